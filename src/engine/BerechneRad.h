@@ -1,0 +1,101 @@
+#pragma once
+
+// The design engine. Built for one paint or printed page from the document's record: loads the
+// profile, sizes the rotor for the page, chooses the drawing scales and integrates the design
+// power coefficient. Chord and twist are virtual, so the simplified blades plug in everywhere.
+//
+// Lengths are drawing units of 0.1 mm on the page; x = r / m_Radius is the relative radius.
+// Angles are degrees at the interfaces and radians inside, converted with kPi.
+
+#include "engine/Kurvenpunkt.h"
+#include "engine/ProfilSpeicher.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+class CDC;
+class CRuvekDoc;
+struct RadDaten;
+
+// The program converts every angle with this value of pi, not the full-precision one.
+inline constexpr double kPi = 3.14159265;
+
+class CBerechneRad {
+public:
+    // Massstabsart: 1 rotor view, 2 blade view, 3 true size.
+    CBerechneRad(CRuvekDoc* dokument, CDC* pDC, ProfilSpeicher* speicher, int projektion,
+                 int massstabsart, Kurvenpunkt* kurve1, Kurvenpunkt* kurve2, Kurvenpunkt* kurve3,
+                 Kurvenpunkt* kurve4, Kurvenpunkt* kurve5);
+    CBerechneRad(const CBerechneRad&) = delete;
+    CBerechneRad& operator=(const CBerechneRad&) = delete;
+    // Slot 0: twist (installation) angle in degrees at radius r.
+    virtual double Einbauwinkel(double r);
+    // Slot 1: chord at radius r in drawing units; projected with cos(twist) when projektion.
+    virtual double Fluegeltiefe(double r, int projektion);
+    // Slot 2: Reynolds number of the blade at relative radius x.
+    virtual double Reynoldszahl(double x);
+    // Declared after the three slots so that they keep their places. Virtual, because the
+    // view destroys every engine, whatever its blade law, through this class.
+    virtual ~CBerechneRad();
+
+    int IstGueltig() const { return m_Gueltig; }
+
+    double Drehzahl(double lambda) const;
+    double Schnellaufzahl(double n) const;
+    double Staudruckflaeche() const;
+    double Leistungsanteil(double r);
+    double Leistungsbeiwert();
+
+    // Profile tables and polar lookups.
+    void Konturfit(int anzahl, const Punkt* punkte, double* a, double* b, double* c);
+    void Geradenfit(int anzahl, const Punkt* punkte, double* achse, double* steigung);
+    double Auftriebsbeiwert(double alpha);
+    double Widerstandsbeiwert(double alpha);
+    double GroessterBetrag(const Punkt* punkte, int anzahl) const;
+
+    // Data members in the order of the design.
+    std::FILE* m_Exportdatei = nullptr;
+    const Punkt* m_Kontur1 = nullptr;
+    const Punkt* m_Kontur2 = nullptr;
+    const Punkt* m_Auftriebspunkte = nullptr;
+    const Punkt* m_Widerstandspunkte = nullptr;
+    Kurvenpunkt* m_Kurve1;
+    Kurvenpunkt* m_Kurve2;
+    Kurvenpunkt* m_Kurve3;
+    Kurvenpunkt* m_Kurve4;
+    Kurvenpunkt* m_Kurve5;
+    std::vector<double> m_Kontur1A, m_Kontur1B, m_Kontur1C;
+    std::vector<double> m_Kontur2A, m_Kontur2B, m_Kontur2C;
+    std::vector<double> m_AuftriebAchse, m_AuftriebSteigung;
+    std::vector<double> m_WiderstandAchse, m_WiderstandSteigung;
+    double m_Radius = 0;
+    double m_Stelle = 0;
+    double m_Durchmesser = 0;
+    double m_Drehzahl = 0;
+    double m_Drehwinkel = 0;
+    double m_Leistungsbeiwert = 0;
+    double m_Wirkungsgradfaktor = 0;
+    std::int32_t m_AnzahlKontur1 = 0;
+    std::int32_t m_AnzahlKontur2 = 0;
+    std::int32_t m_AnzahlAuftrieb = 0;
+    std::int32_t m_AnzahlWiderstand = 0;
+    std::int32_t m_Fluegelteilung = 0;
+    std::int32_t m_MassstabRad = 0;
+    std::int32_t m_MassstabFluegel = 0;
+    std::int32_t m_UrsprungX = 0;
+    std::int32_t m_UrsprungY = 0;
+    std::int32_t m_SeitenBreite = 0;
+    std::int32_t m_SeitenHoehe = 0;
+    std::int32_t m_Technologie = 0;
+    std::int32_t m_Gueltig = 0;
+    std::int32_t m_Projektion = 0;
+    std::int32_t m_AuftriebAusserhalb = 0;
+    std::int32_t m_WiderstandAusserhalb = 0;
+    RadDaten* m_Daten;
+    std::int64_t m_Zeit = 0;
+    std::string m_Titel;
+    std::string m_Datum;
+    CDC* m_pDC;
+};

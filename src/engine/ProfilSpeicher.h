@@ -1,0 +1,52 @@
+#pragma once
+
+// The profile cache: reads a profile file (two contours, optional lift and drag polars) only
+// when the requested name changes, and hands out the point arrays to each engine.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A pair of a point array: (x, y) of a contour as fractions of the chord, or (angle of attack
+// in degrees, coefficient) of a polar.
+struct Punkt {
+    double x;
+    double y;
+};
+
+// Point k (k = 1..count) is element k; element 0 carries no data.
+using Punktfeld = std::vector<Punkt>;
+
+// The record handed to an engine. The arrays belong to the cache.
+struct ProfilDaten {
+    const Punkt* m_Kontur1 = nullptr;
+    const Punkt* m_Kontur2 = nullptr;
+    const Punkt* m_Auftriebspunkte = nullptr;
+    const Punkt* m_Widerstandspunkte = nullptr;
+    std::int32_t m_AnzahlKontur1 = 0;
+    std::int32_t m_AnzahlKontur2 = 0;
+    std::int32_t m_AnzahlAuftrieb = 0;
+    std::int32_t m_AnzahlWiderstand = 0;
+};
+
+// The most points a section of a profile file may announce.
+inline constexpr std::int32_t kMaxProfilpunkte = 5000;
+
+class ProfilSpeicher {
+public:
+    // name: the record's profile file name (UTF-8), opened relative to the working directory.
+    ProfilDaten LeseProfil(const std::string& name);
+
+    std::int32_t m_AnzahlKontur1 = 0;
+    std::int32_t m_AnzahlKontur2 = 0;
+    std::int32_t m_AnzahlAuftrieb = 0;
+    std::int32_t m_AnzahlWiderstand = 0;
+    ProfilDaten m_Letzte;
+    std::string m_Dateiname;
+
+private:
+    Punktfeld m_Kontur1;
+    Punktfeld m_Kontur2;
+    Punktfeld m_Auftrieb;
+    Punktfeld m_Widerstand;
+};

@@ -1,0 +1,89 @@
+#pragma once
+
+// Documents and archives: the state a document window needs (path, title, modified flag) and
+// the new/open/save drivers with German file-error messages. Saving writes a temporary file
+// beside the target and renames it over the old one, so a failed save never destroys the
+// file on disk.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// A byte archive: in store mode it collects the bytes written, in load mode it hands out the
+// bytes of a file that was read whole.
+class CArchive {
+public:
+    enum Modus { store, load };
+
+    static CArchive ZumSpeichern() { return CArchive(store, {}); }
+    static CArchive ZumLaden(std::vector<std::uint8_t> inhalt) {
+        return CArchive(load, std::move(inhalt));
+    }
+
+    bool IsStoring() const { return m_Modus == store; }
+    bool IsLoading() const { return m_Modus == load; }
+
+    // Appends n bytes (store mode).
+    void Write(const void* daten, std::size_t n);
+    // Copies up to n bytes into ziel and returns how many there were (load mode).
+    std::size_t Read(void* ziel, std::size_t n);
+
+    // All bytes of the archive (written in store mode, the file's in load mode).
+    const std::vector<std::uint8_t>& Bytes() const { return m_Bytes; }
+    std::size_t Laenge() const { return m_Bytes.size(); }
+
+private:
+    CArchive(Modus modus, std::vector<std::uint8_t> bytes)
+        : m_Modus(modus), m_Bytes(std::move(bytes)) {}
+
+    Modus m_Modus;
+    std::vector<std::uint8_t> m_Bytes;
+    std::size_t m_Lesestelle = 0;
+};
+
+class CDocument {
+public:
+    // vorlagenName: the template's name for new documents ("Ruvek"): new documents are
+    // titled with it and a running number ("Ruvek1", "Ruvek2", ...).
+    explicit CDocument(std::string vorlagenName);
+    CDocument(const CDocument&) = delete;
+    CDocument& operator=(const CDocument&) = delete;
+    virtual ~CDocument() = default;
+
+    // Framework overrides.
+    virtual bool OnNewDocument();
+    virtual bool OnOpenDocument(const std::string& pfad);
+    virtual bool OnSaveDocument(const std::string& pfad);
+    virtual void Serialize(CArchive& ar) = 0;
+
+    // Drivers as a window's "Neu", "Öffnen" and "Speichern (unter)" commands call them. They
+    // set the path, the title and the recent-file entry the way the framework does.
+    bool DateiNeu();
+    bool DateiOeffnen(const std::string& pfad);
+    bool DateiSpeichern(const std::string& pfad);
+
+    const std::string& GetPathName() const { return m_Pfad; }
+    void SetPathName(const std::string& pfad, bool zuletztBenutzt = true);
+    const std::string& GetTitle() const { return m_Titel; }
+    void SetTitle(const std::string& titel) { m_Titel = titel; }
+    bool IsModified() const { return m_Geaendert; }
+    void SetModifiedFlag(bool geaendert = true) { m_Geaendert = geaendert; }
+
+    // An open that OnOpenDocument accepted but whose file must not become the document's
+    // file (it could not be read): the document then stays untitled.
+    void NichtAnDateiBinden() { m_AnDateiBinden = false; }
+
+    // Called with the path of every file that becomes a document's file (recent-file list).
+    static void SetzeZuletztHandler(std::function<void(const std::string&)> handler);
+
+private:
+    void GibNeuenTitel();
+
+    std::string m_VorlagenName;
+    std::string m_Pfad;
+    std::string m_Titel;
+    bool m_Geaendert = false;
+    bool m_AnDateiBinden = true;
+};
