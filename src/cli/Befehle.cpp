@@ -1,1 +1,56 @@
-// placeholder
+#include "cli/Befehle.h"
+
+#include "platform/Meldung.h"
+
+namespace {
+
+const char* const kHilfe =
+    "ruvek-cli: Rotorentwurf kleiner Windräder ohne Fenster\n"
+    "\n"
+    "Aufruf: ruvek-cli BEFEHL [ARGUMENTE] [--help]\n"
+    "\n"
+    "Befehle:\n"
+    "  neu DATEI.rvk          legt einen neuen Entwurf mit den Grundwerten an und speichert ihn\n"
+    "  entwurf DATEI.rvk      berechnet den Entwurf und gibt ihn als JSON aus\n"
+    "  profil PROFILDATEI     liest eine Profildatei und gibt Punkte und Tabellen als JSON aus\n"
+    "\n"
+    "Ergebnis: 0 erfolgreich, 1 falscher Aufruf, 2 Eingabe nicht verwendbar.\n";
+
+struct Befehl {
+    const char* name;
+    int (*ausfuehren)(const std::vector<std::string>&, CliLauf&);
+};
+
+constexpr Befehl kBefehle[] = {
+    {"neu", BefehlNeu},
+    {"entwurf", BefehlEntwurf},
+    {"profil", BefehlProfil},
+};
+
+} // namespace
+
+int RuvekCli(const std::vector<std::string>& args, std::string& aus, std::string& fehler) {
+    if (args.empty()) {
+        fehler += kHilfe;
+        return kFalscherAufruf;
+    }
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "hilfe") {
+        aus += kHilfe;
+        return kErfolg;
+    }
+    for (const auto& befehl : kBefehle) {
+        if (args[0] != befehl.name) {
+            continue;
+        }
+        CliLauf lauf{aus, fehler, {}};
+        // Message boxes become lines on stderr; a question is answered with "Nein".
+        CMeldungsHandlerBereich handler([&lauf](const std::string& text, Knoepfe knoepfe) {
+            lauf.meldungen.push_back(text);
+            lauf.fehler += text + "\n";
+            return knoepfe == Knoepfe::JaNein ? Antwort::Nein : Antwort::OK;
+        });
+        return befehl.ausfuehren(std::vector<std::string>(args.begin() + 1, args.end()), lauf);
+    }
+    fehler += "Unbekannter Befehl: " + args[0] + "\n\n" + kHilfe;
+    return kFalscherAufruf;
+}

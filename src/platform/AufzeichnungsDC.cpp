@@ -141,12 +141,12 @@ void CAufzeichnungsDC::SelectObject(const CPen& stift) {
 void CAufzeichnungsDC::SelectObject(const CFont& schrift) {
     m_Schrift = schrift;
     m_Systemschrift = false;
-    m_Aufrufe.push_back(Aufruf{"SelectObject Font",
-                               {schrift.m_Hoehe, schrift.m_Breite, schrift.m_Escapement,
-                                schrift.m_Orientierung, schrift.m_Gewicht,
-                                schrift.m_Kursiv ? 1 : 0, schrift.m_PitchUndFamilie},
-                               schrift.m_Name,
-                               true});
+    m_Aufrufe.push_back(
+        Aufruf{"SelectObject Font",
+               {schrift.m_Hoehe, schrift.m_Breite, schrift.m_Escapement, schrift.m_Orientierung,
+                schrift.m_Gewicht, schrift.m_Kursiv ? 1 : 0, schrift.m_PitchUndFamilie},
+               schrift.m_Name,
+               true});
 }
 
 void CAufzeichnungsDC::SelectStockObject(int objekt) {

@@ -40,9 +40,15 @@ using COLORREF = std::uint32_t;
 constexpr COLORREF RGB(int r, int g, int b) {
     return static_cast<COLORREF>((r & 0xff) | ((g & 0xff) << 8) | ((b & 0xff) << 16));
 }
-constexpr int GetRValue(COLORREF c) { return static_cast<int>(c & 0xff); }
-constexpr int GetGValue(COLORREF c) { return static_cast<int>((c >> 8) & 0xff); }
-constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xff); }
+constexpr int GetRValue(COLORREF c) {
+    return static_cast<int>(c & 0xff);
+}
+constexpr int GetGValue(COLORREF c) {
+    return static_cast<int>((c >> 8) & 0xff);
+}
+constexpr int GetBValue(COLORREF c) {
+    return static_cast<int>((c >> 16) & 0xff);
+}
 
 // The system's window-text colour (what the data-sheet page writes with).
 constexpr COLORREF FensterTextFarbe = RGB(0, 0, 0);

@@ -5,7 +5,9 @@ CSkriptMeldungen::CSkriptMeldungen(Antwort frageAntwort) : m_FrageAntwort(frageA
         [this](const std::string& text, Knoepfe knoepfe) { return Beantworte(text, knoepfe); });
 }
 
-CSkriptMeldungen::~CSkriptMeldungen() { SetzeMeldungsHandler(std::move(m_Vorher)); }
+CSkriptMeldungen::~CSkriptMeldungen() {
+    SetzeMeldungsHandler(std::move(m_Vorher));
+}
 
 void CSkriptMeldungen::Antworte(std::initializer_list<Antwort> antworten) {
     m_Skript.insert(m_Skript.end(), antworten.begin(), antworten.end());

@@ -109,7 +109,9 @@ std::string Formatiere(const char* format, ...) {
     return aus;
 }
 
-double ZahlAusText(const char* text, char** ende) { return strtod_l(text, ende, CLocale()); }
+double ZahlAusText(const char* text, char** ende) {
+    return strtod_l(text, ende, CLocale());
+}
 
 std::string DatumsText(std::time_t zeit, const char* format, std::size_t groesse) {
     std::tm lokal{};

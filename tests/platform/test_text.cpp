@@ -1,1 +1,107 @@
+#include "platform/Text.h"
+
 #include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+namespace {
+
+// Runs a test body under the German locale (comma as decimal separator) when the machine has it.
+class DeutscheLocale {
+public:
+    DeutscheLocale() {
+        const char* vorher = std::setlocale(LC_ALL, nullptr);
+        m_Vorher = vorher ? vorher : "C";
+        m_Aktiv = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    }
+    ~DeutscheLocale() { std::setlocale(LC_ALL, m_Vorher.c_str()); }
+    bool Aktiv() const { return m_Aktiv; }
+
+private:
+    std::string m_Vorher;
+    bool m_Aktiv = false;
+};
+
+TEST(Zahlentext, FormatUndParseBleibenImCLocaleAuchUnterDeutscherLocale) {
+    DeutscheLocale de;
+    if (!de.Aktiv()) {
+        GTEST_SKIP() << "de_DE.UTF-8 not installed";
+    }
+    // A locale-dependent printf would write "   2,50" here and strtod would stop at the '.'.
+    EXPECT_EQ(Formatiere("%7.2f", 2.5), "   2.50");
+    EXPECT_EQ(Formatiere("%9.4f", -0.1234), "  -0.1234");
+    char* ende = nullptr;
+    const char* text = "0.125x";
+    EXPECT_DOUBLE_EQ(ZahlAusText(text, &ende), 0.125);
+    EXPECT_EQ(ende, text + 5);
+}
+
+TEST(Zahlentext, DatumHatEnglischeMonatsnamenAuchUnterDeutscherLocale) {
+    DeutscheLocale de;
+    if (!de.Aktiv()) {
+        GTEST_SKIP() << "de_DE.UTF-8 not installed";
+    }
+    std::tm t{};
+    t.tm_year = 126;
+    t.tm_mon = 2; // March: "März" in German
+    t.tm_mday = 5;
+    t.tm_hour = 12;
+    t.tm_isdst = -1;
+    std::time_t zeit = std::mktime(&t);
+    EXPECT_EQ(DatumsText(zeit, "%d.%B %Y"), "05.March 2026");
+}
+
+TEST(Zahlentext, DatumZuLangFuerDenPufferIstLeer) {
+    EXPECT_EQ(DatumsText(0, "%d.%B %Y", 4), "");
+}
+
+struct ExponentFall {
+    const char* name;
+    const char* ein;
+    const char* aus;
+};
+
+class Exponent : public ::testing::TestWithParam<ExponentFall> {};
+
+TEST_P(Exponent, WirdDreistellig) {
+    EXPECT_EQ(DreistelligerExponent(GetParam().ein), GetParam().aus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Exponent,
+                         ::testing::Values(ExponentFall{"positiv", "2.1e+05", "2.1e+005"},
+                                           ExponentFall{"negativ", "1.5e-07", "1.5e-007"},
+                                           ExponentFall{"schonDreistellig", "1.0e+100", "1.0e+100"},
+                                           ExponentFall{"imSatz", "Re = 2.1e+05 bei 7.3E-03",
+                                                        "Re = 2.1e+005 bei 7.3E-003"},
+                                           ExponentFall{"ohneExponent", "Flügel 12.5",
+                                                        "Flügel 12.5"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Cp1252, UmlauteUndEuroHinUndZurueck) {
+    const std::string utf8 = "Flügel Maß € „x“";
+    auto cp = Utf8NachCp1252(utf8);
+    ASSERT_TRUE(cp.has_value());
+    EXPECT_EQ(*cp, std::string("Fl\xFCgel Ma\xDF \x80 \x84x\x93"));
+    EXPECT_EQ(Cp1252NachUtf8(cp->c_str(), cp->size()), utf8);
+}
+
+TEST(Cp1252, ZeichenAusserhalbDerCodeseiteWerdenAbgelehnt) {
+    EXPECT_FALSE(Utf8NachCp1252("Ω").has_value());            // Greek capital omega
+    EXPECT_FALSE(Utf8NachCp1252("\xC3").has_value());         // truncated sequence
+    EXPECT_FALSE(Utf8NachCp1252("\xED\xA0\x80").has_value()); // surrogate
+}
+
+TEST(Cp1252, FeldOhneTerminatorWirdNurBisZurFeldlaengeGelesen) {
+    char feld[4] = {'a', 'b', 'c', 'd'};
+    EXPECT_EQ(Cp1252NachUtf8(feld, sizeof feld), "abcd");
+    EXPECT_EQ(Cp1252NachUtf8("\x81", 1), "\xEF\xBF\xBD"); // undefined byte -> replacement
+}
+
+TEST(Utf8, LaengeUndAnfangZaehlenZeichenNichtBytes) {
+    EXPECT_EQ(Utf8Laenge("Flügel"), 6u);
+    EXPECT_EQ(Utf8Anfang("Flügel", 3), "Flü");
+    EXPECT_EQ(Utf8Anfang("ab", 10), "ab");
+}
+
+} // namespace

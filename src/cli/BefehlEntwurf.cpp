@@ -1,0 +1,141 @@
+#include "cli/Argumente.h"
+#include "cli/Befehle.h"
+#include "cli/Json.h"
+
+#include "doc/RuvekDoc.h"
+#include "engine/BerechneRad.h"
+#include "engine/Kurvenpunkt.h"
+#include "engine/ProfilSpeicher.h"
+#include "platform/AufzeichnungsDC.h"
+
+#include <array>
+
+namespace {
+
+const char* const kHilfeEntwurf =
+    "Aufruf: ruvek-cli entwurf DATEI.rvk [--massstabsart 1|2|3] [--drucker BREITE_MM HOEHE_MM]\n"
+    "\n"
+    "Öffnet den Entwurf wie das Programm (Profildateien relativ zum Arbeitsverzeichnis),\n"
+    "berechnet ihn für eine Bildschirmseite (mit --drucker: für einen Drucker mit dieser\n"
+    "bedruckbaren Fläche) und gibt ihn als JSON aus.\n"
+    "  --massstabsart 1  Rad (Vorgabe), 2 Flügel, 3 natürliche Größe\n";
+
+// The view's five curve buffers, empty.
+struct Kurven {
+    Kurven() {
+        for (auto& k : puffer) {
+            k.fill(Kurvenpunkt{Kurvenende, Kurvenende});
+        }
+    }
+    std::array<Kurvenpuffer, 5> puffer;
+};
+
+void SchreibeStationen(JsonSchreiber& json, CBerechneRad& rad) {
+    json.Schluessel("stationen").FeldAnfang();
+    if (rad.IstGueltig()) {
+        for (int k = 1; k <= 10; ++k) {
+            double x = k / 10.0;
+            double r = x * rad.m_Radius;
+            json.ObjektAnfang()
+                .Zahl("x", x)
+                .Zahl("einbauwinkel", rad.Einbauwinkel(r))
+                .Zahl("fluegeltiefe", rad.Fluegeltiefe(r, 0))
+                .Zahl("fluegeltiefe_projektion", rad.Fluegeltiefe(r, 1))
+                .Zahl("reynoldszahl", rad.Reynoldszahl(x))
+                .ObjektEnde();
+        }
+    }
+    json.FeldEnde();
+}
+
+std::string EntwurfAlsJson(CBerechneRad& rad, const RadDaten& daten,
+                           const std::vector<std::string>& meldungen) {
+    JsonSchreiber json;
+    json.ObjektAnfang();
+    json.Wahr("gueltig", rad.IstGueltig() != 0);
+    if (!rad.IstGueltig()) {
+        json.Text("grund", rad.m_Ungueltig);
+    }
+    json.Ganzzahl("methode", daten.m_Methode).Text("titel", rad.m_Titel);
+    json.Schluessel("seite")
+        .ObjektAnfang()
+        .Ganzzahl("breite", rad.m_SeitenBreite)
+        .Ganzzahl("hoehe", rad.m_SeitenHoehe)
+        .Ganzzahl("technologie", rad.m_Technologie)
+        .ObjektEnde();
+    json.Zahl("durchmesser", rad.m_Durchmesser)
+        .Zahl("drehzahl", rad.m_Drehzahl)
+        .Ganzzahl("fluegelteilung", rad.m_Fluegelteilung)
+        .Ganzzahl("massstab_rad", rad.m_MassstabRad)
+        .Ganzzahl("massstab_fluegel", rad.m_MassstabFluegel)
+        .Zahl("radius", rad.m_Radius)
+        .Zahl("leistungsbeiwert", rad.m_Leistungsbeiwert)
+        .Zahl("wirkungsgradfaktor", rad.m_Wirkungsgradfaktor);
+    if (rad.IstGueltig()) {
+        json.Zahl("staudruckflaeche", rad.Staudruckflaeche())
+            .Zahl("reynoldszahl", rad.Reynoldszahl(0.72));
+    } else {
+        json.Schluessel("staudruckflaeche").Null().Schluessel("reynoldszahl").Null();
+    }
+    json.Text("datum", rad.m_Datum);
+    SchreibeStationen(json, rad);
+    json.Schluessel("meldungen").FeldAnfang();
+    for (const auto& m : meldungen) {
+        json.Text(m);
+    }
+    json.FeldEnde();
+    json.ObjektEnde();
+    return json.Ergebnis();
+}
+
+} // namespace
+
+int BefehlEntwurf(const std::vector<std::string>& args, CliLauf& lauf) {
+    Argumente a(args, {{"massstabsart", 1}, {"drucker", 2}});
+    if (a.Hilfe()) {
+        lauf.aus += kHilfeEntwurf;
+        return kErfolg;
+    }
+    int massstabsart = 1;
+    int breiteMm = 0;
+    int hoeheMm = 0;
+    bool gut = a.Gut() && a.Positionen().size() == 1;
+    if (gut && a.Hat("massstabsart")) {
+        auto m = a.Ganzzahl("massstabsart");
+        gut = m && *m >= 1 && *m <= 3;
+        massstabsart = m.value_or(1);
+    }
+    if (gut && a.Hat("drucker")) {
+        auto b = a.Ganzzahl("drucker", 0);
+        auto h = b ? a.Ganzzahl("drucker", 1) : std::nullopt;
+        gut = b && h && *b > 0 && *h > 0;
+        breiteMm = b.value_or(0);
+        hoeheMm = h.value_or(0);
+    }
+    if (!gut) {
+        std::string grund = !a.Gut() ? a.Fehler()
+                            : a.Positionen().size() != 1
+                                ? std::string("Es muss genau eine Entwurfsdatei angegeben werden.")
+                                : std::string("Ungültiger Wert für --massstabsart oder --drucker.");
+        lauf.fehler += grund + "\n\n" + kHilfeEntwurf;
+        return kFalscherAufruf;
+    }
+
+    CRuvekDoc dokument;
+    if (!dokument.DateiOeffnen(a.Positionen()[0])) {
+        return kUnbrauchbar;
+    }
+    CAufzeichnungsDC dc = a.Hat("drucker") ? CAufzeichnungsDC::Drucker(breiteMm, hoeheMm)
+                                           : CAufzeichnungsDC::Bildschirm();
+    ProfilSpeicher speicher;
+    Kurven kurven;
+    CBerechneRad rad(&dokument, &dc, &speicher, 0, massstabsart, kurven.puffer[0].data(),
+                     kurven.puffer[1].data(), kurven.puffer[2].data(), kurven.puffer[3].data(),
+                     kurven.puffer[4].data());
+    lauf.aus += EntwurfAlsJson(rad, dokument.m_Daten, lauf.meldungen);
+    if (!rad.IstGueltig()) {
+        lauf.fehler += "Der Entwurf kann nicht berechnet werden: " + rad.m_Ungueltig + "\n";
+        return kUnbrauchbar;
+    }
+    return kErfolg;
+}

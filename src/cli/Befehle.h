@@ -1,0 +1,28 @@
+#pragma once
+
+// The subcommands of ruvek-cli. They write their machine-readable output to aus and their
+// German messages to fehler, so the tests can run them in-process.
+
+#include <string>
+#include <vector>
+
+enum Beendigung : int {
+    kErfolg = 0,        // done
+    kFalscherAufruf = 1, // wrong usage
+    kUnbrauchbar = 2,   // the input cannot be used
+};
+
+// args without the program name: the subcommand first.
+int RuvekCli(const std::vector<std::string>& args, std::string& aus, std::string& fehler);
+
+// The subcommands (args after the subcommand's name). meldungen collects every message-box
+// text shown while the command ran.
+struct CliLauf {
+    std::string& aus;
+    std::string& fehler;
+    std::vector<std::string> meldungen;
+};
+
+int BefehlNeu(const std::vector<std::string>& args, CliLauf& lauf);
+int BefehlEntwurf(const std::vector<std::string>& args, CliLauf& lauf);
+int BefehlProfil(const std::vector<std::string>& args, CliLauf& lauf);

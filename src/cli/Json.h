@@ -1,0 +1,52 @@
+#pragma once
+
+// A small streaming JSON writer for the CLI's machine-readable output: numbers with 17
+// significant digits in the C locale, non-finite numbers as null, strings escaped as UTF-8.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class JsonSchreiber {
+public:
+    JsonSchreiber& ObjektAnfang();
+    JsonSchreiber& ObjektEnde();
+    JsonSchreiber& FeldAnfang(); // array
+    JsonSchreiber& FeldEnde();
+
+    // The key of the next value inside an object.
+    JsonSchreiber& Schluessel(std::string_view name);
+
+    JsonSchreiber& Zahl(double wert);
+    JsonSchreiber& Ganzzahl(std::int64_t wert);
+    JsonSchreiber& Text(std::string_view text);
+    JsonSchreiber& Wahr(bool wert);
+    JsonSchreiber& Null();
+
+    // Shorthands for a key and its value.
+    JsonSchreiber& Zahl(std::string_view name, double wert) { return Schluessel(name).Zahl(wert); }
+    JsonSchreiber& Ganzzahl(std::string_view name, std::int64_t wert) {
+        return Schluessel(name).Ganzzahl(wert);
+    }
+    JsonSchreiber& Text(std::string_view name, std::string_view text) {
+        return Schluessel(name).Text(text);
+    }
+    JsonSchreiber& Wahr(std::string_view name, bool wert) { return Schluessel(name).Wahr(wert); }
+
+    // The document written so far, with a final line break once the outermost value is closed.
+    std::string Ergebnis() const;
+
+private:
+    void VorWert();
+    void Einruecken();
+
+    std::string m_Text;
+    std::vector<bool> m_Erstes; // per open container: no element yet
+    bool m_NachSchluessel = false;
+};
+
+// A number as the CLI prints it: %.17g in the C locale; "null" for NaN and infinity.
+std::string JsonZahl(double wert);
+// A JSON string literal of UTF-8 text (control characters escaped).
+std::string JsonText(std::string_view text);
