@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 inline constexpr char kKennung[10] = {'N', 'V', '/', 'Q', 'T', '/', '2', '.', 'X', '\0'};
 inline constexpr std::size_t kRadDatenGroesse = 480;
@@ -100,3 +102,17 @@ void RadDatenInBytes(const RadDaten& daten, std::uint8_t* bytes);
 
 // A record with every field at the default of a new document.
 RadDaten StandardRadDaten();
+
+// True when the record starts with the ten signature bytes.
+bool KennungStimmt(const RadDaten& daten);
+
+// The name fields as UTF-8 (Windows-1252 bytes in the record). A field without a terminator is
+// read as its first kNamenLaenge - 1 bytes, so every name read can be set again.
+std::string ProfilDateiName(const RadDaten& daten);
+std::string SchnittDateiName(const RadDaten& daten);
+
+// Set a name field from UTF-8 and zero the rest of the field. False, with the field unchanged,
+// when the text is not valid UTF-8, holds a character that Windows-1252 cannot represent or a
+// zero character, or needs kNamenLaenge bytes or more.
+bool SetzeProfilDatei(RadDaten& daten, std::string_view utf8);
+bool SetzeSchnittDatei(RadDaten& daten, std::string_view utf8);

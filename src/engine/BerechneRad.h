@@ -48,6 +48,32 @@ public:
     double Leistungsanteil(double r);
     double Leistungsbeiwert();
 
+    // The state of the blade element at radius r at the design point, as the power density
+    // sees it: inflow angle phi (radians, back from the twist), the two induction ratios
+    // and the tip-speed ratio at which the element meets its inflow angle.
+    struct Blattelement {
+        double phi;
+        double a1;
+        double a2;
+        double schnelllauf;
+    };
+    Blattelement Element(double r);
+    // Tip loss of a blade element working at tip-speed ratio lambdaOrt on a z-bladed rotor.
+    static double Spitzenfaktor(double lambdaOrt, int anzahlFluegel);
+    // Profile loss at inflow angle phi (radians) for glide ratio gleitzahl.
+    static double Profilfaktor(double phi, double gleitzahl);
+
+    // Off-design operating point of a blade element (angles in degrees, r in drawing units).
+    // Residual of the element's force balance at inflow angle phi; 0 when a lookup was out of
+    // range.
+    double Gleichgewicht(double phi, double phi0, double r);
+    // Inflow angle at which the element at r works when the undisturbed inflow angle is phi0.
+    double Betriebswinkel(double phi0, double r);
+    // Normalised lift and drag of the strip of width b at r and tip-speed ratio lambda; *phi
+    // receives the inflow angle found.
+    double Auftriebsanteil(double* phi, double lambda, double r, double b);
+    double Widerstandsanteil(double* phi, double lambda, double r, double b);
+
     // Profile tables and polar lookups.
     void Konturfit(int anzahl, const Punkt* punkte, double* a, double* b, double* c);
     void Geradenfit(int anzahl, const Punkt* punkte, double* achse, double* steigung);
@@ -98,4 +124,27 @@ public:
     std::string m_Titel;
     std::string m_Datum;
     CDC* m_pDC;
+    // Why m_Gueltig is 0 (a short German sentence); empty while the design is valid.
+    std::string m_Ungueltig;
+    // 1 when the most recent operating-point search hit its bound without settling: the point
+    // is not computable, like an out-of-range lookup.
+    std::int32_t m_NichtKonvergiert = 0;
+    // Evaluations of Gleichgewicht since construction (for benchmarks and the CLI).
+    std::int64_t m_Auswertungen = 0;
+
+protected:
+    // Marks the design invalid for the given reason and clears the sizing results, so that no
+    // half-computed or non-finite value is left behind.
+    void Verwerfe(const char* grund);
+    // The power coefficient with the object's own laws and the efficiency factor from it; the
+    // design is refused when either is not finite. The derived blades call it again.
+    void BestimmeLeistungsbeiwert();
+
+private:
+    // Rotor sizing, scales and power coefficient; refuses records that cannot be sized.
+    void Auslegung(int projektion, int massstabsart);
+    bool PruefeEingaben(int massstabsart);
+    bool PruefeSeite();
+    bool BemesseRotor();
+    bool WaehleMassstaebe(int massstabsart);
 };

@@ -1,1 +1,64 @@
-// placeholder
+#include "engine/ProfilSpeicher.h"
+
+#include "engine/Profildatei.h"
+#include "platform/Meldung.h"
+
+#include <cstdio>
+#include <utility>
+
+ProfilDaten ProfilSpeicher::LeseProfil(const std::string& name) {
+    if (m_Dateiname.empty() || m_Dateiname != name) {
+        // Stored before opening, so that a missing file is reported only once.
+        m_Dateiname = name;
+        LadeDatei(name);
+    }
+    m_Letzte.m_Kontur1 = m_Kontur1.data();
+    m_Letzte.m_Kontur2 = m_Kontur2.data();
+    m_Letzte.m_Auftriebspunkte = m_Auftrieb.data();
+    m_Letzte.m_Widerstandspunkte = m_Widerstand.data();
+    m_Letzte.m_AnzahlKontur1 = m_AnzahlKontur1;
+    m_Letzte.m_AnzahlKontur2 = m_AnzahlKontur2;
+    m_Letzte.m_AnzahlAuftrieb = m_AnzahlAuftrieb;
+    m_Letzte.m_AnzahlWiderstand = m_AnzahlWiderstand;
+    return m_Letzte;
+}
+
+void ProfilSpeicher::LadeDatei(const std::string& name) {
+    std::FILE* datei = std::fopen(name.c_str(), "r");
+    if (datei == nullptr) {
+        ZeigeMeldung(name + " nicht gefunden!", Knoepfe::OK);
+        SetzeErsatzprofil();
+        return;
+    }
+    Profilinhalt inhalt;
+    std::string grund = LeseProfildatei(datei, inhalt);
+    std::fclose(datei);
+    if (!grund.empty()) {
+        ZeigeMeldung(name + ": " + grund + " – die Datei kann nicht verwendet werden.",
+                     Knoepfe::OK);
+        SetzeErsatzprofil();
+        return;
+    }
+    m_AnzahlKontur1 = inhalt.m_AnzahlKontur1;
+    m_AnzahlKontur2 = inhalt.m_AnzahlKontur2;
+    m_AnzahlAuftrieb = inhalt.m_AnzahlAuftrieb;
+    m_AnzahlWiderstand = inhalt.m_AnzahlWiderstand;
+    m_Kontur1 = std::move(inhalt.m_Kontur1);
+    m_Kontur2 = std::move(inhalt.m_Kontur2);
+    m_Auftrieb = std::move(inhalt.m_Auftrieb);
+    m_Widerstand = std::move(inhalt.m_Widerstand);
+}
+
+// A flat line along the chord, so that the drawings still show the blade's sections. The
+// polars of an earlier file are dropped: they would not belong to the profile asked for.
+void ProfilSpeicher::SetzeErsatzprofil() {
+    const Punktfeld sehne = {{0, 0}, {0, 0}, {0.5, 0}, {1, 0}};
+    m_AnzahlKontur1 = 3;
+    m_AnzahlKontur2 = 3;
+    m_Kontur1 = sehne;
+    m_Kontur2 = sehne;
+    m_AnzahlAuftrieb = 0;
+    m_AnzahlWiderstand = 0;
+    m_Auftrieb.assign(5, Punkt{0, 0});
+    m_Widerstand.assign(5, Punkt{0, 0});
+}

@@ -34,7 +34,15 @@ inline constexpr std::int32_t kMaxProfilpunkte = 5000;
 
 class ProfilSpeicher {
 public:
+    ProfilSpeicher() = default;
+    // The records handed out point into the arrays: a copy would leave them dangling.
+    ProfilSpeicher(const ProfilSpeicher&) = delete;
+    ProfilSpeicher& operator=(const ProfilSpeicher&) = delete;
+
     // name: the record's profile file name (UTF-8), opened relative to the working directory.
+    // The file is read only when name differs from the last one (an empty name always is).
+    // A file that is missing or cannot be used is reported once per name and gives a flat
+    // contour along the chord and no polars.
     ProfilDaten LeseProfil(const std::string& name);
 
     std::int32_t m_AnzahlKontur1 = 0;
@@ -45,6 +53,9 @@ public:
     std::string m_Dateiname;
 
 private:
+    void LadeDatei(const std::string& name);
+    void SetzeErsatzprofil();
+
     Punktfeld m_Kontur1;
     Punktfeld m_Kontur2;
     Punktfeld m_Auftrieb;

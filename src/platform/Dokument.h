@@ -11,36 +11,45 @@
 #include <string>
 #include <vector>
 
-// A byte archive: in store mode it collects the bytes written, in load mode it hands out the
-// bytes of a file that was read whole.
+// A byte archive: in store mode it collects the bytes written; in load mode it hands out bytes
+// of a file as they are asked for (a huge file is never read whole) or of a buffer.
 class CArchive {
 public:
     enum Modus { store, load };
 
-    static CArchive ZumSpeichern() { return CArchive(store, {}); }
+    static CArchive ZumSpeichern() { return CArchive(store, {}, -1); }
     static CArchive ZumLaden(std::vector<std::uint8_t> inhalt) {
-        return CArchive(load, std::move(inhalt));
+        return CArchive(load, std::move(inhalt), -1);
     }
+    // Reads from an open file descriptor, which stays the caller's to close.
+    static CArchive AusDatei(int dateiDeskriptor) { return CArchive(load, {}, dateiDeskriptor); }
 
     bool IsStoring() const { return m_Modus == store; }
     bool IsLoading() const { return m_Modus == load; }
 
     // Appends n bytes (store mode).
     void Write(const void* daten, std::size_t n);
-    // Copies up to n bytes into ziel and returns how many there were (load mode).
+    // Copies up to n bytes into ziel and returns how many there were (load mode): fewer than n
+    // only at the end of the data or after a read error.
     std::size_t Read(void* ziel, std::size_t n);
+    // True once reading from the file failed (not merely ended); the system's error code.
+    bool Lesefehler() const { return m_Lesefehler != 0; }
+    int LesefehlerCode() const { return m_Lesefehler; }
 
-    // All bytes of the archive (written in store mode, the file's in load mode).
+    // The bytes written (store mode) or the buffer read from (load mode from a buffer).
     const std::vector<std::uint8_t>& Bytes() const { return m_Bytes; }
-    std::size_t Laenge() const { return m_Bytes.size(); }
 
 private:
-    CArchive(Modus modus, std::vector<std::uint8_t> bytes)
-        : m_Modus(modus), m_Bytes(std::move(bytes)) {}
+    CArchive(Modus modus, std::vector<std::uint8_t> bytes, int dateiDeskriptor)
+        : m_Modus(modus), m_Bytes(std::move(bytes)), m_Datei(dateiDeskriptor) {}
+
+    std::size_t LeseAusDatei(std::uint8_t* ziel, std::size_t n);
 
     Modus m_Modus;
     std::vector<std::uint8_t> m_Bytes;
     std::size_t m_Lesestelle = 0;
+    int m_Datei;
+    int m_Lesefehler = 0;
 };
 
 class CDocument {
@@ -52,7 +61,10 @@ public:
     CDocument& operator=(const CDocument&) = delete;
     virtual ~CDocument() = default;
 
-    // Framework overrides.
+    // Framework overrides. The base OnNewDocument clears the path and the modified flag. The
+    // base OnOpenDocument opens the file, lets Serialize load from it (not for an empty file)
+    // and reports a file that cannot be opened or read; the base OnSaveDocument lets Serialize
+    // store and writes the bytes through a temporary file. Both return false after a message.
     virtual bool OnNewDocument();
     virtual bool OnOpenDocument(const std::string& pfad);
     virtual bool OnSaveDocument(const std::string& pfad);

@@ -1,1 +1,247 @@
+#include "cli/Befehle.h"
+
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Ergebnis {
+    int status;
+    std::string aus;
+    std::string fehler;
+};
+
+Ergebnis Cli(std::vector<std::string> args) {
+    Ergebnis e;
+    e.status = RuvekCli(args, e.aus, e.fehler);
+    return e;
+}
+
+std::vector<std::uint8_t> LeseDatei(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+void SchreibeDatei(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream f(p, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+template <typename T> void Setze(std::vector<std::uint8_t>& bytes, std::size_t offset, T wert) {
+    std::memcpy(bytes.data() + offset, &wert, sizeof wert); // the test host is little-endian
+}
+
+// A temporary working directory with the example profile, left again at the end.
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Vorher = fs::current_path();
+        m_Ordner = fs::temp_directory_path() /
+                   ("ruvek_cli_" + std::to_string(::getpid()) + "_" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_Ordner);
+        fs::create_directories(m_Ordner);
+        fs::copy_file(fs::path(RUVEK_BEISPIELE) / "naca4412.pro", m_Ordner / "naca4412.pro");
+        fs::current_path(m_Ordner);
+    }
+    void TearDown() override {
+        fs::current_path(m_Vorher);
+        fs::remove_all(m_Ordner);
+    }
+
+    // The 500 W design: 3 blades, tip-speed ratio 6, 8 m/s, efficiency 0.5.
+    std::vector<std::uint8_t> Entwurf500() {
+        EXPECT_EQ(Cli({"neu", "neu.rvk"}).status, kErfolg);
+        auto bytes = LeseDatei("neu.rvk");
+        Setze(bytes, 16, 500.0);
+        Setze<std::int32_t>(bytes, 24, 3);
+        Setze(bytes, 32, 6.0);
+        Setze(bytes, 40, 8.0);
+        Setze(bytes, 48, 0.5);
+        Setze(bytes, 56, 5.0);
+        Setze(bytes, 64, 1.0);
+        Setze(bytes, 80, 60.0);
+        std::memcpy(bytes.data() + 120, "naca4412.pro", 13);
+        Setze<std::int32_t>(bytes, 200, 1);
+        return bytes;
+    }
+
+    fs::path m_Vorher;
+    fs::path m_Ordner;
+};
+
+TEST_F(CliTest, FalscherAufrufGibtEinsUndHilfe) {
+    struct Fall {
+        const char* name;
+        std::vector<std::string> args;
+    };
+    const Fall faelle[] = {
+        {"ohneBefehl", {}},
+        {"unbekannterBefehl", {"zeichnen"}},
+        {"neuOhneDatei", {"neu"}},
+        {"entwurfZweiDateien", {"entwurf", "a.rvk", "b.rvk"}},
+        {"massstabsartAusserhalb", {"entwurf", "a.rvk", "--massstabsart", "4"}},
+        {"massstabsartKeineZahl", {"entwurf", "a.rvk", "--massstabsart", "zwei"}},
+        {"druckerOhneHoehe", {"entwurf", "a.rvk", "--drucker", "200"}},
+        {"druckerNull", {"entwurf", "a.rvk", "--drucker", "0", "280"}},
+        {"unbekannteOption", {"entwurf", "a.rvk", "--farbe", "rot"}},
+    };
+    for (const auto& f : faelle) {
+        auto e = Cli(f.args);
+        EXPECT_EQ(e.status, kFalscherAufruf) << f.name;
+        EXPECT_NE(e.fehler.find("Aufruf:"), std::string::npos) << f.name;
+        EXPECT_TRUE(e.aus.empty()) << f.name;
+    }
+}
+
+TEST_F(CliTest, HilfeAufJederEbene) {
+    for (auto args : {std::vector<std::string>{"--help"}, {"neu", "--help"},
+                      {"entwurf", "--help"}, {"profil", "--help"}}) {
+        auto e = Cli(args);
+        EXPECT_EQ(e.status, kErfolg) << args[0];
+        EXPECT_NE(e.aus.find("Aufruf:"), std::string::npos) << args[0];
+    }
+}
+
+TEST_F(CliTest, NeuSchreibtDenGrundentwurfUndUeberschreibtNichtUngefragt) {
+    ASSERT_EQ(Cli({"neu", "windrad.rvk"}).status, kErfolg);
+    auto bytes = LeseDatei("windrad.rvk");
+    ASSERT_EQ(bytes.size(), 480u);
+    EXPECT_EQ(std::memcmp(bytes.data(), "NV/QT/2.X", 10), 0);
+
+    SchreibeDatei("windrad.rvk", {1, 2, 3});
+    auto e = Cli({"neu", "windrad.rvk"});
+    EXPECT_EQ(e.status, kUnbrauchbar);
+    EXPECT_EQ(LeseDatei("windrad.rvk").size(), 3u); // the user's file is untouched
+    EXPECT_EQ(Cli({"neu", "windrad.rvk", "--ueberschreiben"}).status, kErfolg);
+    EXPECT_EQ(LeseDatei("windrad.rvk").size(), 480u);
+}
+
+TEST_F(CliTest, EntwurfDesBeispielsAlsJson) {
+    SchreibeDatei("windrad.rvk", Entwurf500());
+    auto e = Cli({"entwurf", "windrad.rvk"});
+    ASSERT_EQ(e.status, kErfolg) << e.fehler;
+    const std::string& j = e.aus;
+    EXPECT_NE(j.find("\"gueltig\": true"), std::string::npos) << j;
+    EXPECT_NE(j.find("\"methode\": 1"), std::string::npos);
+    EXPECT_NE(j.find("\"titel\": \"windrad.rvk\""), std::string::npos);
+    EXPECT_NE(j.find("\"breite\": 2000"), std::string::npos);
+    EXPECT_NE(j.find("\"hoehe\": -3000"), std::string::npos);
+    EXPECT_NE(j.find("\"massstab_rad\": 18"), std::string::npos);
+    EXPECT_NE(j.find("\"durchmesser\": 2.00"), std::string::npos); // 2.0027... m
+    EXPECT_NE(j.find("\"fluegelteilung\": 120"), std::string::npos);
+    EXPECT_NE(j.find("\"meldungen\": []"), std::string::npos);
+    EXPECT_EQ(j.find("null"), std::string::npos);
+    // Ten stations from r/R = 0.1 to 1.
+    std::size_t n = 0;
+    for (auto p = j.find("\"fluegeltiefe_projektion\""); p != std::string::npos;
+         p = j.find("\"fluegeltiefe_projektion\"", p + 1)) {
+        ++n;
+    }
+    EXPECT_EQ(n, 10u);
+}
+
+TEST_F(CliTest, EntwurfAufDemDruckerNimmtDessenSeite) {
+    SchreibeDatei("windrad.rvk", Entwurf500());
+    auto e = Cli({"entwurf", "windrad.rvk", "--drucker", "202", "289", "--massstabsart", "3"});
+    ASSERT_EQ(e.status, kErfolg) << e.fehler;
+    EXPECT_NE(e.aus.find("\"breite\": 2020"), std::string::npos);
+    EXPECT_NE(e.aus.find("\"hoehe\": -2890"), std::string::npos);
+    EXPECT_NE(e.aus.find("\"technologie\": 2"), std::string::npos);
+}
+
+TEST_F(CliTest, UnbrauchbareEingabenGebenZwei) {
+    SchreibeDatei("kaputt.rvk", {'N', 'V'});
+    auto bytes = Entwurf500();
+    Setze<std::int32_t>(bytes, 24, 0); // no blades: 360 / 0
+    SchreibeDatei("ohne_fluegel.rvk", bytes);
+
+    auto fehlt = Cli({"entwurf", "gibt_es_nicht.rvk"});
+    EXPECT_EQ(fehlt.status, kUnbrauchbar);
+    EXPECT_TRUE(fehlt.aus.empty());
+    EXPECT_FALSE(fehlt.fehler.empty());
+
+    // A file with a wrong signature opens as a default design, which cannot be computed.
+    auto kaputt = Cli({"entwurf", "kaputt.rvk"});
+    EXPECT_EQ(kaputt.status, kUnbrauchbar);
+    EXPECT_NE(kaputt.aus.find("falsches Format"), std::string::npos);
+    EXPECT_NE(kaputt.aus.find("\"gueltig\": false"), std::string::npos);
+
+    auto ohne = Cli({"entwurf", "ohne_fluegel.rvk"});
+    EXPECT_EQ(ohne.status, kUnbrauchbar);
+    EXPECT_NE(ohne.aus.find("\"gueltig\": false"), std::string::npos);
+    EXPECT_NE(ohne.aus.find("\"stationen\": []"), std::string::npos);
+    EXPECT_EQ(ohne.aus.find("nan"), std::string::npos);
+}
+
+TEST_F(CliTest, Methode5OhnePolareMeldetDenRueckfall) {
+    std::ofstream("kontur.pro") << "a=4 b=4\n0 0\n0.3 0.05\n0.6 0.04\n1 0\n"
+                                   "0 0\n0.3 -0.02\n0.6 -0.01\n1 0\n";
+    auto bytes = Entwurf500();
+    std::memcpy(bytes.data() + 120, "kontur.pro\0\0\0", 13);
+    Setze<std::int32_t>(bytes, 200, 6);
+    SchreibeDatei("m5.rvk", bytes);
+    auto e = Cli({"entwurf", "m5.rvk"});
+    ASSERT_EQ(e.status, kErfolg) << e.fehler;
+    EXPECT_NE(e.aus.find("\"methode\": -1"), std::string::npos) << e.aus;
+    EXPECT_NE(e.aus.find("Nach Methode 5 kann der Flügel nicht vereinfacht werden"),
+              std::string::npos);
+}
+
+// The real program: JSON on stdout, messages on stderr, the exit status as documented.
+TEST_F(CliTest, ProgrammTrenntAusgabeUndMeldungen) {
+    SchreibeDatei("windrad.rvk", Entwurf500());
+    std::string befehl = std::string(RUVEK_CLI) + " entwurf gibt_es_nicht.rvk 2>fehler.txt >aus.txt";
+    int status = std::system(befehl.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), kUnbrauchbar);
+    EXPECT_EQ(LeseDatei("aus.txt").size(), 0u);
+    EXPECT_GT(LeseDatei("fehler.txt").size(), 0u);
+
+    befehl = std::string(RUVEK_CLI) + " entwurf windrad.rvk 2>fehler.txt >aus.txt";
+    status = std::system(befehl.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), kErfolg);
+    auto aus = LeseDatei("aus.txt");
+    EXPECT_EQ(aus.front(), '{');
+    EXPECT_EQ(LeseDatei("fehler.txt").size(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CliTest, ProfilMitNachschlagen) {
+    auto e = Cli({"profil", "naca4412.pro", "--alpha", "5"});
+    ASSERT_EQ(e.status, kErfolg) << e.fehler;
+    EXPECT_NE(e.aus.find("\"kontur1\": ["), std::string::npos);
+    EXPECT_NE(e.aus.find("\"kontur2_fit\": ["), std::string::npos);
+    EXPECT_NE(e.aus.find("\"auftrieb_ausserhalb\": false"), std::string::npos);
+    EXPECT_NE(e.aus.find("\"meldungen\": []"), std::string::npos);
+    EXPECT_EQ(e.aus.find("null"), std::string::npos);
+
+    auto weit = Cli({"profil", "naca4412.pro", "--alpha", "120"});
+    EXPECT_NE(weit.aus.find("\"auftrieb_ausserhalb\": true"), std::string::npos);
+}
+
+TEST_F(CliTest, FehlendesProfilWirdGemeldetUndIstUnbrauchbar) {
+    auto e = Cli({"profil", "fehlt.pro", "--alpha", "5"});
+    EXPECT_EQ(e.status, kUnbrauchbar);
+    EXPECT_NE(e.aus.find("fehlt.pro nicht gefunden!"), std::string::npos);
+    EXPECT_NE(e.aus.find("\"auftrieb_ausserhalb\": true"), std::string::npos);
+    EXPECT_EQ(e.fehler, "fehlt.pro nicht gefunden!\n");
+}
+
+} // namespace
