@@ -26,16 +26,24 @@ void Pruefe(bool bedingung) {
     }
 }
 
-const std::string& Ordner() {
-    static const std::string ordner = [] {
-        char muster[] = "/tmp/ruvek-fuzz-XXXXXX";
-        const char* o = ::mkdtemp(muster);
-        if (o == nullptr) {
+// A folder of its own for the two files; kept in a plain array so that it still exists when
+// the exit handler (libFuzzer ends with exit()) removes the folder.
+char gOrdner[] = "/tmp/ruvek-fuzz-XXXXXX";
+
+std::string Ordner() {
+    static const bool angelegt = [] {
+        if (::mkdtemp(gOrdner) == nullptr) {
             std::abort();
         }
-        return std::string(o);
+        std::atexit([] {
+            ::unlink((std::string(gOrdner) + "/ein.rvk").c_str());
+            ::unlink((std::string(gOrdner) + "/aus.rvk").c_str());
+            ::rmdir(gOrdner);
+        });
+        return true;
     }();
-    return ordner;
+    (void)angelegt;
+    return gOrdner;
 }
 
 void Schreibe(const std::string& pfad, const std::uint8_t* daten, std::size_t n) {
@@ -45,7 +53,7 @@ void Schreibe(const std::string& pfad, const std::uint8_t* daten, std::size_t n)
 
 Bytes Lies(const std::string& pfad) {
     std::ifstream ein(pfad, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(ein), {});
+    return {std::istreambuf_iterator<char>(ein), {}};
 }
 
 void SetzeInt32(Bytes& bild, std::size_t stelle, std::int32_t wert) {
@@ -79,9 +87,9 @@ Bytes ErwartetNachLaden(const std::uint8_t* daten) {
     return bild;
 }
 
-Bytes StandardBild() {
+Bytes Bild(const RadDaten& daten) {
     Bytes bild(kRadDatenGroesse);
-    RadDatenInBytes(StandardRadDaten(), bild.data());
+    RadDatenInBytes(daten, bild.data());
     return bild;
 }
 
@@ -97,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n) 
 
     CRuvekDoc doc;
     Pruefe(doc.DateiOeffnen(ein));
-    Pruefe(meldungen.Texte().size() == (lesbar ? 0u : 1u));
+    Pruefe(meldungen.Texte().size() == (lesbar ? 0U : 1U));
     Pruefe(doc.GetPathName() == (lesbar ? ein : std::string()));
     Pruefe(!doc.IsModified());
 
@@ -105,12 +113,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n) 
     const Bytes gespeichert = Lies(aus);
     Pruefe(gespeichert.size() == kRadDatenGroesse);
     Pruefe(std::memcmp(gespeichert.data(), kKennung, sizeof kKennung) == 0);
-    Pruefe(gespeichert == (lesbar ? ErwartetNachLaden(daten) : StandardBild()));
+    Pruefe(gespeichert == (lesbar ? ErwartetNachLaden(daten) : Bild(StandardRadDaten())));
 
     CRuvekDoc wieder;
     meldungen.Leere();
     Pruefe(wieder.DateiOeffnen(aus));
     Pruefe(meldungen.Texte().empty());
-    Pruefe(std::memcmp(&wieder.m_Daten, &doc.m_Daten, sizeof(RadDaten)) == 0);
+    Pruefe(Bild(wieder.m_Daten) == Bild(doc.m_Daten));
     return 0;
 }

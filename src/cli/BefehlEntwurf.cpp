@@ -20,16 +20,6 @@ const char* const kHilfeEntwurf =
     "bedruckbaren Fläche) und gibt ihn als JSON aus.\n"
     "  --massstabsart 1  Rad (Vorgabe), 2 Flügel, 3 natürliche Größe\n";
 
-// The view's five curve buffers, empty.
-struct Kurven {
-    Kurven() {
-        for (auto& k : puffer) {
-            k.fill(Kurvenpunkt{Kurvenende, Kurvenende});
-        }
-    }
-    std::array<Kurvenpuffer, 5> puffer;
-};
-
 void SchreibeStationen(JsonSchreiber& json, CBerechneRad& rad) {
     json.Schluessel("stationen").FeldAnfang();
     if (rad.IstGueltig()) {
@@ -128,10 +118,9 @@ int BefehlEntwurf(const std::vector<std::string>& args, CliLauf& lauf) {
     CAufzeichnungsDC dc = a.Hat("drucker") ? CAufzeichnungsDC::Drucker(breiteMm, hoeheMm)
                                            : CAufzeichnungsDC::Bildschirm();
     ProfilSpeicher speicher;
-    Kurven kurven;
-    CBerechneRad rad(&dokument, &dc, &speicher, 0, massstabsart, kurven.puffer[0].data(),
-                     kurven.puffer[1].data(), kurven.puffer[2].data(), kurven.puffer[3].data(),
-                     kurven.puffer[4].data());
+    Kurvenhalter kurven;
+    CBerechneRad rad(&dokument, &dc, &speicher, 0, massstabsart, kurven.Kurve(1), kurven.Kurve(2),
+                     kurven.Kurve(3), kurven.Kurve(4), kurven.Kurve(5));
     lauf.aus += EntwurfAlsJson(rad, dokument.m_Daten, lauf.meldungen);
     if (!rad.IstGueltig()) {
         lauf.fehler += "Der Entwurf kann nicht berechnet werden: " + rad.m_Ungueltig + "\n";

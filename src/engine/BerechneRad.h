@@ -65,14 +65,27 @@ public:
 
     // Off-design operating point of a blade element (angles in degrees, r in drawing units).
     // Residual of the element's force balance at inflow angle phi; 0 when a lookup was out of
-    // range.
+    // range. At the axis (r = 0) the element has neither lever arm nor rotational speed: the
+    // residual is 0 and both flags are cleared.
     double Gleichgewicht(double phi, double phi0, double r);
-    // Inflow angle at which the element at r works when the undisturbed inflow angle is phi0.
+    // Inflow angle at which the element at r works when the undisturbed inflow angle is phi0:
+    // a stepping search with tenfold refinement after each sign change. 0 when the first
+    // lookup was out of range. A search that does not settle within kHoechsteSchritte steps
+    // or before its step falls below kKleinsterSchritt, or that meets a residual that is not
+    // finite, stops at the last angle tried and sets m_NichtKonvergiert.
     double Betriebswinkel(double phi0, double r);
     // Normalised lift and drag of the strip of width b at r and tip-speed ratio lambda; *phi
-    // receives the inflow angle found.
+    // receives the inflow angle found. 0 when the point is not computable (a flag set or
+    // m_NichtKonvergiert). The strip at the axis contributes 0, is computable and reports the
+    // axial inflow, 90 degrees.
     double Auftriebsanteil(double* phi, double lambda, double r, double b);
     double Widerstandsanteil(double* phi, double lambda, double r, double b);
+
+    // Bounds of the operating-point search. Ordinary searches of the example designs take at
+    // most a few dozen steps and refine the step to 1e-5 degrees at the finest; the bounds
+    // only end searches that would otherwise step on for ever.
+    static constexpr int kHoechsteSchritte = 1000;
+    static constexpr double kKleinsterSchritt = 1e-9;
 
     // Profile tables and polar lookups.
     void Konturfit(int anzahl, const Punkt* punkte, double* a, double* b, double* c);
@@ -126,8 +139,10 @@ public:
     CDC* m_pDC;
     // Why m_Gueltig is 0 (a short German sentence); empty while the design is valid.
     std::string m_Ungueltig;
-    // 1 when the most recent operating-point search hit its bound without settling: the point
-    // is not computable, like an out-of-range lookup.
+    // 1 when the most recent operating-point search hit its bound without settling, met a
+    // residual that is not finite, or was asked for arguments it cannot take (not finite, a
+    // negative radius, a tip-speed ratio not above 0, an engine without a design): the point
+    // is not computable, like one with an out-of-range lookup. Cleared by every search.
     std::int32_t m_NichtKonvergiert = 0;
     // Evaluations of Gleichgewicht since construction (for benchmarks and the CLI).
     std::int64_t m_Auswertungen = 0;
@@ -141,6 +156,11 @@ protected:
     void BestimmeLeistungsbeiwert();
 
 private:
+    // The two strip operations, which differ only in the coefficient of the result.
+    double Streifenanteil(double* phiAus, double lambda, double r, double b, bool auftrieb);
+    // Whether the engine has a blade to compute operating points for.
+    bool HatEntwurf() const;
+
     // Rotor sizing, scales and power coefficient; refuses records that cannot be sized.
     void Auslegung(int projektion, int massstabsart);
     bool PruefeEingaben(int massstabsart);

@@ -1,1 +1,297 @@
-// placeholder
+// The simplified blades. The base constructor sizes the rotor with the optimal laws; each
+// class then sets up its lines and integrates the power coefficient again with its own laws
+// (in a constructor the virtual calls already reach the class being built).
+
+#include "engine/BerechneRadEinf.h"
+
+#include "doc/RadDaten.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+// Largest magnitude of a line's slope or intercept: slope·x + intercept for x in 0..1 stays
+// far from overflow, so a law built from such lines is finite everywhere on the blade.
+constexpr double kGrenze = 1e300;
+
+// A polar lift coefficient below this fraction of the design one would need a chord of more
+// than ten times the optimal one: no blade anyone would build.
+constexpr double kKleinsterAuftriebsanteil = 0.1;
+
+const char* const kGesetzeUnberechenbar =
+    "Die vereinfachten Flügelgesetze lassen sich für diese Werte nicht berechnen.";
+
+// A linearisation point as the laws use it. Adding +0 turns -0 into +0, so that 1/(x·λ) at the
+// point is +infinity and the inflow angle there the one at the axis.
+double Stelle(double wert) {
+    return wert + 0.0;
+}
+
+bool IstStelle(double wert) {
+    return std::isfinite(wert) && wert >= 0 && wert <= 1;
+}
+
+bool Darstellbar(std::initializer_list<double> werte) {
+    for (double w : werte) {
+        if (!(std::fabs(w) <= kGrenze)) { // false for NaN as well
+            return false;
+        }
+    }
+    return true;
+}
+
+struct Gerade {
+    double steigung;
+    double achse;
+};
+
+// A slope that does not fit kGrenze belongs to two abscissae that coincide in all but their
+// last bits: there is no line through both points then either.
+bool Degeneriert(double steigung) {
+    return !(std::fabs(steigung) <= kGrenze);
+}
+
+// The line through (x, wert) and the tip (1, spitze). At x = 1 both points are the same one
+// and the line degenerates to the constant value there.
+Gerade GeradeZurSpitze(double x, double wert, double spitze) {
+    Gerade g{(spitze - wert) / (1 - x), (wert - spitze * x) / (1 - x)};
+    if (x == 1 || Degeneriert(g.steigung)) {
+        return {0.0, wert};
+    }
+    return g;
+}
+
+// Optimal inflow angle (radians) at relative radius x, written out as the design gives it.
+double OptimalerWinkel(double x, double lambda) {
+    return 0.67 * std::atan(1 / (x * lambda));
+}
+
+// A chord seen from the front: times the cosine of the engine's twist at r itself.
+double Projiziert(CBerechneRad& rad, double tiefe, double r, int projektion) {
+    if (projektion == 0) {
+        return tiefe;
+    }
+    return tiefe * std::cos(rad.Einbauwinkel(r) * kPi / 180);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Method 1
+
+CBerechneRadEinf1::CBerechneRadEinf1(CRuvekDoc* dokument, CDC* pDC, ProfilSpeicher* speicher,
+                                     int projektion, int massstabsart, Kurvenpunkt* kurve1,
+                                     Kurvenpunkt* kurve2, Kurvenpunkt* kurve3, Kurvenpunkt* kurve4,
+                                     Kurvenpunkt* kurve5)
+    : CBerechneRad(dokument, pDC, speicher, projektion, massstabsart, kurve1, kurve2, kurve3,
+                   kurve4, kurve5) {
+    if (!IstGueltig()) {
+        return;
+    }
+    if (!IstStelle(m_Daten->m_EinbauwinkelLin)) {
+        Verwerfe("Die Stelle für den Einbauwinkel (r/R) muss zwischen 0 und 1 liegen.");
+        return;
+    }
+    if (!IstStelle(m_Daten->m_FluegelbreiteLin)) {
+        Verwerfe("Die Stelle für die Flügelbreite (r/R) muss zwischen 0 und 1 liegen.");
+        return;
+    }
+    BestimmeGeraden();
+    if (!Darstellbar({m_WinkelAchse, m_WinkelSteigung, m_TiefeAchse, m_TiefeSteigung, m_TiefeLin,
+                      m_TiefeSpitze, m_WinkelLin, m_WinkelSpitze})) {
+        Verwerfe(kGesetzeUnberechenbar);
+        return;
+    }
+    BestimmeLeistungsbeiwert();
+}
+
+void CBerechneRadEinf1::BestimmeGeraden() {
+    const double xW = Stelle(m_Daten->m_EinbauwinkelLin);
+    const double xT = Stelle(m_Daten->m_FluegelbreiteLin);
+    const double lambda = m_Daten->m_Schnellaufzahl;
+    // The lines start from the optimal blade, so its own chord, unprojected.
+    m_TiefeLin = CBerechneRad::Fluegeltiefe(xT * m_Radius, 0);
+    m_TiefeSpitze = CBerechneRad::Fluegeltiefe(m_Radius, 0);
+    m_WinkelLin = OptimalerWinkel(xW, lambda);
+    m_WinkelSpitze = OptimalerWinkel(1, lambda);
+    // Both lines end at the tip, where they meet the optimal blade.
+    Gerade tiefe = GeradeZurSpitze(xT, m_TiefeLin, m_TiefeSpitze);
+    m_TiefeAchse = tiefe.achse;
+    m_TiefeSteigung = tiefe.steigung;
+    Gerade winkel = GeradeZurSpitze(xW, m_WinkelLin, m_WinkelSpitze);
+    m_WinkelAchse = winkel.achse;
+    m_WinkelSteigung = winkel.steigung;
+}
+
+double CBerechneRadEinf1::LinearerEinbauwinkel(double r) const {
+    return WinkelGerade(r / m_Radius) * 180 / kPi - m_Daten->m_Anstellwinkel;
+}
+
+double CBerechneRadEinf1::Einbauwinkel(double r) {
+    if (r / m_Radius <= m_Daten->m_EinbauwinkelLin) {
+        return m_WinkelLin * 180 / kPi - m_Daten->m_Anstellwinkel;
+    }
+    return LinearerEinbauwinkel(r);
+}
+
+double CBerechneRadEinf1::Fluegeltiefe(double r, int projektion) {
+    const double xT = Stelle(m_Daten->m_FluegelbreiteLin);
+    if (r / m_Radius <= xT) {
+        return CBerechneRad::Fluegeltiefe(xT * m_Radius, projektion);
+    }
+    return Projiziert(*this, TiefeGerade(r / m_Radius), r, projektion);
+}
+
+// ---------------------------------------------------------------------------------------
+// Method 2
+
+CBerechneRadEinf2::CBerechneRadEinf2(CRuvekDoc* dokument, CDC* pDC, ProfilSpeicher* speicher,
+                                     int projektion, int massstabsart, Kurvenpunkt* kurve1,
+                                     Kurvenpunkt* kurve2, Kurvenpunkt* kurve3, Kurvenpunkt* kurve4,
+                                     Kurvenpunkt* kurve5)
+    : CBerechneRadEinf1(dokument, pDC, speicher, projektion, massstabsart, kurve1, kurve2, kurve3,
+                        kurve4, kurve5) {
+    if (IstGueltig()) {
+        BestimmeLeistungsbeiwert();
+    }
+}
+
+double CBerechneRadEinf2::Einbauwinkel(double r) {
+    return LinearerEinbauwinkel(r);
+}
+
+double CBerechneRadEinf2::Fluegeltiefe(double r, int projektion) {
+    double x = r / m_Radius;
+    double tiefe = x <= m_Daten->m_FluegelbreiteLin ? m_TiefeLin : TiefeGerade(x);
+    return Projiziert(*this, tiefe, r, projektion);
+}
+
+// ---------------------------------------------------------------------------------------
+// Method 3
+
+CBerechneRadEinf3::CBerechneRadEinf3(CRuvekDoc* dokument, CDC* pDC, ProfilSpeicher* speicher,
+                                     int projektion, int massstabsart, Kurvenpunkt* kurve1,
+                                     Kurvenpunkt* kurve2, Kurvenpunkt* kurve3, Kurvenpunkt* kurve4,
+                                     Kurvenpunkt* kurve5)
+    : CBerechneRadEinf1(dokument, pDC, speicher, projektion, massstabsart, kurve1, kurve2, kurve3,
+                        kurve4, kurve5) {
+    if (!IstGueltig()) {
+        return;
+    }
+    if (!IstStelle(m_Daten->m_VariationM3a) || !IstStelle(m_Daten->m_VariationM3b)) {
+        Verwerfe("Die Stellen der Variation nach Methode 3 (r/R) müssen zwischen 0 und 1 liegen.");
+        return;
+    }
+    BestimmeInnengerade();
+    if (!Darstellbar({m_InnenAchse, m_InnenSteigung})) {
+        Verwerfe(kGesetzeUnberechenbar);
+        return;
+    }
+    BestimmeLeistungsbeiwert();
+}
+
+void CBerechneRadEinf3::BestimmeInnengerade() {
+    const double x1 = Stelle(m_Daten->m_VariationM3a);
+    const double x2 = Stelle(m_Daten->m_VariationM3b);
+    // From the optimal chord at x1 to the method-1 chord line (the line itself, also inside
+    // xT) at x2. Should x1 and x2 coincide, the inner chord stays at the line's value at x2, so
+    // that the outline has no step there.
+    m_InnenSteigung = (CBerechneRad::Fluegeltiefe(x1 * m_Radius, 0) - TiefeGerade(x2)) / (x1 - x2);
+    if (x1 == x2 || Degeneriert(m_InnenSteigung)) {
+        m_InnenSteigung = 0;
+        m_InnenAchse = TiefeGerade(x2);
+        return;
+    }
+    m_InnenAchse = CBerechneRad::Fluegeltiefe(x1 * m_Radius, 0) - x1 * m_InnenSteigung;
+}
+
+double CBerechneRadEinf3::Einbauwinkel(double r) {
+    return LinearerEinbauwinkel(r);
+}
+
+double CBerechneRadEinf3::Fluegeltiefe(double r, int projektion) {
+    double x = r / m_Radius;
+    double tiefe =
+        x <= m_Daten->m_VariationM3b ? m_InnenSteigung * x + m_InnenAchse : TiefeGerade(x);
+    return Projiziert(*this, tiefe, r, projektion);
+}
+
+// ---------------------------------------------------------------------------------------
+// Method 4
+
+CBerechneRadEinf4::CBerechneRadEinf4(CRuvekDoc* dokument, CDC* pDC, ProfilSpeicher* speicher,
+                                     int projektion, int massstabsart, Kurvenpunkt* kurve1,
+                                     Kurvenpunkt* kurve2, Kurvenpunkt* kurve3, Kurvenpunkt* kurve4,
+                                     Kurvenpunkt* kurve5)
+    : CBerechneRad(dokument, pDC, speicher, projektion, massstabsart, kurve1, kurve2, kurve3,
+                   kurve4, kurve5) {
+    if (!IstGueltig()) {
+        return;
+    }
+    if (!IstStelle(m_Daten->m_EinbauwinkelLin)) {
+        Verwerfe("Die Stelle für den Einbauwinkel (r/R) muss zwischen 0 und 1 liegen.");
+        return;
+    }
+    if (!IstStelle(m_Daten->m_FluegelbreiteLin)) {
+        Verwerfe("Die Stelle für die Flügelbreite (r/R) muss zwischen 0 und 1 liegen.");
+        return;
+    }
+    if (!Darstellbar({Einbauwinkel(0), Fluegeltiefe(0, 0)})) {
+        Verwerfe(kGesetzeUnberechenbar);
+        return;
+    }
+    BestimmeLeistungsbeiwert();
+}
+
+double CBerechneRadEinf4::Einbauwinkel(double /*r*/) {
+    return CBerechneRad::Einbauwinkel(Stelle(m_Daten->m_EinbauwinkelLin) * m_Radius);
+}
+
+double CBerechneRadEinf4::Fluegeltiefe(double /*r*/, int projektion) {
+    // Projected with the virtual twist at xT·R, which is the constant twist of this blade.
+    return CBerechneRad::Fluegeltiefe(Stelle(m_Daten->m_FluegelbreiteLin) * m_Radius, projektion);
+}
+
+// ---------------------------------------------------------------------------------------
+// Method 5
+
+CBerechneRadEinf5::CBerechneRadEinf5(CRuvekDoc* dokument, CDC* pDC, ProfilSpeicher* speicher,
+                                     int projektion, int massstabsart, Kurvenpunkt* kurve1,
+                                     Kurvenpunkt* kurve2, Kurvenpunkt* kurve3, Kurvenpunkt* kurve4,
+                                     Kurvenpunkt* kurve5)
+    : CBerechneRadEinf1(dokument, pDC, speicher, projektion, massstabsart, kurve1, kurve2, kurve3,
+                        kurve4, kurve5) {
+    // Without a lift polar the base part has set the method to -1 and the caller replaces
+    // this engine by the optimal blade.
+    if (IstGueltig() && m_Daten->m_Methode != -1) {
+        BestimmeLeistungsbeiwert();
+    }
+}
+
+double CBerechneRadEinf5::Einbauwinkel(double r) {
+    return LinearerEinbauwinkel(r);
+}
+
+double CBerechneRadEinf5::Fluegeltiefe(double r, int projektion) {
+    const RadDaten& d = *m_Daten;
+    // The angle of attack that the linear twist leaves at the optimal inflow angle.
+    double alpha = Anstroemwinkel(r) * 180 / kPi - Einbauwinkel(r);
+    double auftrieb = Auftriebsbeiwert(alpha);
+    if (m_AuftriebAusserhalb == 0 && auftrieb >= kKleinsterAuftriebsanteil * d.m_Auftriebsbeiwert) {
+        double tiefe = r * Tiefenfaktor(r) / (auftrieb * d.m_AnzahlFluegel);
+        if (std::isfinite(tiefe)) {
+            return Projiziert(*this, tiefe, r, projektion);
+        }
+    }
+    return CBerechneRad::Fluegeltiefe(r, projektion);
+}
+
+double CBerechneRadEinf5::Tiefenfaktor(double r) {
+    // 25.1327412 = 8 pi.
+    return 25.1327412 * (1 - std::cos(Anstroemwinkel(r)));
+}
+
+double CBerechneRadEinf5::Anstroemwinkel(double r) {
+    return OptimalerWinkel(r / m_Radius, m_Daten->m_Schnellaufzahl);
+}

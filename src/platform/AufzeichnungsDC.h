@@ -27,7 +27,6 @@ public:
     static CAufzeichnungsDC Drucker(int breiteMm, int hoeheMm);
 
     CAufzeichnungsDC(int technologie, int breiteMm, int hoeheMm);
-    CAufzeichnungsDC(CAufzeichnungsDC&&) = default;
 
     int GetDeviceCaps(int index) const override;
     int SetMapMode(int modus) override;

@@ -71,7 +71,9 @@ public:
     virtual void Serialize(CArchive& ar) = 0;
 
     // Drivers as a window's "Neu", "Öffnen" and "Speichern (unter)" commands call them. They
-    // set the path, the title and the recent-file entry the way the framework does.
+    // set the path, the title and the recent-file entry the way the framework does. On failure
+    // they return false and change none of path, title and modified flag (so a failed save
+    // leaves a modified document modified); a failed open leaves the content as it was.
     bool DateiNeu();
     bool DateiOeffnen(const std::string& pfad);
     bool DateiSpeichern(const std::string& pfad);
