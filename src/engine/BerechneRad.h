@@ -86,6 +86,30 @@ public:
     // only end searches that would otherwise step on for ever.
     static constexpr int kHoechsteSchritte = 1000;
     static constexpr double kKleinsterSchritt = 1e-9;
+    // Whether the engine has a blade to compute operating points for.
+    bool HatEntwurf() const;
+
+    // Geometry drawings (defined in drawings/). The transform rotates by m_Drehwinkel about
+    // the origin, shifts to (m_UrsprungX, m_UrsprungY) and truncates to whole units.
+    void SetzeDrehwinkel(double grad);
+    void SetzeUrsprung(int x, int y);
+    void GeheZu(int x, int y);
+    void LinieZu(int x, int y);
+    void ZeichneKonturAbschnitt(double x0, double x1, double s, double a, double b, double c,
+                                double schritte);
+    int SehnenpunktY(double x, double s);
+    void ZeichneSchnitt(double r, double grad, int px, int py, int zentriert);
+    void ZeichneDatenblatt();
+    void ZeichneRad();
+    void ZeichneFluegel();
+    void ZeichneFluegelschnitt();
+    void ZeichneGrossdruck();
+
+    // Values that live for the whole program run: the data-sheet line step, the chord line's
+    // page x and the page number of a large print.
+    static std::int32_t s_Zeilenabstand;
+    static std::int32_t s_SehnenX;
+    static std::int32_t s_Seitennummer;
 
     // Profile tables and polar lookups.
     void Konturfit(int anzahl, const Punkt* punkte, double* a, double* b, double* c);
@@ -158,8 +182,6 @@ protected:
 private:
     // The two strip operations, which differ only in the coefficient of the result.
     double Streifenanteil(double* phiAus, double lambda, double r, double b, bool auftrieb);
-    // Whether the engine has a blade to compute operating points for.
-    bool HatEntwurf() const;
 
     // Rotor sizing, scales and power coefficient; refuses records that cannot be sized.
     void Auslegung(int projektion, int massstabsart);

@@ -6,6 +6,7 @@
 
 #include "doc/RadDaten.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -32,13 +33,21 @@ bool IstStelle(double wert) {
     return std::isfinite(wert) && wert >= 0 && wert <= 1;
 }
 
-bool Darstellbar(std::initializer_list<double> werte) {
-    for (double w : werte) {
-        if (!(std::fabs(w) <= kGrenze)) { // false for NaN as well
-            return false;
-        }
+// Why the twist and chord points of a record cannot be used; nullptr when they can.
+const char* StellenFehler(const RadDaten& d) {
+    if (!IstStelle(d.m_EinbauwinkelLin)) {
+        return "Die Stelle für den Einbauwinkel (r/R) muss zwischen 0 und 1 liegen.";
     }
-    return true;
+    if (!IstStelle(d.m_FluegelbreiteLin)) {
+        return "Die Stelle für die Flügelbreite (r/R) muss zwischen 0 und 1 liegen.";
+    }
+    return nullptr;
+}
+
+bool Darstellbar(std::initializer_list<double> werte) {
+    // The comparison is false for NaN as well.
+    return std::all_of(werte.begin(), werte.end(),
+                       [](double w) { return std::fabs(w) <= kGrenze; });
 }
 
 struct Gerade {
@@ -55,11 +64,12 @@ bool Degeneriert(double steigung) {
 // The line through (x, wert) and the tip (1, spitze). At x = 1 both points are the same one
 // and the line degenerates to the constant value there.
 Gerade GeradeZurSpitze(double x, double wert, double spitze) {
-    Gerade g{(spitze - wert) / (1 - x), (wert - spitze * x) / (1 - x)};
-    if (x == 1 || Degeneriert(g.steigung)) {
-        return {0.0, wert};
+    const Gerade konstant{0.0, wert};
+    if (x == 1) {
+        return konstant;
     }
-    return g;
+    Gerade g{(spitze - wert) / (1 - x), (wert - spitze * x) / (1 - x)};
+    return Degeneriert(g.steigung) ? konstant : g;
 }
 
 // Optimal inflow angle (radians) at relative radius x, written out as the design gives it.
@@ -86,15 +96,11 @@ CBerechneRadEinf1::CBerechneRadEinf1(CRuvekDoc* dokument, CDC* pDC, ProfilSpeich
                                      Kurvenpunkt* kurve5)
     : CBerechneRad(dokument, pDC, speicher, projektion, massstabsart, kurve1, kurve2, kurve3,
                    kurve4, kurve5) {
-    if (!IstGueltig()) {
+    if (IstGueltig() == 0) {
         return;
     }
-    if (!IstStelle(m_Daten->m_EinbauwinkelLin)) {
-        Verwerfe("Die Stelle für den Einbauwinkel (r/R) muss zwischen 0 und 1 liegen.");
-        return;
-    }
-    if (!IstStelle(m_Daten->m_FluegelbreiteLin)) {
-        Verwerfe("Die Stelle für die Flügelbreite (r/R) muss zwischen 0 und 1 liegen.");
+    if (const char* grund = StellenFehler(*m_Daten)) {
+        Verwerfe(grund);
         return;
     }
     BestimmeGeraden();
@@ -152,7 +158,7 @@ CBerechneRadEinf2::CBerechneRadEinf2(CRuvekDoc* dokument, CDC* pDC, ProfilSpeich
                                      Kurvenpunkt* kurve5)
     : CBerechneRadEinf1(dokument, pDC, speicher, projektion, massstabsart, kurve1, kurve2, kurve3,
                         kurve4, kurve5) {
-    if (IstGueltig()) {
+    if (IstGueltig() != 0) {
         BestimmeLeistungsbeiwert();
     }
 }
@@ -176,7 +182,7 @@ CBerechneRadEinf3::CBerechneRadEinf3(CRuvekDoc* dokument, CDC* pDC, ProfilSpeich
                                      Kurvenpunkt* kurve5)
     : CBerechneRadEinf1(dokument, pDC, speicher, projektion, massstabsart, kurve1, kurve2, kurve3,
                         kurve4, kurve5) {
-    if (!IstGueltig()) {
+    if (IstGueltig() == 0) {
         return;
     }
     if (!IstStelle(m_Daten->m_VariationM3a) || !IstStelle(m_Daten->m_VariationM3b)) {
@@ -197,13 +203,15 @@ void CBerechneRadEinf3::BestimmeInnengerade() {
     // From the optimal chord at x1 to the method-1 chord line (the line itself, also inside
     // xT) at x2. Should x1 and x2 coincide, the inner chord stays at the line's value at x2, so
     // that the outline has no step there.
-    m_InnenSteigung = (CBerechneRad::Fluegeltiefe(x1 * m_Radius, 0) - TiefeGerade(x2)) / (x1 - x2);
-    if (x1 == x2 || Degeneriert(m_InnenSteigung)) {
-        m_InnenSteigung = 0;
-        m_InnenAchse = TiefeGerade(x2);
-        return;
+    if (x1 != x2) {
+        m_InnenSteigung = (OptimaleTiefe(x1 * m_Radius, 0) - TiefeGerade(x2)) / (x1 - x2);
+        if (!Degeneriert(m_InnenSteigung)) {
+            m_InnenAchse = OptimaleTiefe(x1 * m_Radius, 0) - x1 * m_InnenSteigung;
+            return;
+        }
     }
-    m_InnenAchse = CBerechneRad::Fluegeltiefe(x1 * m_Radius, 0) - x1 * m_InnenSteigung;
+    m_InnenSteigung = 0;
+    m_InnenAchse = TiefeGerade(x2);
 }
 
 double CBerechneRadEinf3::Einbauwinkel(double r) {
@@ -226,15 +234,11 @@ CBerechneRadEinf4::CBerechneRadEinf4(CRuvekDoc* dokument, CDC* pDC, ProfilSpeich
                                      Kurvenpunkt* kurve5)
     : CBerechneRad(dokument, pDC, speicher, projektion, massstabsart, kurve1, kurve2, kurve3,
                    kurve4, kurve5) {
-    if (!IstGueltig()) {
+    if (IstGueltig() == 0) {
         return;
     }
-    if (!IstStelle(m_Daten->m_EinbauwinkelLin)) {
-        Verwerfe("Die Stelle für den Einbauwinkel (r/R) muss zwischen 0 und 1 liegen.");
-        return;
-    }
-    if (!IstStelle(m_Daten->m_FluegelbreiteLin)) {
-        Verwerfe("Die Stelle für die Flügelbreite (r/R) muss zwischen 0 und 1 liegen.");
+    if (const char* grund = StellenFehler(*m_Daten)) {
+        Verwerfe(grund);
         return;
     }
     if (!Darstellbar({Einbauwinkel(0), Fluegeltiefe(0, 0)})) {
@@ -264,7 +268,7 @@ CBerechneRadEinf5::CBerechneRadEinf5(CRuvekDoc* dokument, CDC* pDC, ProfilSpeich
                         kurve4, kurve5) {
     // Without a lift polar the base part has set the method to -1 and the caller replaces
     // this engine by the optimal blade.
-    if (IstGueltig() && m_Daten->m_Methode != -1) {
+    if (IstGueltig() != 0 && m_Daten->m_Methode != -1) {
         BestimmeLeistungsbeiwert();
     }
 }
@@ -284,7 +288,7 @@ double CBerechneRadEinf5::Fluegeltiefe(double r, int projektion) {
             return Projiziert(*this, tiefe, r, projektion);
         }
     }
-    return CBerechneRad::Fluegeltiefe(r, projektion);
+    return OptimaleTiefe(r, projektion);
 }
 
 double CBerechneRadEinf5::Tiefenfaktor(double r) {

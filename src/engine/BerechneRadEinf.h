@@ -42,6 +42,10 @@ protected:
     double WinkelGerade(double x) const { return m_WinkelSteigung * x + m_WinkelAchse; }
     double TiefeGerade(double x) const { return m_TiefeSteigung * x + m_TiefeAchse; }
     double LinearerEinbauwinkel(double r) const;
+    // The chord of the optimal blade, projected with this object's twist.
+    double OptimaleTiefe(double r, int projektion) {
+        return CBerechneRad::Fluegeltiefe(r, projektion);
+    }
 
 private:
     void BestimmeGeraden();

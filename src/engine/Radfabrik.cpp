@@ -15,7 +15,7 @@ struct Bauplan {
     int massstabsart;
     Kurvenpunkt* kurve[5];
 
-    template <class Rad> std::unique_ptr<CBerechneRad> Baue() const {
+    template <class Rad> [[nodiscard]] std::unique_ptr<CBerechneRad> Baue() const {
         return std::make_unique<Rad>(dokument, pDC, speicher, projektion, massstabsart, kurve[0],
                                      kurve[1], kurve[2], kurve[3], kurve[4]);
     }

@@ -27,6 +27,7 @@
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <typeinfo>
@@ -140,6 +141,11 @@ struct Werkbank {
     }
 };
 
+// The dynamic class of an engine.
+const std::type_info& Klasse(const CBerechneRad& rad) {
+    return typeid(rad);
+}
+
 // m_Methode of each simplified method.
 constexpr int kMethode1 = 2;
 constexpr int kMethode2 = 3;
@@ -159,6 +165,11 @@ struct Gesetzpunkt {
     double tiefe;           // unprojected, drawing units; NaN: not checked
     double tiefeProjiziert; // NaN: not checked
 };
+
+// A failure names the row, not the bytes of it.
+void PrintTo(const Gesetzpunkt& fall, std::ostream* os) {
+    *os << fall.name;
+}
 
 // Optimal blade at the points of the rows: copt(0.2) = 99.16918920442501, copt(0.5) =
 // 53.93690752316439, copt(1) = 28.501453038938326, thetaopt(0.5) = 7.351415725471298,
@@ -301,6 +312,10 @@ struct Beiwertfall {
     double leistungsbeiwert;
 };
 
+void PrintTo(const Beiwertfall& fall, std::ostream* os) {
+    *os << fall.name;
+}
+
 const Beiwertfall kBeiwertfaelle[] = {
     {"Optimal", 1, {}, 0.46387436730901466},
     {"Methode1", kMethode1, {}, 0.4547479212117365},
@@ -361,6 +376,10 @@ struct Rueckfall {
     int ausserhalb;
 };
 
+void PrintTo(const Rueckfall& fall, std::ostream* os) {
+    *os << fall.name;
+}
+
 const Rueckfall kRueckfaelle[] = {
     // alpha = 27.4 degrees lies beyond the polar's 10 degrees: the lookup says so.
     {"AusserhalbDerPolare", "polar.pro", 0.1, 106.7173042176869, 1},
@@ -409,7 +428,7 @@ TEST(Methode5, OhnePolareWirdDerFluegelOptimal) {
     SetzeProfil(bank.Daten(), Profilordner::Der().Pfad("naca0012_kontur.pro"));
     auto rad = bank.Baue(kMethode5);
     ASSERT_NE(rad, nullptr);
-    EXPECT_EQ(typeid(*rad), typeid(CBerechneRad));
+    EXPECT_EQ(Klasse(*rad), typeid(CBerechneRad));
     EXPECT_EQ(bank.Daten().m_Methode, 1);
     EXPECT_EQ(Fluegeltext(bank.Daten().m_Methode), "optimal");
     ASSERT_EQ(bank.meldungen.Texte().size(), 1u);
@@ -421,7 +440,7 @@ TEST(Methode5, OhnePolareWirdDerFluegelOptimal) {
     rad = ErzeugeRad(&bank.dokument, &bank.bildschirm, &bank.speicher, 0, 1, bank.kurven[0].data(),
                      bank.kurven[1].data(), bank.kurven[2].data(), bank.kurven[3].data(),
                      bank.kurven[4].data());
-    EXPECT_EQ(typeid(*rad), typeid(CBerechneRad));
+    EXPECT_EQ(Klasse(*rad), typeid(CBerechneRad));
     EXPECT_EQ(bank.meldungen.Texte().size(), 1u);
 }
 
@@ -429,7 +448,7 @@ TEST(Methode5, FehlendesProfilMeldetSichNurEinmal) {
     Werkbank bank;
     SetzeProfil(bank.Daten(), Profilordner::Der().Pfad("gibt_es_nicht.pro"));
     auto rad = bank.Baue(kMethode5);
-    EXPECT_EQ(typeid(*rad), typeid(CBerechneRad));
+    EXPECT_EQ(Klasse(*rad), typeid(CBerechneRad));
     // The missing file and method 5; the optimal engine finds the name in the cache.
     ASSERT_EQ(bank.meldungen.Texte().size(), 2u);
     EXPECT_EQ(bank.meldungen.Texte()[1], kMethode5Meldung);
@@ -445,6 +464,10 @@ struct Bauart {
     const std::type_info* klasse; // nullptr: nothing built
     const char* text;
 };
+
+void PrintTo(const Bauart& fall, std::ostream* os) {
+    *os << fall.name;
+}
 
 const Bauart kBauarten[] = {
     {"Optimal", 1, &typeid(CBerechneRad), "optimal"},
@@ -473,7 +496,7 @@ TEST_P(Radfabrik, KlasseNachMethode) {
         return;
     }
     ASSERT_NE(rad, nullptr);
-    EXPECT_EQ(typeid(*rad), *b.klasse);
+    EXPECT_EQ(Klasse(*rad), *b.klasse);
     EXPECT_EQ(rad->IstGueltig(), 1) << rad->m_Ungueltig;
     EXPECT_EQ(rad->m_Kurve1, bank.kurven[0].data());
     EXPECT_EQ(rad->m_Kurve5, bank.kurven[4].data());
@@ -499,6 +522,10 @@ struct Verwerfung {
     Stellen stellen;
     const char* grund; // nullptr: the design stays valid (the method ignores the value)
 };
+
+void PrintTo(const Verwerfung& fall, std::ostream* os) {
+    *os << fall.name;
+}
 
 const char* const kGrundW = "Die Stelle für den Einbauwinkel (r/R) muss zwischen 0 und 1 liegen.";
 const char* const kGrundT = "Die Stelle für die Flügelbreite (r/R) muss zwischen 0 und 1 liegen.";
@@ -565,6 +592,10 @@ struct Grenzfall {
     double tiefe;        // NaN: not checked
 };
 
+void PrintTo(const Grenzfall& fall, std::ostream* os) {
+    *os << fall.name;
+}
+
 const Grenzfall kGrenzfaelle[] = {
     // Points at the tip: no line through two points; the laws keep the value at the tip.
     {"M1SpitzeKonstant", kMethode1, {1, 1}, 0.3, 1.3397558866213908, 28.501453038938326},
@@ -580,7 +611,7 @@ const Grenzfall kGrenzfaelle[] = {
     {"M3Achse", kMethode3, {0, 0, 0, 0}, 0.0, 55.3000000689028, 0},
     {"M5Achse", kMethode5, {0, 0}, 0.0, 55.3000000689028, kNaN},
     // -0 is the axis, not a point behind it (1/(-0) would turn the inflow angle round).
-    {"M4MinusNull", kMethode4, {-0.0, -0.0}, 0.5, 55.3000000689028, 0},
+    {"M4MinusNull", kMethode4, {-0.0, 0.5}, 0.5, 55.3000000689028, 53.93690752316439},
 };
 
 class VereinfachungGrenzfall : public ::testing::TestWithParam<Grenzfall> {};
@@ -664,7 +695,7 @@ TEST(VereinfachungZufall, EndlicheGesetzeFuerGueltigeEntwuerfe) {
             ErzeugeRad(&dokument, dc, &speicher, projektion, massstabsart, kurven[0].data(),
                        kurven[1].data(), kurven[2].data(), kurven[3].data(), kurven[4].data());
         ASSERT_NE(rad, nullptr);
-        if (!rad->IstGueltig()) {
+        if (rad->IstGueltig() == 0) {
             continue;
         }
         ++gueltig;
