@@ -13,11 +13,12 @@ Argumente::Argumente(const std::vector<std::string>& args,
             m_Hilfe = true;
             continue;
         }
-        if (a.rfind("--", 0) != 0 || a.size() == 2) {
+        bool kurz = a.size() == 2 && a[0] == '-' && a[1] != '-'; // "-o" is short for "--o"
+        if ((a.rfind("--", 0) != 0 || a.size() == 2) && !kurz) {
             m_Positionen.push_back(a);
             continue;
         }
-        std::string name = a.substr(2);
+        std::string name = a.substr(kurz ? 1 : 2);
         const Optionsbeschreibung* beschreibung = nullptr;
         for (const auto& o : optionen) {
             if (o.m_Name == name) {

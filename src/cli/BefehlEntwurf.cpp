@@ -6,9 +6,10 @@
 #include "engine/BerechneRad.h"
 #include "engine/Kurvenpunkt.h"
 #include "engine/ProfilSpeicher.h"
+#include "engine/Radfabrik.h"
 #include "platform/AufzeichnungsDC.h"
 
-#include <array>
+#include <memory>
 
 namespace {
 
@@ -36,6 +37,29 @@ void SchreibeStationen(JsonSchreiber& json, CBerechneRad& rad) {
         }
     }
     json.FeldEnde();
+}
+
+const char* const kKeinFluegel = "Im Entwurf ist keine Flügelform gewählt.";
+
+void SchreibeMeldungen(JsonSchreiber& json, const std::vector<std::string>& meldungen) {
+    json.Schluessel("meldungen").FeldAnfang();
+    for (const auto& m : meldungen) {
+        json.Text(m);
+    }
+    json.FeldEnde();
+}
+
+// A record without a blade method builds no engine: nothing is computed.
+std::string OhneFluegelAlsJson(const RadDaten& daten, const std::vector<std::string>& meldungen) {
+    JsonSchreiber json;
+    json.ObjektAnfang()
+        .Wahr("gueltig", false)
+        .Text("grund", kKeinFluegel)
+        .Ganzzahl("methode", daten.m_Methode);
+    json.Schluessel("stationen").FeldAnfang().FeldEnde();
+    SchreibeMeldungen(json, meldungen);
+    json.ObjektEnde();
+    return json.Ergebnis();
 }
 
 std::string EntwurfAlsJson(CBerechneRad& rad, const RadDaten& daten,
@@ -69,11 +93,7 @@ std::string EntwurfAlsJson(CBerechneRad& rad, const RadDaten& daten,
     }
     json.Text("datum", rad.m_Datum);
     SchreibeStationen(json, rad);
-    json.Schluessel("meldungen").FeldAnfang();
-    for (const auto& m : meldungen) {
-        json.Text(m);
-    }
-    json.FeldEnde();
+    SchreibeMeldungen(json, meldungen);
     json.ObjektEnde();
     return json.Ergebnis();
 }
@@ -119,11 +139,16 @@ int BefehlEntwurf(const std::vector<std::string>& args, CliLauf& lauf) {
                                            : CAufzeichnungsDC::Bildschirm();
     ProfilSpeicher speicher;
     Kurvenhalter kurven;
-    CBerechneRad rad(&dokument, &dc, &speicher, 0, massstabsart, kurven.Kurve(1), kurven.Kurve(2),
-                     kurven.Kurve(3), kurven.Kurve(4), kurven.Kurve(5));
-    lauf.aus += EntwurfAlsJson(rad, dokument.m_Daten, lauf.meldungen);
-    if (!rad.IstGueltig()) {
-        lauf.fehler += "Der Entwurf kann nicht berechnet werden: " + rad.m_Ungueltig + "\n";
+    std::unique_ptr<CBerechneRad> rad =
+        ErzeugeRad(&dokument, &dc, &speicher, 0, massstabsart, kurven);
+    if (!rad) {
+        lauf.aus += OhneFluegelAlsJson(dokument.m_Daten, lauf.meldungen);
+        lauf.fehler += std::string(kKeinFluegel) + "\n";
+        return kUnbrauchbar;
+    }
+    lauf.aus += EntwurfAlsJson(*rad, dokument.m_Daten, lauf.meldungen);
+    if (!rad->IstGueltig()) {
+        lauf.fehler += "Der Entwurf kann nicht berechnet werden: " + rad->m_Ungueltig + "\n";
         return kUnbrauchbar;
     }
     return kErfolg;

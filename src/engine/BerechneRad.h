@@ -81,9 +81,11 @@ public:
     double Auftriebsanteil(double* phi, double lambda, double r, double b);
     double Widerstandsanteil(double* phi, double lambda, double r, double b);
 
-    // Bounds of the operating-point search. Ordinary searches of the example designs take at
-    // most a few dozen steps and refine the step to 1e-5 degrees at the finest; the bounds
-    // only end searches that would otherwise step on for ever.
+    // Bounds of the operating-point search. The residual grows with the drawing's length
+    // scale, and each tenfold scale costs one more refinement: the curve sweeps of the example
+    // designs take at most 70 steps and refine to 1e-4 degrees on the page and to 1e-6 at true
+    // size; a rotor of 680 m at true size needs 1e-8. The bounds only end searches that would
+    // otherwise step on for ever (no zero in reach, or a jump across zero).
     static constexpr int kHoechsteSchritte = 1000;
     static constexpr double kKleinsterSchritt = 1e-9;
     // Whether the engine has a blade to compute operating points for.

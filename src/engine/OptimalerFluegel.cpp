@@ -35,6 +35,10 @@ double CBerechneRad::Fluegeltiefe(double r, int projektion) {
 }
 
 double CBerechneRad::Reynoldszahl(double x) {
+    // At the axis the element has no radius, and the solidity below would be 0/0.
+    if (!(x > 0)) {
+        return 0;
+    }
     const RadDaten& d = *m_Daten;
     double r = m_Radius * x;
     double theta = Einbauwinkel(r);

@@ -63,7 +63,7 @@ protected:
 
     // The 500 W design: 3 blades, tip-speed ratio 6, 8 m/s, efficiency 0.5.
     std::vector<std::uint8_t> Entwurf500() {
-        EXPECT_EQ(Cli({"neu", "neu.rvk"}).status, kErfolg);
+        EXPECT_EQ(Cli({"neu", "neu.rvk", "--ueberschreiben"}).status, kErfolg);
         auto bytes = LeseDatei("neu.rvk");
         Setze(bytes, 16, 500.0);
         Setze<std::int32_t>(bytes, 24, 3);
@@ -195,7 +195,7 @@ TEST_F(CliTest, Methode5OhnePolareMeldetDenRueckfall) {
     SchreibeDatei("m5.rvk", bytes);
     auto e = Cli({"entwurf", "m5.rvk"});
     ASSERT_EQ(e.status, kErfolg) << e.fehler;
-    EXPECT_NE(e.aus.find("\"methode\": -1"), std::string::npos) << e.aus;
+    EXPECT_NE(e.aus.find("\"methode\": 1"), std::string::npos) << e.aus;
     EXPECT_NE(e.aus.find("Nach Methode 5 kann der Flügel nicht vereinfacht werden"),
               std::string::npos);
 }
@@ -242,6 +242,28 @@ TEST_F(CliTest, FehlendesProfilWirdGemeldetUndIstUnbrauchbar) {
     EXPECT_NE(e.aus.find("fehlt.pro nicht gefunden!"), std::string::npos);
     EXPECT_NE(e.aus.find("\"auftrieb_ausserhalb\": true"), std::string::npos);
     EXPECT_EQ(e.fehler, "fehlt.pro nicht gefunden!\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CliTest, EntwurfRechnetJedeFluegelformUndOhneFormNichts) {
+    for (std::int32_t methode = 0; methode <= 6; ++methode) {
+        auto bytes = Entwurf500();
+        Setze<std::int32_t>(bytes, 200, methode);
+        SchreibeDatei("m.rvk", bytes);
+        auto e = Cli({"entwurf", "m.rvk"});
+        std::string erwartet = "\"methode\": " + std::to_string(methode);
+        EXPECT_NE(e.aus.find(erwartet), std::string::npos) << methode << e.aus;
+        if (methode == 0) {
+            EXPECT_EQ(e.status, kUnbrauchbar);
+            EXPECT_NE(e.aus.find("keine Flügelform"), std::string::npos);
+        } else {
+            EXPECT_EQ(e.status, kErfolg) << methode << e.fehler;
+            EXPECT_EQ(e.aus.find("null"), std::string::npos) << methode;
+        }
+    }
 }
 
 } // namespace

@@ -281,6 +281,8 @@ TEST(OptimalerFluegel, Reynoldszahl) {
     Werkbank bank;
     auto rad = bank.Baue();
     ErwarteNahe(rad->Reynoldszahl(0.72), 228074.88326408478);
+    // The optimal chord vanishes at the axis; the element there has no Reynolds number.
+    EXPECT_EQ(rad->Reynoldszahl(0), 0.0);
 }
 
 TEST(OptimalerFluegel, ElementTrifftDieAuslegungsschnellaufzahl) {

@@ -54,11 +54,11 @@ Punktfeld Feld(std::initializer_list<Punkt> punkte) {
 }
 
 // A polar of a lift line through (5 deg, 1.0), the design point of the test record, from -10
-// to 20 degrees, and a parabolic drag polar from -20 to 30 degrees (so that an angle can leave
-// the one polar and not the other).
+// to 25 degrees, and a parabolic drag polar from -20 to 20 degrees: small angles leave the lift
+// polar first, large ones the drag polar.
 Punktfeld Lehrauftrieb() {
     Punktfeld feld{Punkt{0, 0}};
-    for (int k = 0; k <= 30; ++k) {
+    for (int k = 0; k <= 35; ++k) {
         double alpha = -10 + k;
         feld.push_back({alpha, 0.5 + 0.1 * alpha});
     }
@@ -66,7 +66,7 @@ Punktfeld Lehrauftrieb() {
 }
 Punktfeld Lehrwiderstand() {
     Punktfeld feld{Punkt{0, 0}};
-    for (int k = 0; k <= 50; ++k) {
+    for (int k = 0; k <= 40; ++k) {
         double alpha = -20 + k;
         feld.push_back({alpha, 0.01 + 0.0002 * alpha * alpha});
     }
@@ -118,15 +118,17 @@ void SetzeProfilname(RadDaten& d, const std::string& name) {
     std::memcpy(d.m_ProfilDatei, name.data(), std::min(name.size(), sizeof d.m_ProfilDatei - 1));
 }
 
-// The blade laws the tests put the solver on. The chord laws with a lookup mimic method 5,
-// which takes its chord from the lift polar and so changes the lift flag behind the solver.
+// The blade laws the tests put the solver on. The laws with a lookup mimic method 5, which
+// takes its chord from the lift polar and so changes a flag behind the solver's back.
 enum class Gesetz {
     Optimal,
-    Fest,                   // constant twist m_Twist and chord m_Tiefe
-    SehneSchlaegtNach,      // the chord's lookup leaves the lift flag as it found it
-    SehneMeldetAusserhalb,  // the chord's lookup only ever sets the lift flag
-    VerwindungSchlaegtNach, // the twist law does such a lookup
-    SehneKipptFlagge,       // the chord law inverts the lift flag (no lookup does that)
+    Fest,                    // constant twist m_Twist and chord m_Tiefe
+    SehneMitAuftrieb,        // the chord law looks up the lift polar and leaves its flag
+    SehneMeldetAusserhalb,   // ... and only ever sets the flag, never clears it
+    SehneMitWiderstand,      // the chord law looks up the drag polar
+    VerwindungMitAuftrieb,   // the twist law looks up the lift polar
+    VerwindungMitWiderstand, // the twist law looks up the drag polar
+    SehneKipptFlagge,        // the chord law inverts the lift flag (no lookup does that)
 };
 
 class CPruefrad : public CBerechneRad {
@@ -134,34 +136,42 @@ public:
     using CBerechneRad::CBerechneRad;
 
     double Einbauwinkel(double r) override {
-        if (m_Gesetz == Gesetz::VerwindungSchlaegtNach) {
-            Nachschlagen(r);
+        if (m_Gesetz == Gesetz::VerwindungMitAuftrieb) {
+            Nachschlagen(r, false);
+        } else if (m_Gesetz == Gesetz::VerwindungMitWiderstand) {
+            Nachschlagen(r, true);
         }
         return m_Gesetz == Gesetz::Fest ? m_Twist : CBerechneRad::Einbauwinkel(r);
     }
     double Fluegeltiefe(double r, int projektion) override {
         double optimal = CBerechneRad::Fluegeltiefe(r, projektion);
+        double c = 0;
         switch (m_Gesetz) {
-        case Gesetz::Optimal:
-            return optimal;
         case Gesetz::Fest:
             return m_Tiefe;
         case Gesetz::SehneKipptFlagge:
             m_AuftriebAusserhalb = m_AuftriebAusserhalb == 0 ? 1 : 0;
             return optimal;
-        case Gesetz::VerwindungSchlaegtNach:
-            return optimal;
-        case Gesetz::SehneSchlaegtNach:
+        case Gesetz::SehneMitAuftrieb:
         case Gesetz::SehneMeldetAusserhalb:
+            c = Nachschlagen(r, false);
             break;
+        case Gesetz::SehneMitWiderstand:
+            c = 10 * Nachschlagen(r, true);
+            break;
+        default:
+            return optimal;
         }
-        double cL = Nachschlagen(r);
-        return cL > 0 ? optimal * m_Daten->m_Auftriebsbeiwert / cL : optimal;
+        return c > 0 ? optimal * m_Daten->m_Auftriebsbeiwert / c : optimal;
     }
-    // The angle of this lookup leaves the -10..20 degree polar on the outer blade.
-    double Nachschlagen(double r) {
+    // The angle of this lookup leaves the polars of the test profile on the outer blade.
+    double Nachschlagen(double r, bool widerstand) {
+        double alpha = m_Daten->m_Anstellwinkel + 30 * r / m_Radius;
+        if (widerstand) {
+            return Widerstandsbeiwert(alpha);
+        }
         std::int32_t vorher = m_AuftriebAusserhalb;
-        double cL = Auftriebsbeiwert(m_Daten->m_Anstellwinkel + 30 * r / m_Radius);
+        double cL = Auftriebsbeiwert(alpha);
         if (m_Gesetz == Gesetz::SehneMeldetAusserhalb && m_AuftriebAusserhalb == 0) {
             m_AuftriebAusserhalb = vorher;
         }
@@ -699,9 +709,11 @@ const Entwurf kEntwuerfe[] = {
     {"Lehrpolare", nullptr, Nichts, 1, Gesetz::Optimal},
     {"LehrpolareOhneNabe", nullptr, [](RadDaten& d) { d.m_Nabe = 0; }, 1, Gesetz::Optimal},
     {"FesteSehne", nullptr, Nichts, 1, Gesetz::Fest},
-    {"SehneSchlaegtNach", nullptr, Nichts, 1, Gesetz::SehneSchlaegtNach},
+    {"SehneMitAuftrieb", nullptr, Nichts, 1, Gesetz::SehneMitAuftrieb},
     {"SehneMeldetAusserhalb", nullptr, Nichts, 1, Gesetz::SehneMeldetAusserhalb},
-    {"VerwindungSchlaegtNach", nullptr, Nichts, 1, Gesetz::VerwindungSchlaegtNach},
+    {"SehneMitWiderstand", nullptr, Nichts, 1, Gesetz::SehneMitWiderstand},
+    {"VerwindungMitAuftrieb", nullptr, Nichts, 1, Gesetz::VerwindungMitAuftrieb},
+    {"VerwindungMitWiderstand", nullptr, Nichts, 1, Gesetz::VerwindungMitWiderstand},
     {"SehneKipptFlagge", nullptr, Nichts, 1, Gesetz::SehneKipptFlagge},
 };
 

@@ -711,10 +711,7 @@ TEST(VereinfachungZufall, EndlicheGesetzeFuerGueltigeEntwuerfe) {
             ASSERT_TRUE(std::isfinite(rad->Einbauwinkel(r))) << "r/R = " << x;
             ASSERT_TRUE(std::isfinite(rad->Fluegeltiefe(r, 0))) << "r/R = " << x;
             ASSERT_TRUE(std::isfinite(rad->Fluegeltiefe(r, 1))) << "r/R = " << x;
-            // At the axis the Reynolds law divides the chord by x itself.
-            if (k > 0) {
-                ASSERT_TRUE(std::isfinite(rad->Reynoldszahl(x))) << "r/R = " << x;
-            }
+            ASSERT_TRUE(std::isfinite(rad->Reynoldszahl(x))) << "r/R = " << x;
         }
         // Exactly at the tip as well, not only at 200/200 of it.
         EXPECT_TRUE(std::isfinite(rad->Fluegeltiefe(R, 1)));
