@@ -13,6 +13,10 @@ const char* const kHilfe =
     "  neu DATEI.rvk          legt einen neuen Entwurf mit den Grundwerten an und speichert ihn\n"
     "  entwurf DATEI.rvk      berechnet den Entwurf und gibt ihn als JSON aus\n"
     "  profil PROFILDATEI     liest eine Profildatei und gibt Punkte und Tabellen als JSON aus\n"
+    "  element DATEI.rvk      berechnet einen Flügelstreifen außerhalb des Auslegungspunkts\n"
+    "  zeichne DATEI.rvk      zeichnet eine Seite (PDF, SVG, PNG oder Protokoll)\n"
+    "  grossdruck DATEI.rvk   druckt den Profil-Großdruck in ein PDF\n"
+    "  komplett DATEI.rvk     druckt Rotor, Flügel und Schnitte in ein PDF\n"
     "\n"
     "Ergebnis: 0 erfolgreich, 1 falscher Aufruf, 2 Eingabe nicht verwendbar.\n";
 
@@ -25,6 +29,10 @@ constexpr Befehl kBefehle[] = {
     {"neu", BefehlNeu},
     {"entwurf", BefehlEntwurf},
     {"profil", BefehlProfil},
+    {"element", BefehlElement},
+    {"zeichne", BefehlZeichne},
+    {"grossdruck", BefehlGrossdruck},
+    {"komplett", BefehlKomplett},
 };
 
 } // namespace

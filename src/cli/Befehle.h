@@ -26,3 +26,7 @@ struct CliLauf {
 int BefehlNeu(const std::vector<std::string>& args, CliLauf& lauf);
 int BefehlEntwurf(const std::vector<std::string>& args, CliLauf& lauf);
 int BefehlProfil(const std::vector<std::string>& args, CliLauf& lauf);
+int BefehlElement(const std::vector<std::string>& args, CliLauf& lauf);
+int BefehlZeichne(const std::vector<std::string>& args, CliLauf& lauf);
+int BefehlGrossdruck(const std::vector<std::string>& args, CliLauf& lauf);
+int BefehlKomplett(const std::vector<std::string>& args, CliLauf& lauf);

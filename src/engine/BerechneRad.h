@@ -66,7 +66,7 @@ public:
     // Off-design operating point of a blade element (angles in degrees, r in drawing units).
     // Residual of the element's force balance at inflow angle phi; 0 when a lookup was out of
     // range. At the axis (r = 0) the element has neither lever arm nor rotational speed: the
-    // residual is 0 and both flags are cleared.
+    // residual is 0 and both flags are cleared (so also on an engine without a design).
     double Gleichgewicht(double phi, double phi0, double r);
     // Inflow angle at which the element at r works when the undisturbed inflow angle is phi0:
     // a stepping search with tenfold refinement after each sign change. 0 when the first

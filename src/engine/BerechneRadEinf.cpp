@@ -281,10 +281,15 @@ double CBerechneRadEinf5::Fluegeltiefe(double r, int projektion) {
     const RadDaten& d = *m_Daten;
     // The angle of attack that the linear twist leaves at the optimal inflow angle.
     double alpha = Anstroemwinkel(r) * 180 / kPi - Einbauwinkel(r);
+    std::int32_t aufrufer = m_AuftriebAusserhalb;
     double auftrieb = Auftriebsbeiwert(alpha);
-    if (m_AuftriebAusserhalb == 0 && auftrieb >= kKleinsterAuftriebsanteil * d.m_Auftriebsbeiwert) {
+    bool ausserhalb = m_AuftriebAusserhalb != 0;
+    m_AuftriebAusserhalb = aufrufer;
+    m_TiefeAusserhalb = 1;
+    if (!ausserhalb && auftrieb >= kKleinsterAuftriebsanteil * d.m_Auftriebsbeiwert) {
         double tiefe = r * Tiefenfaktor(r) / (auftrieb * d.m_AnzahlFluegel);
         if (std::isfinite(tiefe)) {
+            m_TiefeAusserhalb = 0;
             return Projiziert(*this, tiefe, r, projektion);
         }
     }

@@ -44,7 +44,12 @@ double CPolarsuche::Wert(double alpha, std::int32_t& ausserhalb) const {
     ausserhalb = 0;
     int k = 1;
     if (!(alpha <= m_Punkte[1].x)) {
-        // The first j in 2..n with alpha <= m_Bisher[j]; the segment ends at that point.
+        // The first j in 2..n with alpha <= m_Bisher[j]; the segment ends at that point. A
+        // search moves the angle little, so the segment of the last lookup is tried first.
+        int j = m_Letztes + 1;
+        if (j <= n && alpha <= m_Bisher[j] && (j == 2 || !(alpha <= m_Bisher[j - 1]))) {
+            return alpha * m_Steigung[m_Letztes] + m_Achse[m_Letztes];
+        }
         int unten = 2;
         int oben = n + 1;
         while (unten < oben) {
@@ -56,6 +61,7 @@ double CPolarsuche::Wert(double alpha, std::int32_t& ausserhalb) const {
             }
         }
         k = unten <= n ? unten - 1 : std::max(1, n - 1);
+        m_Letztes = k;
     }
     return alpha * m_Steigung[k] + m_Achse[k];
 }

@@ -40,6 +40,8 @@ private:
     // m_Bisher[j]: the largest angle among points 2..j. The first point j with alpha at or
     // below its angle is the first j with alpha at or below m_Bisher[j], and m_Bisher ascends.
     std::vector<double> m_Bisher;
+    // The segment of the last lookup: a search moves the angle little, so it is tried first.
+    mutable int m_Letztes = 1;
 };
 
 // What Auftriebsanteil and Widerstandsanteil, called one after the other with the same

@@ -267,3 +267,39 @@ TEST_F(CliTest, EntwurfRechnetJedeFluegelformUndOhneFormNichts) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CliTest, ElementRechnetEinenStreifen) {
+    SchreibeDatei("windrad.rvk", Entwurf500());
+    auto e = Cli({"element", "windrad.rvk", "--lambda", "6", "--x", "0.7"});
+    ASSERT_EQ(e.status, kErfolg) << e.fehler;
+    for (const char* feld : {"\"phi0\"", "\"phi_auftrieb\"", "\"phi_widerstand\"",
+                             "\"auftriebsanteil\"", "\"widerstandsanteil\"", "\"einbauwinkel\"",
+                             "\"fluegeltiefe\"", "\"auswertungen\""}) {
+        EXPECT_NE(e.aus.find(feld), std::string::npos) << feld;
+    }
+    EXPECT_NE(e.aus.find("\"auftrieb_ausserhalb\": false"), std::string::npos) << e.aus;
+    EXPECT_NE(e.aus.find("\"nicht_konvergiert\": false"), std::string::npos);
+    EXPECT_EQ(e.aus.find("null"), std::string::npos);
+    // phi0 = atan(1 / (0.7 * 6)) in degrees (with the program's pi) = 13.392...
+    EXPECT_NE(e.aus.find("\"phi0\": 13.39"), std::string::npos) << e.aus;
+}
+
+TEST_F(CliTest, ElementOhnePolareOderMitFalschenWertenWirdAbgelehnt) {
+    std::ofstream("kontur.pro") << "a=4 b=4\n0 0\n0.3 0.05\n0.6 0.04\n1 0\n"
+                                   "0 0\n0.3 -0.02\n0.6 -0.01\n1 0\n";
+    auto bytes = Entwurf500();
+    std::memcpy(bytes.data() + 120, "kontur.pro\0\0\0", 13);
+    SchreibeDatei("ohne_polare.rvk", bytes);
+    EXPECT_EQ(Cli({"element", "ohne_polare.rvk", "--lambda", "6", "--x", "0.5"}).status,
+              kUnbrauchbar);
+    SchreibeDatei("windrad.rvk", Entwurf500());
+    EXPECT_EQ(Cli({"element", "windrad.rvk", "--lambda", "6", "--x", "1.5"}).status,
+              kFalscherAufruf);
+    EXPECT_EQ(Cli({"element", "windrad.rvk", "--lambda", "0", "--x", "0.5"}).status,
+              kFalscherAufruf);
+    EXPECT_EQ(Cli({"element", "windrad.rvk", "--x", "0.5"}).status, kFalscherAufruf);
+}
+
+} // namespace

@@ -3,15 +3,16 @@
 // bitwise the results of the plain operations.
 //
 // Reference angles come from the optimal blade's inflow law, computed with python3:
-// phi(x) = 0.67 * atan(1 / (6 x)) * 180 / 3.14159265. The search stops once the residual is
-// within 0.01, so its angle is only as close as the residual's slope allows; the design point
-// is met to within 0.1 degree.
+// phi(x) = 0.67 * atan(1 / (6 x)) * 180 / 3.14159265. The force balance has its own factor
+// 0.666 where the blade law has 0.67, so the balanced angle lies 0.05 to 0.08 degrees below
+// the design angle; the design point is met to within 0.1 degree.
 
 #include "doc/RuvekDoc.h"
 #include "engine/BerechneRad.h"
 #include "engine/Kurvenpunkt.h"
 #include "engine/ProfilSpeicher.h"
 #include "engine/Profiltabellen.h"
+#include "engine/Radfabrik.h"
 #include "engine/Streifenloeser.h"
 #include "platform/AufzeichnungsDC.h"
 #include "platform/SkriptMeldungen.h"
@@ -43,7 +44,8 @@ constexpr double kUnendlich = std::numeric_limits<double>::infinity();
 constexpr std::int64_t kHoechsteAuswertungen = 1 + 2 * CBerechneRad::kHoechsteSchritte;
 
 bool Bitgleich(double a, double b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    // Bit for bit is the point here, sign of zero and NaN payload included.
+    return std::memcmp(&a, &b, sizeof a) == 0; // NOLINT(bugprone-suspicious-memory-comparison)
 }
 
 // Points counted from 1, as the engine takes them.
@@ -86,7 +88,7 @@ public:
         std::error_code fehler;
         fs::remove_all(m_Verzeichnis, fehler);
     }
-    const std::string& Pfad() const { return m_Pfad; }
+    [[nodiscard]] const std::string& Pfad() const { return m_Pfad; }
 
 private:
     Lehrprofil() {
@@ -249,6 +251,10 @@ struct Werkbank {
     }
     RadDaten& Daten() { return dokument.m_Daten; }
 
+    std::unique_ptr<CBerechneRad> BaueMethode(int massstabsart) {
+        Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
+        return ErzeugeRad(&dokument, &bildschirm, &speicher, 0, massstabsart, kurven);
+    }
     std::unique_ptr<CPruefrad> Baue(int massstabsart = 1) {
         Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
         return std::make_unique<CPruefrad>(&dokument, &bildschirm, &speicher, 0, massstabsart,
@@ -442,8 +448,8 @@ const Feindlich kFeindliche[] = {
          return p;
      },
      0.5, true, -0.7},
-    // Near the axis the tangent term vanishes: the residual is 1 everywhere and the search
-    // walks down its 1000 steps through a polar of +-1e5 degrees.
+    // Near the axis the tangent term vanishes: the residual is chord times lift, 100,
+    // everywhere, and the search walks down its 1000 steps through a polar of +-1e5 degrees.
     {"OhneNullstelle",
      [](double) {
          return Polaren{Feld({{-1e5, 1}, {1e5, 1}}), Feld({{-1e5, 0}, {1e5, 0}})};
@@ -680,10 +686,21 @@ struct Entwurf {
     const char* datei; // example design; nullptr: the test record on the test profile
     std::function<void(RadDaten&)> aendere;
     int massstabsart;
-    Gesetz gesetz;
+    Gesetz gesetz; // the law of the test engine; the record's m_Methode when Methode is set
 };
 
-void Nichts(RadDaten&) {}
+void Nichts(RadDaten& /*d*/) {}
+
+// A simplified blade of the record's method, built as the view builds it.
+std::function<void(RadDaten&)> Methode(int methode) {
+    return [methode](RadDaten& d) {
+        d.m_Methode = methode;
+        d.m_EinbauwinkelLin = 0.7;
+        d.m_FluegelbreiteLin = 0.6;
+        d.m_VariationM3a = 0.3;
+        d.m_VariationM3b = 0.5;
+    };
+}
 
 const Entwurf kEntwuerfe[] = {
     {"Windrad500", "windrad500.rvk", Nichts, 1, Gesetz::Optimal},
@@ -709,6 +726,13 @@ const Entwurf kEntwuerfe[] = {
     {"Lehrpolare", nullptr, Nichts, 1, Gesetz::Optimal},
     {"LehrpolareOhneNabe", nullptr, [](RadDaten& d) { d.m_Nabe = 0; }, 1, Gesetz::Optimal},
     {"FesteSehne", nullptr, Nichts, 1, Gesetz::Fest},
+    {"Methode1", "windrad500.rvk", Methode(2), 1, Gesetz::Optimal},
+    {"Methode2", "windrad500.rvk", Methode(3), 1, Gesetz::Optimal},
+    {"Methode3", "windrad3000.rvk", Methode(4), 1, Gesetz::Optimal},
+    {"Methode4", "windrad3000.rvk", Methode(5), 1, Gesetz::Optimal},
+    {"Methode5", "windrad500.rvk", Methode(6), 1, Gesetz::Optimal},
+    // The chord's lookup leaves the test profile's lift polar on the outer blade.
+    {"Methode5Lehrpolare", nullptr, Methode(6), 1, Gesetz::Optimal},
     {"SehneMitAuftrieb", nullptr, Nichts, 1, Gesetz::SehneMitAuftrieb},
     {"SehneMeldetAusserhalb", nullptr, Nichts, 1, Gesetz::SehneMeldetAusserhalb},
     {"SehneMitWiderstand", nullptr, Nichts, 1, Gesetz::SehneMitWiderstand},
@@ -729,12 +753,19 @@ TEST_P(Streifenvergleich, SchnellGleichSchlicht) {
         ASSERT_TRUE(bank.Oeffne(entwurf.datei));
     }
     entwurf.aendere(bank.Daten());
-    auto rad = bank.Baue(entwurf.massstabsart);
+    std::unique_ptr<CBerechneRad> rad;
+    if (bank.Daten().m_Methode == 1) {
+        auto pruefrad = bank.Baue(entwurf.massstabsart);
+        pruefrad->m_Gesetz = entwurf.gesetz;
+        pruefrad->m_Twist = 20;
+        pruefrad->m_Tiefe = 0.1 * pruefrad->m_Radius;
+        rad = std::move(pruefrad);
+    } else {
+        rad = bank.BaueMethode(entwurf.massstabsart);
+    }
+    ASSERT_NE(rad, nullptr);
     ASSERT_EQ(rad->IstGueltig(), 1) << rad->m_Ungueltig;
     ASSERT_GT(rad->m_AnzahlAuftrieb, 0);
-    rad->m_Gesetz = entwurf.gesetz;
-    rad->m_Twist = 20;
-    rad->m_Tiefe = 0.1 * rad->m_Radius;
     CStreifenloeser loeser(*rad);
 
     const double lambda = bank.Daten().m_Schnellaufzahl;

@@ -361,7 +361,7 @@ TEST(Methode5, TiefeMalAuftriebIstOptimal) {
         SCOPED_TRACE("r/R = " + std::to_string(p.x));
         double r = p.x * R;
         ErwarteNahe(m5->Fluegeltiefe(r, 0) * p.auftrieb, p.produkt);
-        EXPECT_EQ(m5->m_AuftriebAusserhalb, 0);
+        EXPECT_EQ(m5->m_TiefeAusserhalb, 0);
         ErwarteNahe(m5->Tiefenfaktor(r) * r / 3, p.produkt);
         // The optimal inflow angle, whatever the twist law.
         ErwarteNahe(m5->Anstroemwinkel(r), 0.67 * std::atan(1 / (6 * p.x)));
@@ -373,7 +373,6 @@ struct Rueckfall {
     const char* profil;
     double x;
     double tiefe; // the optimal chord at x
-    int ausserhalb;
 };
 
 void PrintTo(const Rueckfall& fall, std::ostream* os) {
@@ -382,11 +381,11 @@ void PrintTo(const Rueckfall& fall, std::ostream* os) {
 
 const Rueckfall kRueckfaelle[] = {
     // alpha = 27.4 degrees lies beyond the polar's 10 degrees: the lookup says so.
-    {"AusserhalbDerPolare", "polar.pro", 0.1, 106.7173042176869, 1},
+    {"AusserhalbDerPolare", "polar.pro", 0.1, 106.7173042176869},
     // alpha = 5 degrees is covered, but cL = 0.05 would ask for 20 times the optimal chord.
-    {"AuftriebZuKlein", "schwach.pro", 0.5, 53.93690752316439, 0},
-    {"AuftriebNegativ", "negativ.pro", 0.5, 53.93690752316439, 0},
-    {"AuftriebNegativAnDerSpitze", "negativ.pro", 1.0, 28.501453038938326, 0},
+    {"AuftriebZuKlein", "schwach.pro", 0.5, 53.93690752316439},
+    {"AuftriebNegativ", "negativ.pro", 0.5, 53.93690752316439},
+    {"AuftriebNegativAnDerSpitze", "negativ.pro", 1.0, 28.501453038938326},
 };
 
 class Methode5Rueckfall : public ::testing::TestWithParam<Rueckfall> {};
@@ -399,7 +398,9 @@ TEST_P(Methode5Rueckfall, OptimaleTiefeUndFlagDerNachschlagung) {
     ASSERT_EQ(rad->IstGueltig(), 1) << rad->m_Ungueltig;
     double r = f.x * rad->m_Radius;
     ErwarteNahe(rad->Fluegeltiefe(r, 0), f.tiefe);
-    EXPECT_EQ(rad->m_AuftriebAusserhalb, f.ausserhalb);
+    auto* m5 = dynamic_cast<CBerechneRadEinf5*>(rad.get());
+    ASSERT_NE(m5, nullptr);
+    EXPECT_EQ(m5->m_TiefeAusserhalb, 1);
     // The fallback chord projects with the local twist, like every chord of method 5.
     ErwarteNahe(rad->Fluegeltiefe(r, 1), f.tiefe * std::cos(rad->Einbauwinkel(r) * kPi / 180),
                 1e-14);
@@ -409,14 +410,22 @@ TEST_P(Methode5Rueckfall, OptimaleTiefeUndFlagDerNachschlagung) {
 INSTANTIATE_TEST_SUITE_P(Faelle, Methode5Rueckfall, ::testing::ValuesIn(kRueckfaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Methode5, FlagBleibtWieDieNachschlagungEsSetzte) {
+// The solver asks for the chord between its own lift lookup and the test of that lookup's
+// flag: the chord law must not change what the solver then sees.
+TEST(Methode5, TiefeMeldetIhreNachschlagungGetrenntVomFlagDesAufrufers) {
     Werkbank bank;
     auto rad = bank.Baue(kMethode5);
+    auto* m5 = dynamic_cast<CBerechneRadEinf5*>(rad.get());
+    ASSERT_NE(m5, nullptr);
     const double R = rad->m_Radius;
-    rad->Fluegeltiefe(0.1 * R, 0);
-    EXPECT_EQ(rad->m_AuftriebAusserhalb, 1);
-    rad->Fluegeltiefe(0.5 * R, 0);
+    rad->m_AuftriebAusserhalb = 0;
+    rad->Fluegeltiefe(0.1 * R, 0); // alpha beyond the polar
+    EXPECT_EQ(m5->m_TiefeAusserhalb, 1);
     EXPECT_EQ(rad->m_AuftriebAusserhalb, 0);
+    rad->m_AuftriebAusserhalb = 1;
+    rad->Fluegeltiefe(0.5 * R, 0); // covered by the polar
+    EXPECT_EQ(m5->m_TiefeAusserhalb, 0);
+    EXPECT_EQ(rad->m_AuftriebAusserhalb, 1);
 }
 
 const char* const kMethode5Meldung =

@@ -1,1 +1,305 @@
-// placeholder
+#include "platform/qt/Seitenausgabe.h"
+
+#include "platform/qt/QtDC.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The printer's default margins.
+constexpr int kRandPt = 10;
+// The screen page in logical units (0.1 mm).
+constexpr int kSchirmBreite = 2000;
+constexpr int kSchirmHoehe = 3000;
+constexpr int kKleinsteDpi = 1;
+constexpr int kGroessteDpi = 600; // 4724 x 7087 pixels, about 130 MB
+// PDF pages end at 14400 pt (5080 mm).
+constexpr double kGroessteSeiteMm = 5000;
+
+// What a user can act on, judged from the situation after the failure.
+std::string Grund(const std::string& pfad) {
+    std::error_code ec;
+    if (fs::is_directory(pfad, ec)) {
+        return "An dieser Stelle steht ein Ordner.";
+    }
+    fs::path ordner = fs::path(pfad).parent_path();
+    if (ordner.empty()) {
+        ordner = ".";
+    }
+    if (!fs::exists(ordner, ec)) {
+        return "Der Ordner ist nicht vorhanden.";
+    }
+    if (!fs::is_directory(ordner, ec)) {
+        return "Ein Teil des Pfades ist kein Ordner.";
+    }
+    if (::access(ordner.c_str(), W_OK) != 0) {
+        return "Der Zugriff wurde verweigert.";
+    }
+    return "";
+}
+
+std::string Fehlertext(const std::string& pfad, std::string grund = "") {
+    if (pfad.empty()) {
+        return "Eine Datei ohne Namen kann nicht geschrieben werden.";
+    }
+    std::string text = "Die Datei " + pfad + " kann nicht geschrieben werden.";
+    if (grund.empty()) {
+        grund = Grund(pfad);
+    }
+    if (!grund.empty()) {
+        text += "\n" + grund;
+    }
+    std::error_code ec;
+    if (fs::is_regular_file(pfad, ec)) {
+        text += "\nDie vorhandene Datei bleibt unverändert.";
+    }
+    return text;
+}
+
+bool Oeffne(QSaveFile& datei, const std::string& pfad, std::string& fehler) {
+    datei.setFileName(QString::fromStdString(pfad));
+    if (pfad.empty() || !datei.open(QIODevice::WriteOnly)) {
+        fehler = Fehlertext(pfad);
+        return false;
+    }
+    return true;
+}
+
+bool Schliesse(QSaveFile& datei, const std::string& pfad, std::string& fehler) {
+    if (!datei.commit()) {
+        fehler = Fehlertext(pfad);
+        return false;
+    }
+    return true;
+}
+
+// Whole points, rounded up so that the printable area holds at least what was asked for.
+int GanzePunkte(double mm) {
+    return static_cast<int>(std::ceil(mm * 72.0 / 25.4 - 1e-6));
+}
+
+bool GueltigesMass(double mm) {
+    return std::isfinite(mm) && mm <= kGroessteSeiteMm;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// CPdfAusgabe
+
+struct CPdfAusgabe::Impl {
+    std::string m_Pfad;
+    std::string m_Fehler;
+    QtGeraet m_Geraet;
+    bool m_GeraetGegeben = false;
+    int m_Seiten = 0;
+    bool m_Beendet = false;
+    // Destroyed in reverse order: the painter ends before the writer, the writer before the
+    // file, which discards its temporary copy unless it was committed.
+    QSaveFile m_Datei;
+    std::unique_ptr<QPdfWriter> m_Schreiber;
+    QPainter m_Maler;
+
+    bool Beginne(double breiteMm, double hoeheMm);
+    bool Schreibfehler();
+};
+
+bool CPdfAusgabe::Impl::Beginne(double breiteMm, double hoeheMm) {
+    if (!GueltigesMass(breiteMm) || !GueltigesMass(hoeheMm)) {
+        m_Fehler = Fehlertext(m_Pfad, "Die Seitengröße ist ungültig.");
+        return false;
+    }
+    QPageSize seite(QPageSize::A4);
+    if (breiteMm > 0 && hoeheMm > 0) {
+        seite = QPageSize(
+            QSize(GanzePunkte(breiteMm) + 2 * kRandPt, GanzePunkte(hoeheMm) + 2 * kRandPt),
+            QString(), QPageSize::ExactMatch);
+        m_Geraet = QtGeraet{DT_RASPRINTER, static_cast<int>(breiteMm), static_cast<int>(hoeheMm)};
+        m_GeraetGegeben = true;
+    }
+    if (!Oeffne(m_Datei, m_Pfad, m_Fehler)) {
+        return false;
+    }
+    m_Schreiber = std::make_unique<QPdfWriter>(&m_Datei);
+    m_Schreiber->setCreator("Ruvek");
+    m_Schreiber->setPageLayout(QPageLayout(seite, QPageLayout::Portrait,
+                                           QMarginsF(kRandPt, kRandPt, kRandPt, kRandPt),
+                                           QPageLayout::Point));
+    return true;
+}
+
+bool CPdfAusgabe::Impl::Schreibfehler() {
+    if (m_Datei.error() == QFileDevice::NoError) {
+        return false;
+    }
+    m_Fehler = Fehlertext(m_Pfad);
+    return true;
+}
+
+CPdfAusgabe::CPdfAusgabe(const std::string& pfad, double druckbarBreiteMm, double druckbarHoeheMm)
+    : m_Impl(std::make_unique<Impl>()) {
+    SichereQtAnwendung();
+    m_Impl->m_Pfad = pfad;
+    m_Impl->Beginne(druckbarBreiteMm, druckbarHoeheMm);
+}
+
+CPdfAusgabe::~CPdfAusgabe() {
+    Beende();
+}
+
+bool CPdfAusgabe::Seite(const Seitenzeichner& zeichne) {
+    Impl& d = *m_Impl;
+    if (!d.m_Fehler.empty() || d.m_Beendet) {
+        return false;
+    }
+    const bool bereit =
+        d.m_Seiten == 0 ? d.m_Maler.begin(d.m_Schreiber.get()) : d.m_Schreiber->newPage();
+    if (!bereit) {
+        d.m_Fehler = Fehlertext(d.m_Pfad);
+        return false;
+    }
+    ++d.m_Seiten;
+    if (zeichne) {
+        if (d.m_GeraetGegeben) {
+            CQtDC dc(d.m_Maler, d.m_Geraet);
+            zeichne(dc);
+        } else {
+            CQtDC dc(d.m_Maler);
+            zeichne(dc);
+        }
+    }
+    return !d.Schreibfehler();
+}
+
+bool CPdfAusgabe::Beende() {
+    Impl& d = *m_Impl;
+    if (d.m_Beendet) {
+        return d.m_Fehler.empty();
+    }
+    d.m_Beendet = true;
+    if (!d.m_Fehler.empty()) {
+        d.m_Maler.end();
+        return false;
+    }
+    if (d.m_Seiten == 0 && !d.m_Maler.begin(d.m_Schreiber.get())) {
+        d.m_Fehler = Fehlertext(d.m_Pfad);
+        return false;
+    }
+    d.m_Maler.end();
+    return !d.Schreibfehler() && Schliesse(d.m_Datei, d.m_Pfad, d.m_Fehler);
+}
+
+const std::string& CPdfAusgabe::Fehler() const {
+    return m_Impl->m_Fehler;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Screen pages
+
+bool SchreibeSvg(const std::string& pfad, const Seitenzeichner& zeichne, std::string& fehler) {
+    SichereQtAnwendung();
+    QSaveFile datei;
+    if (!Oeffne(datei, pfad, fehler)) {
+        return false;
+    }
+    // At 254 dpi one logical unit is one SVG user unit; the page's size is given in mm.
+    QSvgGenerator svg;
+    svg.setOutputDevice(&datei);
+    svg.setResolution(254);
+    svg.setSize(QSize(kSchirmBreite, kSchirmHoehe));
+    svg.setViewBox(QRect(0, 0, kSchirmBreite, kSchirmHoehe));
+    svg.setTitle(QString::fromStdString(fs::path(pfad).filename().string()));
+    svg.setDescription("Ruvek");
+    QPainter maler;
+    if (!maler.begin(&svg)) {
+        fehler = Fehlertext(pfad);
+        return false;
+    }
+    if (zeichne) {
+        CQtDC dc(maler);
+        zeichne(dc);
+    }
+    maler.end();
+    return Schliesse(datei, pfad, fehler);
+}
+
+bool SchreibePng(const std::string& pfad, int dpi, const Seitenzeichner& zeichne,
+                 std::string& fehler) {
+    SichereQtAnwendung();
+    if (dpi < kKleinsteDpi || dpi > kGroessteDpi) {
+        fehler = Fehlertext(pfad, "Die Auflösung von " + std::to_string(dpi) +
+                                      " dpi ist nicht möglich; möglich sind " +
+                                      std::to_string(kKleinsteDpi) + " bis " +
+                                      std::to_string(kGroessteDpi) + " dpi.");
+        return false;
+    }
+    QSaveFile datei;
+    if (!Oeffne(datei, pfad, fehler)) {
+        return false;
+    }
+    const int breite = std::max(1, static_cast<int>(std::lround(kSchirmBreite * dpi / 254.0)));
+    const int hoehe = std::max(1, static_cast<int>(std::lround(kSchirmHoehe * dpi / 254.0)));
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    if (bild.isNull()) {
+        fehler = Fehlertext(pfad, "Für das Bild ist nicht genug Speicher frei.");
+        return false;
+    }
+    // Dots per metre that give back exactly dpi as the image's logical resolution.
+    const int punkteJeMeter = static_cast<int>(std::lround(dpi / 0.0254));
+    bild.setDotsPerMeterX(punkteJeMeter);
+    bild.setDotsPerMeterY(punkteJeMeter);
+    bild.fill(Qt::white);
+    {
+        QPainter maler(&bild);
+        if (zeichne) {
+            CQtDC dc(maler);
+            zeichne(dc);
+        }
+    } // the painter must end before the image is written
+    if (!bild.save(&datei, "PNG")) {
+        fehler = Fehlertext(pfad);
+        return false;
+    }
+    return Schliesse(datei, pfad, fehler);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void SichereQtAnwendung() {
+    if (QCoreApplication::instance() != nullptr) {
+        return;
+    }
+    // Without a display the default platform aborts the process; "minimal" has no fonts.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    static int argc = 1;
+    static char name[] = "ruvek";
+    static char* argv[] = {name, nullptr};
+    // Destroyed at exit before the parts of Qt it was made with (they were made first), so
+    // that the font database is let go of properly.
+    static QGuiApplication* anwendung = nullptr;
+    anwendung = new QGuiApplication(argc, argv);
+    std::atexit([] {
+        delete anwendung;
+        anwendung = nullptr;
+    });
+    // The application took the locale from the environment; numbers and dates stay in C.
+    std::setlocale(LC_NUMERIC, "C");
+    std::setlocale(LC_TIME, "C");
+}

@@ -2,7 +2,9 @@
 
 // Page writers: pages drawn through CDC into a PDF (one file may hold several pages), an SVG or
 // a PNG. A printer-like page reports technology 2 and its printable size in millimetres; a
-// screen-like page is the 200 mm x 300 mm screen page.
+// screen-like page is the 200 mm x 300 mm screen page. Every file is written beside its target
+// and renamed over it once complete, so a failed write leaves an existing file as it was.
+// Failures come back as a German text for the caller to show.
 
 #include "platform/CDC.h"
 
@@ -13,20 +15,26 @@
 // Draws one page on the surface it is given.
 using Seitenzeichner = std::function<void(CDC& dc)>;
 
-// A PDF of one or more printer pages. The page is A4 with the printer's default margins unless a
-// printable size is given; the surface then reports exactly that printable size.
+// A PDF of one or more printer pages. The page is A4 with the printer's default margins of
+// 10 pt unless a printable size is given; the page is then that size plus the same margins
+// (rounded up to whole points) and the surface reports the given size in whole millimetres.
 class CPdfAusgabe {
 public:
-    // druckbarBreiteMm/HoeheMm <= 0: A4 with default margins.
-    CPdfAusgabe(const std::string& pfad, double druckbarBreiteMm = 0, double druckbarHoeheMm = 0);
+    // druckbarBreiteMm or druckbarHoeheMm <= 0: A4 with default margins.
+    explicit CPdfAusgabe(const std::string& pfad, double druckbarBreiteMm = 0,
+                         double druckbarHoeheMm = 0);
+    // Finishes the file if Beende was not called.
     ~CPdfAusgabe();
     CPdfAusgabe(const CPdfAusgabe&) = delete;
     CPdfAusgabe& operator=(const CPdfAusgabe&) = delete;
 
-    // Draws the next page. False when the file cannot be written (Fehler() tells why).
+    // Draws the next page. False when the file cannot be written (Fehler() tells why) or the
+    // file is already finished.
     bool Seite(const Seitenzeichner& zeichne);
-    // Finishes the file; false when it could not be written.
+    // Finishes the file and puts it in place; a file without a page gets one empty page.
+    // False when it could not be written; the target is then untouched.
     bool Beende();
+    // Empty, or the German reason of the first failure.
     const std::string& Fehler() const;
 
 private:
@@ -34,12 +42,14 @@ private:
     std::unique_ptr<Impl> m_Impl;
 };
 
-// One screen page (2000 x 3000 logical units = 200 mm x 300 mm) as SVG or PNG. PNG at dpi dots
-// per inch. False (with a German reason in fehler) when the file cannot be written.
+// One screen page (2000 x 3000 logical units = 200 mm x 300 mm) as SVG in millimetres, or as
+// PNG at dpi dots per inch (1 to 600; 254 dpi gives one pixel per logical unit) on white. False
+// (with a German reason in fehler) when the file cannot be written.
 bool SchreibeSvg(const std::string& pfad, const Seitenzeichner& zeichne, std::string& fehler);
 bool SchreibePng(const std::string& pfad, int dpi, const Seitenzeichner& zeichne,
                  std::string& fehler);
 
-// The Qt application the page writers need (fonts); creates one on the offscreen platform when
-// none exists. Call once before the first page.
+// The Qt application the surfaces need (fonts): creates one on the offscreen platform when none
+// exists and QT_QPA_PLATFORM names no other, then sets LC_NUMERIC and LC_TIME back to "C",
+// which the application took from the environment. The page writers call it themselves.
 void SichereQtAnwendung();

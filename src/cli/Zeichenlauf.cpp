@@ -1,0 +1,81 @@
+#include "cli/Zeichenlauf.h"
+
+#include "engine/BerechneRad.h"
+#include "engine/Radfabrik.h"
+#include "platform/AufzeichnungsDC.h"
+
+#include <memory>
+
+Malbericht Zeichenlauf::Male(CDC& dc, int anzeige) {
+    return MaleAnzeige(m_Dokument, dc, m_Speicher, m_Kurven, anzeige, m_Projektion,
+                       MassstabsartFuer(anzeige));
+}
+
+bool LeseAusgabeOptionen(Argumente& a, Zeichenlauf& lauf, std::string& fehler) {
+    std::string pfad = a.Hat("o") ? a.Werte("o")[0] : std::string();
+    std::string format = a.Hat("format") ? a.Werte("format")[0] : std::string();
+    if (!BestimmeAusgabe(pfad, format, lauf.m_Ziel, fehler)) {
+        return false;
+    }
+    lauf.m_Projektion = a.Hat("projektion") ? 1 : 0;
+    if (a.Hat("drucker")) {
+        auto b = a.Ganzzahl("drucker", 0);
+        auto h = b ? a.Ganzzahl("drucker", 1) : std::nullopt;
+        if (!b || !h || *b <= 0 || *h <= 0 || *b > 10000 || *h > 10000) {
+            fehler = a.Gut() ? "Die Druckfläche muss zwischen 1 und 10000 mm liegen." : a.Fehler();
+            return false;
+        }
+        lauf.m_Ziel.m_Drucker = true;
+        lauf.m_Ziel.m_BreiteMm = *b;
+        lauf.m_Ziel.m_HoeheMm = *h;
+    }
+    if (a.Hat("dpi")) {
+        auto dpi = a.Ganzzahl("dpi");
+        if (!dpi || *dpi < 10 || *dpi > 1200) {
+            fehler = a.Gut() ? "Die Auflösung --dpi muss zwischen 10 und 1200 liegen." : a.Fehler();
+            return false;
+        }
+        lauf.m_Ziel.m_Dpi = *dpi;
+    }
+    return true;
+}
+
+bool SetzeSchnittOptionen(Argumente& a, RadDaten& daten, std::string& fehler) {
+    if (a.Hat("schnitt")) {
+        auto x = a.Zahl("schnitt");
+        if (!x) {
+            fehler = a.Fehler();
+            return false;
+        }
+        daten.m_SchnittPosition = *x;
+    }
+    if (a.Hat("massstab")) {
+        auto m = a.Zahl("massstab");
+        if (!m) {
+            fehler = a.Fehler();
+            return false;
+        }
+        daten.m_Massstab = *m;
+    }
+    return true;
+}
+
+int PruefeZeichenbar(Zeichenlauf& lauf, int anzeige, CliLauf& cli) {
+    const Ausgabeziel& z = lauf.m_Ziel;
+    // A PDF page is a printer page; the other outputs draw the screen page unless --drucker.
+    bool drucker = z.m_Drucker || z.m_Art == Ausgabeart::Pdf;
+    CAufzeichnungsDC dc = drucker ? CAufzeichnungsDC::Drucker(z.m_BreiteMm, z.m_HoeheMm)
+                                  : CAufzeichnungsDC::Bildschirm();
+    std::unique_ptr<CBerechneRad> rad =
+        ErzeugeRad(&lauf.m_Dokument, &dc, &lauf.m_Speicher, lauf.m_Projektion,
+                   MassstabsartFuer(anzeige), lauf.m_Kurven);
+    if (!rad) {
+        cli.fehler += "Im Entwurf ist keine Flügelform gewählt.\n";
+        return kUnbrauchbar;
+    }
+    if (!rad->IstGueltig()) {
+        cli.fehler += "Der Entwurf kann nicht gezeichnet werden: " + rad->m_Ungueltig + "\n";
+        return kUnbrauchbar;
+    }
+    return kErfolg;
+}

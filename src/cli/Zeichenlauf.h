@@ -1,0 +1,38 @@
+#pragma once
+
+// What the drawing commands share: the open design with the view's state (profile cache,
+// curve buffers, projection), the options that set record values as the dialogs would, and the
+// check that the design can be drawn at all before any file is written.
+
+#include "cli/Argumente.h"
+#include "cli/Ausgabeziel.h"
+#include "cli/Befehle.h"
+
+#include "doc/RuvekDoc.h"
+#include "engine/Kurvenpunkt.h"
+#include "engine/ProfilSpeicher.h"
+
+#include <string>
+
+struct Zeichenlauf {
+    CRuvekDoc m_Dokument;
+    ProfilSpeicher m_Speicher;
+    Kurvenhalter m_Kurven;
+    int m_Projektion = 0;
+    Ausgabeziel m_Ziel;
+
+    // Paints one display on dc with the lauf's state.
+    Malbericht Male(CDC& dc, int anzeige);
+};
+
+// Reads -o/--format, --drucker and --dpi into lauf.m_Ziel, --projektion into m_Projektion.
+// False (usage error) with a German reason.
+bool LeseAusgabeOptionen(Argumente& a, Zeichenlauf& lauf, std::string& fehler);
+
+// Sets --schnitt (r/R) and --massstab into the record. False with a reason when a value is
+// unusable.
+bool SetzeSchnittOptionen(Argumente& a, RadDaten& daten, std::string& fehler);
+
+// Builds the engine once on a surface like the target's and tells whether the display can be
+// drawn; on failure the reason is in cli.fehler and the result is kUnbrauchbar, else kErfolg.
+int PruefeZeichenbar(Zeichenlauf& lauf, int anzeige, CliLauf& cli);

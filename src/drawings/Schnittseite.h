@@ -1,0 +1,41 @@
+#pragma once
+
+// What the section page and the pages of the large print share: their pens and font, the
+// frame, the 10-mm grid and the text block that names the design and the section.
+
+#include "platform/CDC.h"
+
+class CBerechneRad;
+
+struct Schnittwerkzeug {
+    CPen m_Gitter; // dotted light grey
+    CPen m_Sehne;  // red
+    CPen m_Umriss; // black, thinner on a printer
+    CFont m_Text;
+};
+
+Schnittwerkzeug ErzeugeSchnittwerkzeug(const CBerechneRad& rad);
+
+// The frame and the page centre of the engine's page, in logical units.
+struct Seitenrahmen {
+    int m_Links;
+    int m_Oben;
+    int m_Rechts;
+    int m_Unten;
+    int m_MitteX;
+    int m_MitteY;
+};
+
+Seitenrahmen RahmenDerSeite(const CBerechneRad& rad);
+
+void ZeichneRahmen(CDC& dc, const Seitenrahmen& rahmen);
+
+// The grid of a page with the text box: the box's area in the upper right stays free.
+void ZeichneGitterMitTextfeld(CDC& dc, const Seitenrahmen& rahmen, int seitenHoehe);
+
+// The grid of a later page of the large print, over the whole frame.
+void ZeichneVollesGitter(CDC& dc, const Seitenrahmen& rahmen);
+
+// The text box with the current pen, then the text block in the text font, for the section at
+// radius r (logical units). The text font stays selected.
+void ZeichneTextblock(CBerechneRad& rad, const Schnittwerkzeug& werkzeug, double r);
