@@ -15,13 +15,14 @@ namespace {
 // and the trailing edge. Left out when the chord has no length on the page.
 void ZeichneSehnenlinie(CBerechneRad& rad, double c) {
     const double ueberstand = 0.06 * rad.m_SeitenBreite;
-    auto vorn = Abgeschnitten(c / 2 + ueberstand);
+    // trunc(-v) is -trunc(v); negated before the conversion, it cannot overflow.
+    auto vorn = Abgeschnitten(-(c / 2 + ueberstand));
     auto hinten = Abgeschnitten(ueberstand + c / 2);
     if (!vorn || !hinten) {
         return;
     }
     rad.GeheZu(0, 0);
-    rad.LinieZu(-*vorn, 0);
+    rad.LinieZu(*vorn, 0);
     rad.GeheZu(0, 0);
     rad.LinieZu(*hinten, 0);
 }

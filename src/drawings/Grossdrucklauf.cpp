@@ -26,7 +26,7 @@ Grossdruckbericht DruckeGrossdruck(const Grossdruckseite& neueSeite, int hoechst
         RadDaten& daten = *rad->m_Daten;
         daten.m_GrossdruckOben = oben;
         daten.m_GrossdruckUnten = unten;
-        if (!rad->IstGueltig()) {
+        if (rad->IstGueltig() == 0) {
             bericht.m_Ende = Grossdruckende::Ungueltig;
             return bericht;
         }

@@ -3,7 +3,8 @@
 //
 // Contour points are chord fractions; a segment's curve is y = A·√x + B·x + C. The drawing
 // and the export step along x by repeated addition, so their last point is the first sum that
-// is not below the segment's end, exactly as the printed templates have always been made.
+// is not below the segment's end; it may lie a rounding step beyond it, and a segment then
+// gets one point more.
 
 #include "doc/RadDaten.h"
 #include "engine/Abschneiden.h"

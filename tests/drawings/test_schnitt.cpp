@@ -12,11 +12,11 @@
 #include "platform/Text.h"
 
 #include <array>
+#include <cctype>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <limits>
-#include <regex>
 #include <utility>
 
 namespace {
@@ -207,23 +207,36 @@ void ErwarteteZeilen(const std::vector<Punkt>& p, double mm,
 }
 
 // Every line is "x  y" in fixed point with two decimals and a line feed, whatever the locale.
+// "%.2f" of a finite number: an optional minus, digits, a point and exactly two digits.
+bool FestkommaMitZweiStellen(const std::string& zahl) {
+    std::size_t i = zahl.size() > 0 && zahl[0] == '-' ? 1 : 0;
+    const std::size_t punkt = zahl.find('.');
+    if (punkt == std::string::npos || punkt == i || zahl.size() != punkt + 3) {
+        return false;
+    }
+    for (; i < zahl.size(); ++i) {
+        if (i != punkt && !std::isdigit(static_cast<unsigned char>(zahl[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::vector<std::array<double, 2>> LeseExport(const std::string& text) {
-    static const std::regex kZeile(R"((-?[0-9]+\.[0-9]{2})  (-?[0-9]+\.[0-9]{2}))");
     std::vector<std::array<double, 2>> werte;
     std::size_t anfang = 0;
     while (anfang < text.size()) {
-        std::size_t ende = text.find('\n', anfang);
+        const std::size_t ende = text.find('\n', anfang);
         EXPECT_NE(ende, std::string::npos) << "letzte Zeile ohne Zeilenende";
         if (ende == std::string::npos) {
             break;
         }
-        std::string zeile = text.substr(anfang, ende - anfang);
-        std::smatch m;
-        EXPECT_TRUE(std::regex_match(zeile, m, kZeile)) << zeile;
-        if (m.size() == 3) {
-            werte.push_back({ZahlAusText(m[1].str().c_str(), nullptr),
-                             ZahlAusText(m[2].str().c_str(), nullptr)});
-        }
+        const std::string zeile = text.substr(anfang, ende - anfang);
+        const std::size_t trenner = zeile.find("  ");
+        const std::string x = zeile.substr(0, trenner);
+        const std::string y = trenner == std::string::npos ? "" : zeile.substr(trenner + 2);
+        EXPECT_TRUE(FestkommaMitZweiStellen(x) && FestkommaMitZweiStellen(y)) << zeile;
+        werte.push_back({ZahlAusText(x.c_str(), nullptr), ZahlAusText(y.c_str(), nullptr)});
         anfang = ende + 1;
     }
     return werte;

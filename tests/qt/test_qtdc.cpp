@@ -32,7 +32,7 @@ bool IstRot(QRgb p) {
 // Bounding box of the pixels that match.
 struct Kasten {
     int links = 1 << 30, oben = 1 << 30, rechts = -1, unten = -1;
-    bool Leer() const { return rechts < 0; }
+    [[nodiscard]] bool Leer() const { return rechts < 0; }
 };
 
 Kasten Umriss(const QImage& bild, const std::function<bool(QRgb)>& passt) {
@@ -262,7 +262,8 @@ TEST_F(QtDCTest, RechteckUndEllipseDeckenDenGrundWeissAb) {
 }
 
 TEST_F(QtDCTest, LineToZeichntVonDerAktuellenPositionUndRuecktSie) {
-    CPoint anfang, vorher;
+    CPoint anfang;
+    CPoint vorher;
     CPoint ende;
     QImage bild = Zeichne([&](CQtDC& dc) {
         anfang = dc.MoveTo(100, -100);
@@ -437,7 +438,8 @@ INSTANTIATE_TEST_SUITE_P(QtDC, Schriftmetrik,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QtDCTest, ZeilendruckerFaelltAufFesteSchriftZurueck) {
-    CSize iii, www;
+    CSize iii;
+    CSize www;
     TEXTMETRIC tm;
     QFont qt;
     Zeichne([&](CQtDC& dc) {
@@ -457,7 +459,8 @@ TEST_F(QtDCTest, ZeilendruckerFaelltAufFesteSchriftZurueck) {
 }
 
 TEST_F(QtDCTest, TitelschriftIstKursiveSerifenschrift) {
-    CSize iii, www;
+    CSize iii;
+    CSize www;
     QFont qt;
     Zeichne([&](CQtDC& dc) {
         dc.SelectObject(Titelschrift());
@@ -474,8 +477,10 @@ TEST_F(QtDCTest, TitelschriftIstKursiveSerifenschrift) {
 }
 
 TEST_F(QtDCTest, SystemschriftIstDerAnfangUndKommtZurueck) {
-    TEXTMETRIC amAnfang, danach;
-    CSize iii, www;
+    TEXTMETRIC amAnfang;
+    TEXTMETRIC danach;
+    CSize iii;
+    CSize www;
     Zeichne([&](CQtDC& dc) {
         dc.GetTextMetrics(&amAnfang);
         iii = dc.GetTextExtent("iii");

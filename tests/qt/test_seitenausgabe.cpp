@@ -100,7 +100,9 @@ TEST_F(SeitenausgabeTest, PdfIstMassstabsgetreu) {
         GTEST_SKIP() << "pdftoppm fehlt";
     }
     const std::string pdf = Pfad("seite.pdf");
-    int technologie = 0, breite = 0, hoehe = 0;
+    int technologie = 0;
+    int breite = 0;
+    int hoehe = 0;
     TEXTMETRIC tm;
     CPdfAusgabe ausgabe(pdf);
     ASSERT_TRUE(ausgabe.Seite([&](CDC& dc) {
@@ -132,8 +134,8 @@ TEST_F(SeitenausgabeTest, PdfIstMassstabsgetreu) {
     const double rand = kRandMm * 10;
     auto senkrechte = Striche(bild, static_cast<int>(rand + 500), true);
     auto waagrechte = Striche(bild, static_cast<int>(rand + 500), false);
-    ASSERT_GE(senkrechte.size(), 2u);
-    ASSERT_GE(waagrechte.size(), 2u);
+    ASSERT_GE(senkrechte.size(), 2U);
+    ASSERT_GE(waagrechte.size(), 2U);
     EXPECT_NEAR(senkrechte[0], rand, 2);
     EXPECT_NEAR(senkrechte[1] - senkrechte[0], 1000, 2);
     EXPECT_NEAR(waagrechte[0], rand, 2);
@@ -141,7 +143,8 @@ TEST_F(SeitenausgabeTest, PdfIstMassstabsgetreu) {
 
     // The text stands below and right of its top-left reference point, upright.
     QImage rechts = bild.copy(static_cast<int>(rand) + 1400, 0, 400, 600);
-    int oben = -1, unten = -1;
+    int oben = -1;
+    int unten = -1;
     for (int y = 0; y < rechts.height(); ++y) {
         for (int x = 0; x < rechts.width(); ++x) {
             if (IstDunkel(rechts.pixel(x, y))) {
@@ -153,7 +156,7 @@ TEST_F(SeitenausgabeTest, PdfIstMassstabsgetreu) {
     ASSERT_GE(oben, 0);
     EXPECT_GT(oben, rand + 200);
     EXPECT_LT(unten, rand + 250);
-    EXPECT_GT(Striche(rechts, unten, true).size(), 0u);
+    EXPECT_GT(Striche(rechts, unten, true).size(), 0U);
 }
 
 TEST_F(SeitenausgabeTest, PdfMitMehrerenSeitenUndDurchsuchbaremText) {
@@ -187,7 +190,8 @@ TEST_F(SeitenausgabeTest, PdfMitVorgegebenerDruckflaeche) {
         GTEST_SKIP() << "pdfinfo fehlt";
     }
     const std::string pdf = Pfad("klein.pdf");
-    int breite = 0, hoehe = 0;
+    int breite = 0;
+    int hoehe = 0;
     {
         CPdfAusgabe ausgabe(pdf, 150, 100);
         ASSERT_TRUE(ausgabe.Seite([&](CDC& dc) {
@@ -261,7 +265,8 @@ TEST_F(SeitenausgabeTest, SvgIstDieSchirmseiteInMillimetern) {
         leser.render(&maler);
     }
     // One user unit per pixel; the renderer antialiases, so the darkest row is the line.
-    int dunkelste = -1, grau = 256;
+    int dunkelste = -1;
+    int grau = 256;
     for (int y = 490; y < 510; ++y) {
         if (qGray(bild.pixel(500, y)) < grau) {
             grau = qGray(bild.pixel(500, y));
@@ -304,7 +309,7 @@ TEST_P(Png, GroesseAufloesungUndPixel) {
             zeilen.push_back(y);
         }
     }
-    ASSERT_EQ(zeilen.size(), 1u);
+    ASSERT_EQ(zeilen.size(), 1U);
     EXPECT_NEAR(zeilen[0], f.zeile, f.toleranz);
 }
 
@@ -388,7 +393,7 @@ TEST_F(SeitenausgabeTest, FehlschlagLaesstDieAlteDateiStehen) {
     EXPECT_FALSE(SchreibePng(png.toStdString(), 0, LinieBei500, fehler));
     EXPECT_EQ(fehler, "Die Datei " + png.toStdString() +
                           " kann nicht geschrieben werden.\nDie Auflösung von 0 dpi ist nicht "
-                          "möglich; möglich sind 1 bis 600 dpi.\nDie vorhandene Datei bleibt "
+                          "möglich; möglich sind 1 bis 1200 dpi.\nDie vorhandene Datei bleibt "
                           "unverändert.");
     {
         CPdfAusgabe ausgabe(pdf.toStdString(), std::nan(""), 100);

@@ -19,6 +19,9 @@ namespace {
 constexpr int kGroessteZelle = 10000;  // 1 m
 constexpr int kGroessteBreite = 10000; // 1 m
 
+// The stock black pen: one device pixel wide.
+const CPen kSchwarzerStift(PS_SOLID, 0, RGB(0, 0, 0));
+
 // A measure rounded to whole units; NaN and values beyond any page cannot reach the int.
 int Ganz(double wert) {
     if (!std::isfinite(wert)) {
@@ -138,8 +141,9 @@ void CQtDC::Richte(QPointF rollLage) {
     // Rectangles clear what lies under them, as the surface's default white brush does.
     m_Maler.setBrush(Qt::white);
     m_Maler.setBackgroundMode(Qt::TransparentMode);
-    SelectStockObject(BLACK_PEN);
-    SelectStockObject(SYSTEM_FONT);
+    m_Maler.setPen(StiftFuer(kSchwarzerStift, m_MinBreite));
+    m_Schrift = Systemschrift();
+    m_Maler.setFont(m_Schrift);
 }
 
 QtGeraet CQtDC::GeraetVon(const QPaintDevice* geraet) {
@@ -247,7 +251,7 @@ void CQtDC::SelectObject(const CFont& schrift) {
 
 void CQtDC::SelectStockObject(int objekt) {
     if (objekt == BLACK_PEN) {
-        SelectObject(CPen(PS_SOLID, 0, RGB(0, 0, 0)));
+        SelectObject(kSchwarzerStift);
     } else if (objekt == SYSTEM_FONT) {
         m_Schrift = Systemschrift();
         m_Maler.setFont(m_Schrift);

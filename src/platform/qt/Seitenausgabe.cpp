@@ -27,8 +27,8 @@ constexpr int kRandPt = 10;
 constexpr int kSchirmBreite = 2000;
 constexpr int kSchirmHoehe = 3000;
 constexpr int kKleinsteDpi = 1;
-constexpr int kGroessteDpi = 600; // 4724 x 7087 pixels, about 130 MB
-// PDF pages end at 14400 pt (5080 mm).
+constexpr int kGroessteDpi = 1200; // 9449 x 14173 pixels, about 540 MB
+// The largest page a PDF can hold is 14400 pt (5080 mm).
 constexpr double kGroessteSeiteMm = 5000;
 
 // What a user can act on, judged from the situation after the failure.
@@ -114,8 +114,11 @@ struct CPdfAusgabe::Impl {
     QSaveFile m_Datei;
     std::unique_ptr<QPdfWriter> m_Schreiber;
     QPainter m_Maler;
+    // The surface of the page that NaechsteSeite opened; it goes before the painter.
+    std::unique_ptr<CQtDC> m_Offen;
 
     bool Beginne(double breiteMm, double hoeheMm);
+    bool NeueSeite();
     bool Schreibfehler();
 };
 
@@ -162,18 +165,35 @@ CPdfAusgabe::~CPdfAusgabe() {
     Beende();
 }
 
+bool CPdfAusgabe::Impl::NeueSeite() {
+    m_Offen.reset();
+    if (!m_Fehler.empty() || m_Beendet) {
+        return false;
+    }
+    const bool bereit = m_Seiten == 0 ? m_Maler.begin(m_Schreiber.get()) : m_Schreiber->newPage();
+    if (!bereit) {
+        m_Fehler = Fehlertext(m_Pfad);
+        return false;
+    }
+    ++m_Seiten;
+    return true;
+}
+
+CDC* CPdfAusgabe::NaechsteSeite() {
+    Impl& d = *m_Impl;
+    if (!d.NeueSeite()) {
+        return nullptr;
+    }
+    d.m_Offen = d.m_GeraetGegeben ? std::make_unique<CQtDC>(d.m_Maler, d.m_Geraet)
+                                  : std::make_unique<CQtDC>(d.m_Maler);
+    return d.m_Offen.get();
+}
+
 bool CPdfAusgabe::Seite(const Seitenzeichner& zeichne) {
     Impl& d = *m_Impl;
-    if (!d.m_Fehler.empty() || d.m_Beendet) {
+    if (!d.NeueSeite()) {
         return false;
     }
-    const bool bereit =
-        d.m_Seiten == 0 ? d.m_Maler.begin(d.m_Schreiber.get()) : d.m_Schreiber->newPage();
-    if (!bereit) {
-        d.m_Fehler = Fehlertext(d.m_Pfad);
-        return false;
-    }
-    ++d.m_Seiten;
     if (zeichne) {
         if (d.m_GeraetGegeben) {
             CQtDC dc(d.m_Maler, d.m_Geraet);
@@ -188,6 +208,7 @@ bool CPdfAusgabe::Seite(const Seitenzeichner& zeichne) {
 
 bool CPdfAusgabe::Beende() {
     Impl& d = *m_Impl;
+    d.m_Offen.reset();
     if (d.m_Beendet) {
         return d.m_Fehler.empty();
     }

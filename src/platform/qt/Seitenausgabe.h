@@ -31,6 +31,10 @@ public:
     // Draws the next page. False when the file cannot be written (Fehler() tells why) or the
     // file is already finished.
     bool Seite(const Seitenzeichner& zeichne);
+    // Starts the next page and returns its surface, valid until the next page is started or
+    // the file is finished; nullptr when the file cannot be written. For loops that build
+    // each page's engine themselves.
+    CDC* NaechsteSeite();
     // Finishes the file and puts it in place; a file without a page gets one empty page.
     // False when it could not be written; the target is then untouched.
     bool Beende();
@@ -43,7 +47,7 @@ private:
 };
 
 // One screen page (2000 x 3000 logical units = 200 mm x 300 mm) as SVG in millimetres, or as
-// PNG at dpi dots per inch (1 to 600; 254 dpi gives one pixel per logical unit) on white. False
+// PNG at dpi dots per inch (1 to 1200; 254 dpi gives one pixel per logical unit) on white. False
 // (with a German reason in fehler) when the file cannot be written.
 bool SchreibeSvg(const std::string& pfad, const Seitenzeichner& zeichne, std::string& fehler);
 bool SchreibePng(const std::string& pfad, int dpi, const Seitenzeichner& zeichne,

@@ -1,0 +1,97 @@
+// Each display drawn on the recording surface, as a paint draws it (engine built, drawing run,
+// engine destroyed), and the complete print of the 500 W example into a PDF.
+
+#include "doc/RuvekDoc.h"
+#include "drawings/Anzeige.h"
+#include "drawings/Komplettdruck.h"
+#include "engine/Kurvenpunkt.h"
+#include "engine/ProfilSpeicher.h"
+#include "platform/AufzeichnungsDC.h"
+#include "platform/SkriptMeldungen.h"
+#include "platform/qt/Seitenausgabe.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The example design with its profile, opened from the examples folder.
+struct Beispiel {
+    Beispiel() {
+        fs::current_path(RUVEK_BEISPIELE);
+        m_Gut = m_Dokument.DateiOeffnen("windrad500.rvk");
+    }
+    CSkriptMeldungen m_Meldungen;
+    CRuvekDoc m_Dokument;
+    ProfilSpeicher m_Speicher;
+    Kurvenhalter m_Kurven;
+    bool m_Gut = false;
+};
+
+void Anzeige(benchmark::State& state) {
+    Beispiel b;
+    if (!b.m_Gut) {
+        state.SkipWithError("windrad500.rvk nicht lesbar");
+        return;
+    }
+    int anzeige = static_cast<int>(state.range(0));
+    std::size_t aufrufe = 0;
+    for (auto _ : state) {
+        b.m_Dokument.m_Daten.m_GrossdruckOben = 1;
+        b.m_Dokument.m_Daten.m_GrossdruckUnten = 1;
+        auto dc = CAufzeichnungsDC::Bildschirm();
+        MaleAnzeige(b.m_Dokument, dc, b.m_Speicher, b.m_Kurven, anzeige, 0,
+                    MassstabsartFuer(anzeige));
+        aufrufe = dc.Aufrufe().size();
+        benchmark::DoNotOptimize(aufrufe);
+    }
+    state.counters["Zeichenbefehle"] = static_cast<double>(aufrufe);
+}
+BENCHMARK(Anzeige)
+    ->ArgName("anzeige")
+    ->Arg(kAnzeigeRad)
+    ->Arg(kAnzeigeSchnitt)
+    ->Arg(kAnzeigeGrossdruck)
+    ->Arg(kAnzeigeFluegel)
+    ->Unit(benchmark::kMicrosecond);
+
+void KomplettdruckPdf(benchmark::State& state) {
+    Beispiel b;
+    if (!b.m_Gut) {
+        state.SkipWithError("windrad500.rvk nicht lesbar");
+        return;
+    }
+    SichereQtAnwendung();
+    std::string pfad =
+        (fs::temp_directory_path() / ("ruvek-bench-" + std::to_string(getpid()) + ".pdf")).string();
+    std::string grund;
+    std::size_t anzahl = 0;
+    for (auto _ : state) {
+        auto seiten = KomplettdruckSeiten(b.m_Dokument.m_Daten, grund);
+        anzahl = seiten.size();
+        CPdfAusgabe pdf(pfad);
+        for (const Druckseite& s : seiten) {
+            if (s.m_Anzeige == kAnzeigeSchnitt) {
+                b.m_Dokument.m_Daten.m_SchnittPosition = s.m_SchnittPosition;
+            }
+            pdf.Seite([&](CDC& dc) {
+                MaleAnzeige(b.m_Dokument, dc, b.m_Speicher, b.m_Kurven, s.m_Anzeige, 0,
+                            s.m_Massstabsart);
+            });
+        }
+        if (!pdf.Beende()) {
+            state.SkipWithError("PDF nicht geschrieben");
+            break;
+        }
+    }
+    fs::remove(pfad);
+    state.counters["Seiten"] = static_cast<double>(anzahl);
+}
+BENCHMARK(KomplettdruckPdf)->Unit(benchmark::kMillisecond);
+
+} // namespace
