@@ -2,6 +2,10 @@
 
 #include "platform/qt/QtDC.h"
 
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageLayout>
@@ -308,6 +312,18 @@ void SichereQtAnwendung() {
     // Without a display the default platform aborts the process; "minimal" has no fonts.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // Headless runs (ruvek-cli under cron or CI) often have no runtime folder; Qt would fall
+    // back to the same private folder with a warning on every start.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        QByteArray ordner = "/tmp/runtime-" + QByteArray::number(static_cast<qulonglong>(getuid()));
+        if (mkdir(ordner.constData(), 0700) == 0 || errno == EEXIST) {
+            struct stat st {};
+            if (lstat(ordner.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+                st.st_uid == getuid() && (st.st_mode & 0077) == 0) {
+                qputenv("XDG_RUNTIME_DIR", ordner);
+            }
+        }
     }
     static int argc = 1;
     static char name[] = "ruvek";
