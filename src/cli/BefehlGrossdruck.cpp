@@ -27,19 +27,10 @@ int BefehlGrossdruck(const std::vector<std::string>& args, CliLauf& lauf) {
         return kErfolg;
     }
     Zeichenlauf zl;
+    if (int status = OeffneFuerPdf(a, zl, lauf, kHilfeGrossdruck); status != kErfolg) {
+        return status;
+    }
     std::string grund;
-    bool gut = a.Gut() && a.Positionen().size() == 1 && LeseAusgabeOptionen(a, zl, grund) &&
-               zl.m_Ziel.m_Art == Ausgabeart::Pdf;
-    if (!gut) {
-        if (grund.empty()) {
-            grund = a.Gut() ? "Anzugeben sind eine Entwurfsdatei und -o AUSGABE.pdf." : a.Fehler();
-        }
-        lauf.fehler += grund + "\n\n" + kHilfeGrossdruck;
-        return kFalscherAufruf;
-    }
-    if (!zl.m_Dokument.DateiOeffnen(a.Positionen()[0])) {
-        return kUnbrauchbar;
-    }
     if (!SetzeSchnittOptionen(a, zl.m_Dokument.m_Daten, grund)) {
         lauf.fehler += grund + "\n\n" + kHilfeGrossdruck;
         return kFalscherAufruf;

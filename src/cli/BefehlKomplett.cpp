@@ -22,19 +22,10 @@ int BefehlKomplett(const std::vector<std::string>& args, CliLauf& lauf) {
         return kErfolg;
     }
     Zeichenlauf zl;
+    if (int status = OeffneFuerPdf(a, zl, lauf, kHilfeKomplett); status != kErfolg) {
+        return status;
+    }
     std::string grund;
-    bool gut = a.Gut() && a.Positionen().size() == 1 && LeseAusgabeOptionen(a, zl, grund) &&
-               zl.m_Ziel.m_Art == Ausgabeart::Pdf;
-    if (!gut) {
-        if (grund.empty()) {
-            grund = a.Gut() ? "Anzugeben sind eine Entwurfsdatei und -o AUSGABE.pdf." : a.Fehler();
-        }
-        lauf.fehler += grund + "\n\n" + kHilfeKomplett;
-        return kFalscherAufruf;
-    }
-    if (!zl.m_Dokument.DateiOeffnen(a.Positionen()[0])) {
-        return kUnbrauchbar;
-    }
     std::vector<Druckseite> seiten = KomplettdruckSeiten(zl.m_Dokument.m_Daten, grund);
     if (seiten.empty()) {
         lauf.fehler += grund + "\n";

@@ -40,6 +40,20 @@ bool LeseAusgabeOptionen(Argumente& a, Zeichenlauf& lauf, std::string& fehler) {
     return true;
 }
 
+int OeffneFuerPdf(Argumente& a, Zeichenlauf& lauf, CliLauf& cli, const char* hilfe) {
+    std::string grund;
+    bool gut = a.Gut() && a.Positionen().size() == 1 && LeseAusgabeOptionen(a, lauf, grund) &&
+               lauf.m_Ziel.m_Art == Ausgabeart::Pdf;
+    if (!gut) {
+        if (grund.empty()) {
+            grund = a.Gut() ? "Anzugeben sind eine Entwurfsdatei und -o AUSGABE.pdf." : a.Fehler();
+        }
+        cli.fehler += grund + "\n\n" + hilfe;
+        return kFalscherAufruf;
+    }
+    return lauf.m_Dokument.DateiOeffnen(a.Positionen()[0]) ? kErfolg : kUnbrauchbar;
+}
+
 bool SetzeSchnittOptionen(Argumente& a, RadDaten& daten, std::string& fehler) {
     if (a.Hat("schnitt")) {
         auto x = a.Zahl("schnitt");

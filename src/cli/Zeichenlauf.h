@@ -29,6 +29,10 @@ struct Zeichenlauf {
 // False (usage error) with a German reason.
 bool LeseAusgabeOptionen(Argumente& a, Zeichenlauf& lauf, std::string& fehler);
 
+// For the commands that print into one PDF: reads the output options (a PDF is required) and
+// opens the design. kErfolg, or the exit status with its message (and hilfe) in cli.fehler.
+int OeffneFuerPdf(Argumente& a, Zeichenlauf& lauf, CliLauf& cli, const char* hilfe);
+
 // Sets --schnitt (r/R) and --massstab into the record. False with a reason when a value is
 // unusable.
 bool SetzeSchnittOptionen(Argumente& a, RadDaten& daten, std::string& fehler);

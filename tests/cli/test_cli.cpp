@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -300,6 +301,127 @@ TEST_F(CliTest, ElementOhnePolareOderMitFalschenWertenWirdAbgelehnt) {
     EXPECT_EQ(Cli({"element", "windrad.rvk", "--lambda", "0", "--x", "0.5"}).status,
               kFalscherAufruf);
     EXPECT_EQ(Cli({"element", "windrad.rvk", "--x", "0.5"}).status, kFalscherAufruf);
+}
+
+} // namespace
+
+namespace {
+
+std::size_t PdfSeiten(const fs::path& p) {
+    auto bytes = LeseDatei(p);
+    std::string text(bytes.begin(), bytes.end());
+    std::size_t n = 0;
+    for (auto pos = text.find("/Type /Page"); pos != std::string::npos;
+         pos = text.find("/Type /Page", pos + 1)) {
+        if (text.compare(pos, 12, "/Type /Pages") != 0) {
+            ++n;
+        }
+    }
+    return n;
+}
+
+TEST_F(CliTest, ZeichneProtokollDerDatenblattseite) {
+    SchreibeDatei("windrad.rvk", Entwurf500());
+    auto e = Cli({"zeichne", "windrad.rvk", "--anzeige", "rad", "--format", "protokoll"});
+    ASSERT_EQ(e.status, kErfolg) << e.fehler;
+    EXPECT_NE(e.aus.find("\nRectangle 12 -6 1940 -2940\n"), std::string::npos) << e.aus;
+    EXPECT_NE(e.aus.find("\nTextOut 60 -69 \"NORVALT\"\n"), std::string::npos);
+    EXPECT_NE(e.aus.find("\nSelectObject Pen "), std::string::npos);
+}
+
+TEST_F(CliTest, ZeichneInJedesFormat) {
+    SchreibeDatei("windrad.rvk", Entwurf500());
+    for (const char* anzeige : {"rad", "schnitt", "grossdruck", "fluegel"}) {
+        for (const char* endung : {"pdf", "svg", "png"}) {
+            std::string datei = std::string(anzeige) + "." + endung;
+            auto e = Cli({"zeichne", "windrad.rvk", "--anzeige", anzeige, "-o", datei, "--dpi",
+                          "30"});
+            ASSERT_EQ(e.status, kErfolg) << anzeige << " " << endung << ": " << e.fehler;
+            auto bytes = LeseDatei(datei);
+            ASSERT_GT(bytes.size(), 100u) << datei;
+        }
+        EXPECT_EQ(PdfSeiten(std::string(anzeige) + ".pdf"), 1u) << anzeige;
+    }
+}
+
+TEST_F(CliTest, ZeichneSchnittMitExportSchreibtDieKoordinaten) {
+    SchreibeDatei("windrad.rvk", Entwurf500());
+    auto e = Cli({"zeichne", "windrad.rvk", "--anzeige", "schnitt", "--schnitt", "0.7",
+                  "--massstab", "2", "--export-datei", "schnitt.txt", "--format", "protokoll"});
+    ASSERT_EQ(e.status, kErfolg) << e.fehler;
+    std::ifstream f("schnitt.txt");
+    std::string zeile;
+    int zeilen = 0;
+    while (std::getline(f, zeile)) {
+        ++zeilen;
+        double x = 0;
+        double y = 0;
+        ASSERT_EQ(std::sscanf(zeile.c_str(), "%lf  %lf", &x, &y), 2) << zeile;
+    }
+    // 59 segments per contour, 11 or 12 points each.
+    EXPECT_GE(zeilen, 2 * 59 * 11);
+    EXPECT_LE(zeilen, 2 * 59 * 12);
+}
+
+TEST_F(CliTest, KomplettUndGrossdruckAlsPdf) {
+    auto bytes = Entwurf500();
+    Setze(bytes, 88, 0.2);               // hub ratio
+    Setze<std::int32_t>(bytes, 208, 4); // section steps
+    SchreibeDatei("windrad.rvk", bytes);
+    auto k = Cli({"komplett", "windrad.rvk", "-o", "komplett.pdf"});
+    ASSERT_EQ(k.status, kErfolg) << k.fehler;
+    EXPECT_EQ(PdfSeiten("komplett.pdf"), 7u); // rotor, blade, r/R 0.2 0.4 0.6 0.8 1.0
+
+    auto g = Cli({"grossdruck", "windrad.rvk", "--schnitt", "0.2", "--massstab", "0.5", "-o",
+                  "gross.pdf"});
+    ASSERT_EQ(g.status, kErfolg) << g.fehler;
+    EXPECT_GT(PdfSeiten("gross.pdf"), 1u); // a 0.2 R section at twice true size needs pages
+}
+
+TEST_F(CliTest, FeindlicheEntwuerfeEndenMitMeldungOderSeite) {
+    struct Fall {
+        const char* name;
+        std::vector<std::string> befehl;
+        std::size_t offset;
+        double wert;
+        int status;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Fall faelle[] = {
+        {"nabeEins", {"zeichne", "h.rvk", "--anzeige", "rad", "--format", "protokoll"}, 88, 1.0,
+         kUnbrauchbar},
+        {"nabeNull", {"zeichne", "h.rvk", "--anzeige", "fluegel", "--format", "protokoll"}, 88, 0.0,
+         kErfolg},
+        {"massstabNull", {"zeichne", "h.rvk", "--anzeige", "schnitt", "--format", "protokoll"}, 112,
+         0.0, kErfolg},
+        {"massstabNaN", {"grossdruck", "h.rvk", "-o", "g.pdf"}, 112, nan, kErfolg},
+        {"leistungNaN", {"komplett", "h.rvk", "-o", "k.pdf"}, 16, nan, kUnbrauchbar},
+    };
+    for (const auto& f : faelle) {
+        auto bytes = Entwurf500();
+        Setze(bytes, f.offset, f.wert);
+        SchreibeDatei("h.rvk", bytes);
+        EXPECT_EQ(Cli(f.befehl).status, f.status) << f.name;
+    }
+    for (std::int32_t schnitte : {0, -5}) {
+        auto bytes = Entwurf500();
+        Setze<std::int32_t>(bytes, 208, schnitte);
+        SchreibeDatei("h.rvk", bytes);
+        EXPECT_EQ(Cli({"komplett", "h.rvk", "-o", "k.pdf"}).status, kUnbrauchbar) << schnitte;
+        EXPECT_EQ(Cli({"zeichne", "h.rvk", "--anzeige", "fluegel", "--format", "protokoll"}).status,
+                  kErfolg)
+            << schnitte;
+    }
+}
+
+TEST_F(CliTest, ZeichneOhneAusgabeOderMitFalscherEndungIstFalscherAufruf) {
+    SchreibeDatei("windrad.rvk", Entwurf500());
+    EXPECT_EQ(Cli({"zeichne", "windrad.rvk", "--anzeige", "rad"}).status, kFalscherAufruf);
+    EXPECT_EQ(Cli({"zeichne", "windrad.rvk", "--anzeige", "rad", "-o", "x.doc"}).status,
+              kFalscherAufruf);
+    EXPECT_EQ(Cli({"zeichne", "windrad.rvk", "--anzeige", "kreis", "-o", "x.pdf"}).status,
+              kFalscherAufruf);
+    EXPECT_EQ(Cli({"komplett", "windrad.rvk", "-o", "x.svg"}).status, kFalscherAufruf);
 }
 
 } // namespace
