@@ -17,7 +17,8 @@ class Argumente {
 public:
     // Parses args (without the program and subcommand names). On failure Fehler() holds a
     // German message and the result is unusable.
-    Argumente(const std::vector<std::string>& args, const std::vector<Optionsbeschreibung>& optionen);
+    Argumente(const std::vector<std::string>& args,
+              const std::vector<Optionsbeschreibung>& optionen);
 
     bool Gut() const { return m_Fehler.empty(); }
     const std::string& Fehler() const { return m_Fehler; }

@@ -89,9 +89,11 @@ bool SchreibeSeiten(const Ausgabeziel& ziel, int seiten,
     case Ausgabeart::Pdf:
         return SchreibePdfSeiten(ziel, seiten, zeichne, fehler);
     case Ausgabeart::Svg:
-        return SchreibeSvg(ziel.m_Pfad, [&](CDC& dc) { zeichne(dc, 1); }, fehler);
+        return SchreibeSvg(
+            ziel.m_Pfad, [&](CDC& dc) { zeichne(dc, 1); }, fehler);
     case Ausgabeart::Png:
-        return SchreibePng(ziel.m_Pfad, ziel.m_Dpi, [&](CDC& dc) { zeichne(dc, 1); }, fehler);
+        return SchreibePng(
+            ziel.m_Pfad, ziel.m_Dpi, [&](CDC& dc) { zeichne(dc, 1); }, fehler);
     }
     return false;
 }

@@ -64,9 +64,10 @@ int BefehlElement(const std::vector<std::string>& args, CliLauf& lauf) {
     gut = gut && lambda && x && *lambda > 0 && *x >= 0 && *x <= 1;
     if (!gut) {
         std::string grund =
-            !a.Gut() ? a.Fehler()
-                     : std::string("Anzugeben sind eine Entwurfsdatei, --lambda größer als Null und "
-                                   "--x zwischen 0 und 1.");
+            !a.Gut()
+                ? a.Fehler()
+                : std::string("Anzugeben sind eine Entwurfsdatei, --lambda größer als Null und "
+                              "--x zwischen 0 und 1.");
         lauf.fehler += grund + "\n\n" + kHilfeElement;
         return kFalscherAufruf;
     }

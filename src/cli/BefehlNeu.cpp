@@ -23,9 +23,9 @@ int BefehlNeu(const std::vector<std::string>& args, CliLauf& lauf) {
         return kErfolg;
     }
     if (!a.Gut() || a.Positionen().size() != 1) {
-        lauf.fehler += (a.Gut() ? std::string("Es muss genau eine Datei angegeben werden.")
-                                : a.Fehler()) +
-                       "\n\n" + kHilfeNeu;
+        lauf.fehler +=
+            (a.Gut() ? std::string("Es muss genau eine Datei angegeben werden.") : a.Fehler()) +
+            "\n\n" + kHilfeNeu;
         return kFalscherAufruf;
     }
     const std::string& pfad = a.Positionen()[0];

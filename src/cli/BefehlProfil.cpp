@@ -70,8 +70,8 @@ int BefehlProfil(const std::vector<std::string>& args, CliLauf& lauf) {
         gut = alpha.has_value();
     }
     if (!gut) {
-        std::string grund = !a.Gut() ? a.Fehler()
-                                     : std::string("Es muss genau eine Profildatei angegeben werden.");
+        std::string grund =
+            !a.Gut() ? a.Fehler() : std::string("Es muss genau eine Profildatei angegeben werden.");
         lauf.fehler += grund + "\n\n" + kHilfeProfil;
         return kFalscherAufruf;
     }

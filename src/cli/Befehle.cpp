@@ -26,12 +26,8 @@ struct Befehl {
 };
 
 constexpr Befehl kBefehle[] = {
-    {"neu", BefehlNeu},
-    {"entwurf", BefehlEntwurf},
-    {"profil", BefehlProfil},
-    {"element", BefehlElement},
-    {"zeichne", BefehlZeichne},
-    {"grossdruck", BefehlGrossdruck},
+    {"neu", BefehlNeu},           {"entwurf", BefehlEntwurf}, {"profil", BefehlProfil},
+    {"element", BefehlElement},   {"zeichne", BefehlZeichne}, {"grossdruck", BefehlGrossdruck},
     {"komplett", BefehlKomplett},
 };
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 enum Beendigung : int {
-    kErfolg = 0,        // done
+    kErfolg = 0,         // done
     kFalscherAufruf = 1, // wrong usage
-    kUnbrauchbar = 2,   // the input cannot be used
+    kUnbrauchbar = 2,    // the input cannot be used
 };
 
 // args without the program name: the subcommand first.

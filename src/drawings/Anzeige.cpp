@@ -17,8 +17,8 @@ int MassstabsartFuer(int anzeige) {
     }
 }
 
-Malbericht MaleAnzeige(CRuvekDoc& dokument, CDC& dc, ProfilSpeicher& speicher,
-                       Kurvenhalter& kurven, int anzeige, int projektion, int massstabsart) {
+Malbericht MaleAnzeige(CRuvekDoc& dokument, CDC& dc, ProfilSpeicher& speicher, Kurvenhalter& kurven,
+                       int anzeige, int projektion, int massstabsart) {
     Malbericht bericht;
     std::unique_ptr<CBerechneRad> rad =
         ErzeugeRad(&dokument, &dc, &speicher, projektion, massstabsart, kurven);

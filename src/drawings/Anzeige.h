@@ -13,11 +13,11 @@ struct Kurvenhalter;
 
 // Display modes of the geometry drawings.
 enum Anzeige : int {
-    kAnzeigeLeer = 0,        // nothing: the design cannot be computed
-    kAnzeigeRad = 1,         // data-sheet page with the rotor
-    kAnzeigeSchnitt = 2,     // blade section at m_SchnittPosition
-    kAnzeigeGrossdruck = 3,  // one page of the large profile print
-    kAnzeigeFluegel = 4,     // the blade
+    kAnzeigeLeer = 0,       // nothing: the design cannot be computed
+    kAnzeigeRad = 1,        // data-sheet page with the rotor
+    kAnzeigeSchnitt = 2,    // blade section at m_SchnittPosition
+    kAnzeigeGrossdruck = 3, // one page of the large profile print
+    kAnzeigeFluegel = 4,    // the blade
 };
 
 // The scale kind that goes with a display (1 rotor, 2 blade, 3 true size).
@@ -25,8 +25,8 @@ int MassstabsartFuer(int anzeige);
 
 enum class Malergebnis {
     Gezeichnet,
-    KeinFluegel,  // no blade method chosen (m_Methode outside 1..6): nothing is drawn
-    Ungueltig,    // the design cannot be computed: nothing is drawn, the view shows display 0
+    KeinFluegel, // no blade method chosen (m_Methode outside 1..6): nothing is drawn
+    Ungueltig,   // the design cannot be computed: nothing is drawn, the view shows display 0
 };
 
 struct Malbericht {
@@ -34,5 +34,5 @@ struct Malbericht {
     std::string m_Grund; // the engine's reason when Ungueltig
 };
 
-Malbericht MaleAnzeige(CRuvekDoc& dokument, CDC& dc, ProfilSpeicher& speicher,
-                       Kurvenhalter& kurven, int anzeige, int projektion, int massstabsart);
+Malbericht MaleAnzeige(CRuvekDoc& dokument, CDC& dc, ProfilSpeicher& speicher, Kurvenhalter& kurven,
+                       int anzeige, int projektion, int massstabsart);

@@ -37,7 +37,8 @@ std::vector<std::uint8_t> LeseDatei(const fs::path& p) {
 
 void SchreibeDatei(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
     std::ofstream f(p, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    f.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 template <typename T> void Setze(std::vector<std::uint8_t>& bytes, std::size_t offset, T wert) {
@@ -108,8 +109,10 @@ TEST_F(CliTest, FalscherAufrufGibtEinsUndHilfe) {
 }
 
 TEST_F(CliTest, HilfeAufJederEbene) {
-    for (auto args : {std::vector<std::string>{"--help"}, {"neu", "--help"},
-                      {"entwurf", "--help"}, {"profil", "--help"}}) {
+    for (auto args : {std::vector<std::string>{"--help"},
+                      {"neu", "--help"},
+                      {"entwurf", "--help"},
+                      {"profil", "--help"}}) {
         auto e = Cli(args);
         EXPECT_EQ(e.status, kErfolg) << args[0];
         EXPECT_NE(e.aus.find("Aufruf:"), std::string::npos) << args[0];
@@ -204,7 +207,8 @@ TEST_F(CliTest, Methode5OhnePolareMeldetDenRueckfall) {
 // The real program: JSON on stdout, messages on stderr, the exit status as documented.
 TEST_F(CliTest, ProgrammTrenntAusgabeUndMeldungen) {
     SchreibeDatei("windrad.rvk", Entwurf500());
-    std::string befehl = std::string(RUVEK_CLI) + " entwurf gibt_es_nicht.rvk 2>fehler.txt >aus.txt";
+    std::string befehl =
+        std::string(RUVEK_CLI) + " entwurf gibt_es_nicht.rvk 2>fehler.txt >aus.txt";
     int status = std::system(befehl.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), kUnbrauchbar);
@@ -275,9 +279,9 @@ TEST_F(CliTest, ElementRechnetEinenStreifen) {
     SchreibeDatei("windrad.rvk", Entwurf500());
     auto e = Cli({"element", "windrad.rvk", "--lambda", "6", "--x", "0.7"});
     ASSERT_EQ(e.status, kErfolg) << e.fehler;
-    for (const char* feld : {"\"phi0\"", "\"phi_auftrieb\"", "\"phi_widerstand\"",
-                             "\"auftriebsanteil\"", "\"widerstandsanteil\"", "\"einbauwinkel\"",
-                             "\"fluegeltiefe\"", "\"auswertungen\""}) {
+    for (const char* feld :
+         {"\"phi0\"", "\"phi_auftrieb\"", "\"phi_widerstand\"", "\"auftriebsanteil\"",
+          "\"widerstandsanteil\"", "\"einbauwinkel\"", "\"fluegeltiefe\"", "\"auswertungen\""}) {
         EXPECT_NE(e.aus.find(feld), std::string::npos) << feld;
     }
     EXPECT_NE(e.aus.find("\"auftrieb_ausserhalb\": false"), std::string::npos) << e.aus;
@@ -334,8 +338,8 @@ TEST_F(CliTest, ZeichneInJedesFormat) {
     for (const char* anzeige : {"rad", "schnitt", "grossdruck", "fluegel"}) {
         for (const char* endung : {"pdf", "svg", "png"}) {
             std::string datei = std::string(anzeige) + "." + endung;
-            auto e = Cli({"zeichne", "windrad.rvk", "--anzeige", anzeige, "-o", datei, "--dpi",
-                          "30"});
+            auto e =
+                Cli({"zeichne", "windrad.rvk", "--anzeige", anzeige, "-o", datei, "--dpi", "30"});
             ASSERT_EQ(e.status, kErfolg) << anzeige << " " << endung << ": " << e.fehler;
             auto bytes = LeseDatei(datei);
             ASSERT_GT(bytes.size(), 100u) << datei;
@@ -365,15 +369,15 @@ TEST_F(CliTest, ZeichneSchnittMitExportSchreibtDieKoordinaten) {
 
 TEST_F(CliTest, KomplettUndGrossdruckAlsPdf) {
     auto bytes = Entwurf500();
-    Setze(bytes, 88, 0.2);               // hub ratio
+    Setze(bytes, 88, 0.2);              // hub ratio
     Setze<std::int32_t>(bytes, 208, 4); // section steps
     SchreibeDatei("windrad.rvk", bytes);
     auto k = Cli({"komplett", "windrad.rvk", "-o", "komplett.pdf"});
     ASSERT_EQ(k.status, kErfolg) << k.fehler;
     EXPECT_EQ(PdfSeiten("komplett.pdf"), 7u); // rotor, blade, r/R 0.2 0.4 0.6 0.8 1.0
 
-    auto g = Cli({"grossdruck", "windrad.rvk", "--schnitt", "0.2", "--massstab", "0.5", "-o",
-                  "gross.pdf"});
+    auto g = Cli(
+        {"grossdruck", "windrad.rvk", "--schnitt", "0.2", "--massstab", "0.5", "-o", "gross.pdf"});
     ASSERT_EQ(g.status, kErfolg) << g.fehler;
     EXPECT_GT(PdfSeiten("gross.pdf"), 1u); // a 0.2 R section at twice true size needs pages
 }
@@ -388,12 +392,21 @@ TEST_F(CliTest, FeindlicheEntwuerfeEndenMitMeldungOderSeite) {
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Fall faelle[] = {
-        {"nabeEins", {"zeichne", "h.rvk", "--anzeige", "rad", "--format", "protokoll"}, 88, 1.0,
+        {"nabeEins",
+         {"zeichne", "h.rvk", "--anzeige", "rad", "--format", "protokoll"},
+         88,
+         1.0,
          kUnbrauchbar},
-        {"nabeNull", {"zeichne", "h.rvk", "--anzeige", "fluegel", "--format", "protokoll"}, 88, 0.0,
+        {"nabeNull",
+         {"zeichne", "h.rvk", "--anzeige", "fluegel", "--format", "protokoll"},
+         88,
+         0.0,
          kErfolg},
-        {"massstabNull", {"zeichne", "h.rvk", "--anzeige", "schnitt", "--format", "protokoll"}, 112,
-         0.0, kErfolg},
+        {"massstabNull",
+         {"zeichne", "h.rvk", "--anzeige", "schnitt", "--format", "protokoll"},
+         112,
+         0.0,
+         kErfolg},
         {"massstabNaN", {"grossdruck", "h.rvk", "-o", "g.pdf"}, 112, nan, kErfolg},
         {"leistungNaN", {"komplett", "h.rvk", "-o", "k.pdf"}, 16, nan, kUnbrauchbar},
     };
