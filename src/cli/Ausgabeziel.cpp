@@ -83,6 +83,8 @@ bool BestimmeAusgabe(const std::string& pfad, const std::string& format, Ausgabe
 bool SchreibeSeiten(const Ausgabeziel& ziel, int seiten,
                     const std::function<void(CDC& dc, int seite)>& zeichne, std::string& aus,
                     std::string& fehler) {
+    const Druckerseite seite{ziel.m_BreiteMm, ziel.m_HoeheMm};
+    const Druckerseite* drucker = ziel.m_Drucker ? &seite : nullptr;
     switch (ziel.m_Art) {
     case Ausgabeart::Protokoll:
         return SchreibeProtokoll(ziel, seiten, zeichne, aus);
@@ -90,10 +92,10 @@ bool SchreibeSeiten(const Ausgabeziel& ziel, int seiten,
         return SchreibePdfSeiten(ziel, seiten, zeichne, fehler);
     case Ausgabeart::Svg:
         return SchreibeSvg(
-            ziel.m_Pfad, [&](CDC& dc) { zeichne(dc, 1); }, fehler);
+            ziel.m_Pfad, [&](CDC& dc) { zeichne(dc, 1); }, fehler, drucker);
     case Ausgabeart::Png:
         return SchreibePng(
-            ziel.m_Pfad, ziel.m_Dpi, [&](CDC& dc) { zeichne(dc, 1); }, fehler);
+            ziel.m_Pfad, ziel.m_Dpi, [&](CDC& dc) { zeichne(dc, 1); }, fehler, drucker);
     }
     return false;
 }

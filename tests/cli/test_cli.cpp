@@ -438,3 +438,35 @@ TEST_F(CliTest, ZeichneOhneAusgabeOderMitFalscherEndungIstFalscherAufruf) {
 }
 
 } // namespace
+
+namespace {
+
+// PNG width and height from the IHDR chunk.
+std::pair<std::uint32_t, std::uint32_t> PngGroesse(const fs::path& p) {
+    auto b = LeseDatei(p);
+    auto wort = [&](std::size_t i) {
+        return (std::uint32_t{b[i]} << 24) | (std::uint32_t{b[i + 1]} << 16) |
+               (std::uint32_t{b[i + 2]} << 8) | std::uint32_t{b[i + 3]};
+    };
+    return b.size() < 24 ? std::pair<std::uint32_t, std::uint32_t>{0, 0}
+                         : std::pair{wort(16), wort(20)};
+}
+
+TEST_F(CliTest, DruckerseiteGiltFuerJedesFormat) {
+    SchreibeDatei("windrad.rvk", Entwurf500());
+    // The screen page is 200 x 300 mm, a printer page its printable area.
+    ASSERT_EQ(
+        Cli({"zeichne", "windrad.rvk", "--anzeige", "rad", "-o", "s.png", "--dpi", "254"}).status,
+        kErfolg);
+    EXPECT_EQ(PngGroesse("s.png"), (std::pair<std::uint32_t, std::uint32_t>{2000, 3000}));
+    ASSERT_EQ(Cli({"zeichne", "windrad.rvk", "--anzeige", "rad", "--drucker", "150", "200", "-o",
+                   "d.png", "--dpi", "254"})
+                  .status,
+              kErfolg);
+    EXPECT_EQ(PngGroesse("d.png"), (std::pair<std::uint32_t, std::uint32_t>{1500, 2000}));
+    auto p = Cli({"zeichne", "windrad.rvk", "--anzeige", "rad", "--drucker", "150", "200",
+                  "--format", "protokoll"});
+    EXPECT_NE(p.aus.find("Rectangle 9 -4 1455 -1960"), std::string::npos) << p.aus.substr(0, 300);
+}
+
+} // namespace

@@ -236,8 +236,44 @@ const std::string& CPdfAusgabe::Fehler() const {
 // ---------------------------------------------------------------------------------------------
 // Screen pages
 
-bool SchreibeSvg(const std::string& pfad, const Seitenzeichner& zeichne, std::string& fehler) {
+namespace {
+
+// The page in logical units, and the device values its surface reports.
+struct Seitenmass {
+    int m_Breite;
+    int m_Hoehe;
+    QtGeraet m_Geraet;
+    bool m_Drucker;
+};
+
+Seitenmass MassFuer(const Druckerseite* drucker) {
+    if (drucker == nullptr || drucker->m_BreiteMm <= 0 || drucker->m_HoeheMm <= 0 ||
+        drucker->m_BreiteMm > 5000 || drucker->m_HoeheMm > 5000) {
+        return {kSchirmBreite, kSchirmHoehe, QtGeraet{}, false};
+    }
+    return {drucker->m_BreiteMm * 10, drucker->m_HoeheMm * 10,
+            QtGeraet{DT_RASPRINTER, drucker->m_BreiteMm, drucker->m_HoeheMm}, true};
+}
+
+void ZeichneAuf(QPainter& maler, const Seitenmass& mass, const Seitenzeichner& zeichne) {
+    if (!zeichne) {
+        return;
+    }
+    if (mass.m_Drucker) {
+        CQtDC dc(maler, mass.m_Geraet);
+        zeichne(dc);
+    } else {
+        CQtDC dc(maler);
+        zeichne(dc);
+    }
+}
+
+} // namespace
+
+bool SchreibeSvg(const std::string& pfad, const Seitenzeichner& zeichne, std::string& fehler,
+                 const Druckerseite* drucker) {
     SichereQtAnwendung();
+    const Seitenmass mass = MassFuer(drucker);
     QSaveFile datei;
     if (!Oeffne(datei, pfad, fehler)) {
         return false;
@@ -246,8 +282,8 @@ bool SchreibeSvg(const std::string& pfad, const Seitenzeichner& zeichne, std::st
     QSvgGenerator svg;
     svg.setOutputDevice(&datei);
     svg.setResolution(254);
-    svg.setSize(QSize(kSchirmBreite, kSchirmHoehe));
-    svg.setViewBox(QRect(0, 0, kSchirmBreite, kSchirmHoehe));
+    svg.setSize(QSize(mass.m_Breite, mass.m_Hoehe));
+    svg.setViewBox(QRect(0, 0, mass.m_Breite, mass.m_Hoehe));
     svg.setTitle(QString::fromStdString(fs::path(pfad).filename().string()));
     svg.setDescription("Ruvek");
     QPainter maler;
@@ -255,17 +291,15 @@ bool SchreibeSvg(const std::string& pfad, const Seitenzeichner& zeichne, std::st
         fehler = Fehlertext(pfad);
         return false;
     }
-    if (zeichne) {
-        CQtDC dc(maler);
-        zeichne(dc);
-    }
+    ZeichneAuf(maler, mass, zeichne);
     maler.end();
     return Schliesse(datei, pfad, fehler);
 }
 
 bool SchreibePng(const std::string& pfad, int dpi, const Seitenzeichner& zeichne,
-                 std::string& fehler) {
+                 std::string& fehler, const Druckerseite* drucker) {
     SichereQtAnwendung();
+    const Seitenmass mass = MassFuer(drucker);
     if (dpi < kKleinsteDpi || dpi > kGroessteDpi) {
         fehler = Fehlertext(pfad, "Die Auflösung von " + std::to_string(dpi) +
                                       " dpi ist nicht möglich; möglich sind " +
@@ -277,8 +311,8 @@ bool SchreibePng(const std::string& pfad, int dpi, const Seitenzeichner& zeichne
     if (!Oeffne(datei, pfad, fehler)) {
         return false;
     }
-    const int breite = std::max(1, static_cast<int>(std::lround(kSchirmBreite * dpi / 254.0)));
-    const int hoehe = std::max(1, static_cast<int>(std::lround(kSchirmHoehe * dpi / 254.0)));
+    const int breite = std::max(1, static_cast<int>(std::lround(mass.m_Breite * dpi / 254.0)));
+    const int hoehe = std::max(1, static_cast<int>(std::lround(mass.m_Hoehe * dpi / 254.0)));
     QImage bild(breite, hoehe, QImage::Format_RGB32);
     if (bild.isNull()) {
         fehler = Fehlertext(pfad, "Für das Bild ist nicht genug Speicher frei.");
@@ -291,10 +325,7 @@ bool SchreibePng(const std::string& pfad, int dpi, const Seitenzeichner& zeichne
     bild.fill(Qt::white);
     {
         QPainter maler(&bild);
-        if (zeichne) {
-            CQtDC dc(maler);
-            zeichne(dc);
-        }
+        ZeichneAuf(maler, mass, zeichne);
     } // the painter must end before the image is written
     if (!bild.save(&datei, "PNG")) {
         fehler = Fehlertext(pfad);

@@ -49,9 +49,16 @@ private:
 // One screen page (2000 x 3000 logical units = 200 mm x 300 mm) as SVG in millimetres, or as
 // PNG at dpi dots per inch (1 to 1200; 254 dpi gives one pixel per logical unit) on white. False
 // (with a German reason in fehler) when the file cannot be written.
-bool SchreibeSvg(const std::string& pfad, const Seitenzeichner& zeichne, std::string& fehler);
+// With a printer page given, the page is instead a raster printer's printable area of that
+// size (technology 2, the page breiteMm·10 × hoeheMm·10 units).
+struct Druckerseite {
+    int m_BreiteMm;
+    int m_HoeheMm;
+};
+bool SchreibeSvg(const std::string& pfad, const Seitenzeichner& zeichne, std::string& fehler,
+                 const Druckerseite* drucker = nullptr);
 bool SchreibePng(const std::string& pfad, int dpi, const Seitenzeichner& zeichne,
-                 std::string& fehler);
+                 std::string& fehler, const Druckerseite* drucker = nullptr);
 
 // The Qt application the surfaces need (fonts): creates one on the offscreen platform when none
 // exists and QT_QPA_PLATFORM names no other, then sets LC_NUMERIC and LC_TIME back to "C",
