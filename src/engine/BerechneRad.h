@@ -17,6 +17,7 @@
 
 class CDC;
 class CRuvekDoc;
+struct Diagrammbericht;
 struct RadDaten;
 
 // The program converts every angle with this value of pi, not the full-precision one.
@@ -106,6 +107,15 @@ public:
     void ZeichneFluegel();
     void ZeichneFluegelschnitt();
     void ZeichneGrossdruck();
+
+    // Chart displays (defined in charts/): 0 when the chart was drawn, 1 when it was not
+    // (after the chart's own message). bericht, when given, receives what was drawn.
+    int ZeichneCpKennlinie(Diagrammbericht* bericht = nullptr);
+    int ZeichneCmKennlinie(Diagrammbericht* bericht = nullptr);
+    int ZeichneCsKennlinie(Diagrammbericht* bericht = nullptr);
+    int ZeichneAuftriebskennlinie(Diagrammbericht* bericht = nullptr);
+    int ZeichneBetriebskennlinien(Diagrammbericht* bericht = nullptr);
+    int ZeichneWiderstandskennlinie(Diagrammbericht* bericht = nullptr);
 
     // Values that live for the whole program run: the data-sheet line step, the chord line's
     // page x and the page number of a large print.

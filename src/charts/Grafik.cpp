@@ -1,0 +1,447 @@
+// The chart frame: ranges, mapping, frame, grid, labels, header block and the stored curve.
+
+#include "charts/Grafik.h"
+
+#include "charts/Blattsummen.h"
+#include "charts/Diagrammbericht.h"
+#include "doc/RadDaten.h"
+#include "engine/Abschneiden.h"
+#include "engine/BerechneRad.h"
+#include "platform/CDC.h"
+#include "platform/Meldung.h"
+#include "platform/Text.h"
+
+#include <cmath>
+#include <cstring>
+
+std::int32_t CGrafik::s_Kopfabstand = 0;
+bool CGrafik::s_LaufAktiv = false;
+
+namespace {
+
+// A sum of device coordinates, refused when it leaves the integer plane.
+std::optional<int> Plus(std::optional<int> a, std::int64_t b) {
+    if (!a) {
+        return std::nullopt;
+    }
+    const std::int64_t s = std::int64_t{*a} + b;
+    if (s < INT32_MIN || s > INT32_MAX) {
+        return std::nullopt;
+    }
+    return static_cast<int>(s);
+}
+
+// A fraction of a page measure, truncated toward zero (refused only for absurd measures).
+std::optional<int> Anteil(double anteil, std::int32_t mass) {
+    return Abgeschnitten(anteil * mass);
+}
+
+CFont Schrift(int hoehe) {
+    CFont f;
+    f.CreateFont(hoehe, 0, 0, 0, FW_NORMAL, false, false, false, ANSI_CHARSET,
+                 FF_MODERN | DEFAULT_PITCH, "LinePrinter");
+    return f;
+}
+
+TEXTMETRIC Waehle(CDC& dc, int hoehe) {
+    dc.SelectObject(Schrift(hoehe));
+    TEXTMETRIC tm;
+    dc.GetTextMetrics(&tm);
+    return tm;
+}
+
+void Schreibe(CDC& dc, std::optional<int> x, std::optional<int> y, const std::string& text) {
+    if (x && y) {
+        dc.TextOut(*x, *y, text, static_cast<int>(Utf8Laenge(text)));
+    }
+}
+
+// Step of an axis with n divisions; nullopt when it does not advance (a count of 0 or less, or
+// not a number): then only the first label is written and no grid line drawn.
+std::optional<double> Teilschritt(double min, double max, double n) {
+    const double d = (max - min) / n;
+    if (!(d > 0) || !std::isfinite(d)) {
+        return std::nullopt;
+    }
+    return d;
+}
+
+} // namespace
+
+bool KurveLeer(const Kurvenpunkt* kurve) {
+    return kurve[1].x == Kurvenende || kurve[1].y == Kurvenende;
+}
+
+void LeereKurve(Kurvenpunkt* kurve) {
+    kurve[1] = Kurvenpunkt{Kurvenende, Kurvenende};
+}
+
+CGrafik::CGrafik(std::int32_t rechts, std::int32_t unten, std::int32_t links, std::int32_t oben,
+                 CBerechneRad* rad)
+    : m_pRad(rad), m_pDaten(rad->m_Daten), m_pDC(rad->m_pDC), m_Rechts(rechts), m_Unten(unten),
+      m_Links(links), m_Oben(oben) {
+    const RadDaten& d = *m_pDaten;
+    m_Intervalle = 50;
+    m_YMax = -1e38;
+    m_YMin = 1e38;
+    const bool manuell = d.m_Automatik == 0;
+    m_XMax = (d.m_MaxX > 0 && manuell) ? d.m_MaxX : d.m_Schnellaufzahl + 5;
+    if (d.m_MinX > 0 && manuell) {
+        m_XMin = d.m_MinX;
+    } else {
+        m_XMin = d.m_Schnellaufzahl - 5;
+        if (m_XMin <= 0) {
+            m_XMin = 1;
+        }
+    }
+    m_SchrittX = (m_XMax - m_XMin) / 50;
+    m_TeilX = 5;
+    m_TeilY = 5;
+    m_Streifen = 50;
+    m_AchseX = "Schnellaufzahl";
+    m_AchseY = "Cp";
+    m_Ueberschrift = "Leistungsbeiwert=f(Schnellaufzahl)";
+    if (d.m_Methode == 1) {
+        SetzeZeile(m_ZeileFluegel, Formatiere("%s", "Flügel:                         optimal"));
+    } else {
+        SetzeZeile(m_ZeileFluegel,
+                   Formatiere("%s%2lld%s", "Flügel:                         vereinfacht(",
+                              static_cast<long long>(d.m_Methode) - 1, ")"));
+    }
+    SetzeZeile(m_ZeileBezug,
+               Formatiere("%s%7.2f%s", "Bezugsleistung:              ",
+                          rad->Staudruckflaeche() * d.m_Windgeschwindigkeit, " (Watt)"));
+    SetzeZeile(m_ZeileSchnellaufzahl, Formatiere("%s%7.2f%s", "Auslegeschnellaufzahl:       ",
+                                                 d.m_Schnellaufzahl, " (-)"));
+    SetzeZeile(m_ZeileWindgeschwindigkeit, Formatiere("%s%7.2f%s", "Auslegewindgeschwindigkeit:  ",
+                                                      d.m_Windgeschwindigkeit, " (m/sec)"));
+}
+
+void CGrafik::SetzeZeile(char (&zeile)[80], const std::string& text) {
+    // A number too large for its field would not fit the line; the line is cut at a
+    // character boundary.
+    std::size_t n = std::min(text.size(), sizeof zeile - 1);
+    while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) {
+        --n;
+    }
+    std::memcpy(zeile, text.data(), n);
+    zeile[n] = '\0';
+}
+
+int CGrafik::Zeichne() {
+    if (Berechne() == 0 || KurveLeer(m_pRad->m_Kurve1)) {
+        ZeigeMeldung(kNichtBerechenbar, Knoepfe::OK);
+        return 1;
+    }
+    if (m_pDaten->m_Automatik != 0) {
+        AutomatischeGrenzen();
+    } else {
+        UebernimmGrenzen();
+    }
+    Abbildung();
+    if (!Zeichenbar()) {
+        return 1;
+    }
+    ZeichneGeruest();
+    ZeichneKurve();
+    Berichte();
+    return 0;
+}
+
+void CGrafik::UebernimmGrenzen() {
+    const RadDaten& d = *m_pDaten;
+    m_XMin = d.m_MinX;
+    m_XMax = d.m_MaxX;
+    m_YMin = d.m_MinY;
+    m_YMax = d.m_MaxY;
+    m_TeilX = d.m_TeilungX;
+    m_TeilY = d.m_TeilungY;
+}
+
+void CGrafik::AutomatischeGrenzen() {
+    BereichY();
+    Skaliere(m_XMin, m_XMax, m_TeilX);
+    Skaliere(m_YMin, m_YMax, m_TeilY);
+}
+
+bool CGrafik::Zeichenbar() {
+    const bool ok = std::isfinite(m_XMin) && std::isfinite(m_XMax) && std::isfinite(m_YMin) &&
+                    std::isfinite(m_YMax) && m_XMin < m_XMax && m_YMin < m_YMax &&
+                    m_AbbildungGueltig;
+    if (!ok) {
+        ZeigeMeldung(kGrenzenUnbrauchbar, Knoepfe::OK);
+    }
+    return ok;
+}
+
+void CGrafik::ZeichneGeruest() {
+    ZeichneRahmen();
+    ZeichneGitter();
+    BeschrifteX();
+    BeschrifteY();
+}
+
+void CGrafik::Berichte() {
+    if (m_pBericht == nullptr) {
+        return;
+    }
+    m_pBericht->m_Gezeichnet = true;
+    m_pBericht->m_XMin = m_XMin;
+    m_pBericht->m_XMax = m_XMax;
+    m_pBericht->m_TeilX = m_TeilX;
+    m_pBericht->m_YMin = m_YMin;
+    m_pBericht->m_YMax = m_YMax;
+    m_pBericht->m_TeilY = m_TeilY;
+}
+
+double CGrafik::Wert(double x) {
+    const Summenwert s = Blattsummen::Leistungsbeiwert(*m_pRad, x);
+    m_Berechenbar = s.berechenbar;
+    return s.wert;
+}
+
+double CGrafik::WertFuerLauf(double x, bool& berechenbar) {
+    m_Berechenbar = true;
+    const double y = Wert(x);
+    berechenbar =
+        m_Berechenbar && m_pRad->m_AuftriebAusserhalb == 0 && m_pRad->m_WiderstandAusserhalb == 0;
+    return y;
+}
+
+void CGrafik::BereichY() {
+    const Kurvenpunkt* k = m_pRad->m_Kurve1;
+    for (int i = 1; i < kKurvenpunkte && k[i].y != Kurvenende; ++i) {
+        if (k[i].y < m_YMin) {
+            m_YMin = k[i].y;
+        }
+        if (k[i].y > m_YMax) {
+            m_YMax = k[i].y;
+        }
+    }
+}
+
+void CGrafik::Abbildung() {
+    const double spanneX = m_XMax - m_XMin;
+    const double spanneY = m_YMax - m_YMin;
+    m_MassstabX = (static_cast<double>(m_Rechts) - m_Links) / spanneX;
+    m_MassstabY = (static_cast<double>(m_Oben) - m_Unten) / spanneY;
+    const std::optional<int> vx = Abgeschnitten((m_Links * m_XMax - m_Rechts * m_XMin) / spanneX);
+    const std::optional<int> vy = Abgeschnitten((m_Unten * m_YMax - m_Oben * m_YMin) / spanneY);
+    m_VersatzX = vx.value_or(0);
+    m_VersatzY = vy.value_or(0);
+    m_AbbildungGueltig = vx && vy && std::isfinite(m_MassstabX) && std::isfinite(m_MassstabY) &&
+                         m_MassstabX != 0 && m_MassstabY != 0;
+}
+
+std::optional<int> CGrafik::X(double x) const {
+    return Plus(Abgeschnitten(x * m_MassstabX), m_VersatzX);
+}
+
+std::optional<int> CGrafik::Y(double y) const {
+    return Plus(Abgeschnitten(y * m_MassstabY), m_VersatzY);
+}
+
+void CGrafik::Gehe(double x, double y) {
+    const std::optional<int> px = X(x);
+    const std::optional<int> py = Y(y);
+    m_StiftDa = px && py;
+    if (m_StiftDa) {
+        m_pDC->MoveTo(*px, *py);
+    }
+}
+
+void CGrafik::Linie(double x, double y) {
+    const std::optional<int> px = X(x);
+    const std::optional<int> py = Y(y);
+    if (!px || !py) {
+        m_StiftDa = false;
+        return;
+    }
+    if (m_StiftDa) {
+        m_pDC->LineTo(*px, *py);
+    } else {
+        m_pDC->MoveTo(*px, *py);
+    }
+    m_StiftDa = true;
+}
+
+void CGrafik::ZeichneRahmen() {
+    const std::int32_t w = m_pRad->m_SeitenBreite;
+    const std::int32_t h = m_pRad->m_SeitenHoehe;
+    const std::optional<int> l = Anteil(0.006, w);
+    const std::optional<int> o = Anteil(0.002, h);
+    const std::optional<int> r = Plus(w, -std::int64_t{Anteil(0.03, w).value_or(0)});
+    const std::optional<int> u = Plus(h, -std::int64_t{Anteil(0.02, h).value_or(0)});
+    if (l && o && r && u) {
+        m_pDC->Rectangle(*l, *o, *r, *u);
+    }
+    m_pDC->Rectangle(m_Links, m_Oben, m_Rechts, m_Unten);
+}
+
+void CGrafik::ZeichneGitter() {
+    m_pDC->SelectObject(CPen(PS_DOT, 1, RGB(0, 0, 0)));
+    if (const std::optional<double> d = Teilschritt(m_XMin, m_XMax, m_TeilX)) {
+        double x = m_XMin + *d;
+        for (int n = 0; x < m_XMax - 1e-10 && n < kHoechsteTeilung; ++n, x += *d) {
+            Gehe(x, m_YMin);
+            Linie(x, m_YMax);
+        }
+    }
+    if (const std::optional<double> d = Teilschritt(m_YMin, m_YMax, m_TeilY)) {
+        double y = m_YMin + *d;
+        for (int n = 0; y < m_YMax - 1e-10 && n < kHoechsteTeilung; ++n, y += *d) {
+            Gehe(m_XMin, y);
+            Linie(m_XMax, y);
+        }
+    }
+    m_pDC->SelectStockObject(BLACK_PEN);
+}
+
+void CGrafik::BeschrifteX() {
+    CDC& dc = *m_pDC;
+    const TEXTMETRIC t40 = Waehle(dc, 40);
+    const std::optional<double> d = Teilschritt(m_XMin, m_XMax, m_TeilX);
+    const std::optional<int> yLabel = Plus(Y(m_YMin), -(t40.tmHeight / 2));
+    double x = m_XMin;
+    for (int n = 0; x <= m_XMax + 1e-10 && n <= kHoechsteTeilung; ++n) {
+        Schreibe(dc, Plus(X(x), -t40.tmHeight), yLabel, Formatiere("%2.2f", x));
+        if (!d) {
+            break;
+        }
+        x += *d;
+    }
+    Schreibe(dc, X(m_XMin + (m_XMax - m_XMin) / 3), Plus(Y(m_YMin), -2 * t40.tmHeight), m_AchseX);
+    dc.SelectStockObject(SYSTEM_FONT);
+
+    const TEXTMETRIC t45 = Waehle(dc, 45);
+    Schreibe(dc, X(m_XMin + 0.25 * (m_XMax - m_XMin)), Plus(m_Oben, 3 * t45.tmHeight),
+             m_Ueberschrift);
+    const std::optional<int> datumY = Anteil(1.3, m_Unten);
+    Schreibe(dc, Anteil(0.8, m_Rechts), datumY, m_pRad->m_Datum);
+    // Measured once for the whole program run, whatever surface the first chart had.
+    if (s_Kopfabstand == 0) {
+        s_Kopfabstand = (-3 * t45.tmHeight) / 2;
+    }
+    const std::string zeilen[6] = {
+        Formatiere("%s%s", "Dateiname:                      ", m_pRad->m_Titel.c_str()),
+        Formatiere("%s%s", "Profildaten:                    ", ProfilDateiName(*m_pDaten).c_str()),
+        m_ZeileWindgeschwindigkeit,
+        m_ZeileFluegel,
+        m_ZeileSchnellaufzahl,
+        m_ZeileBezug,
+    };
+    const std::optional<int> kopfX = Anteil(0.1, m_Rechts);
+    for (int k = 1; k <= 6; ++k) {
+        const std::string& zeile = zeilen[k - 1];
+        Schreibe(dc, kopfX, Plus(datumY, std::int64_t{k} * s_Kopfabstand), zeile);
+        if (m_pBericht != nullptr) {
+            m_pBericht->m_Kopfzeilen[static_cast<std::size_t>(k - 1)] = zeile;
+        }
+    }
+    dc.SelectStockObject(SYSTEM_FONT);
+}
+
+void CGrafik::BeschrifteY() {
+    CDC& dc = *m_pDC;
+    const TEXTMETRIC t40 = Waehle(dc, 40);
+    const std::optional<double> d = Teilschritt(m_YMin, m_YMax, m_TeilY);
+    const std::optional<int> xLabel = Plus(X(m_XMin), -6 * std::int64_t{t40.tmMaxCharWidth});
+    double y = m_YMin;
+    for (int n = 0; y <= m_YMax + 1e-10 && n <= kHoechsteTeilung; ++n) {
+        Schreibe(dc, xLabel, Plus(Y(y), t40.tmHeight / 2), Formatiere("%2.3f", y));
+        if (!d) {
+            break;
+        }
+        y += *d;
+    }
+    Schreibe(dc, Plus(X(m_XMin), -10 * std::int64_t{t40.tmMaxCharWidth}),
+             Plus(Y(m_YMin + 0.5 * (m_YMax - m_YMin)), t40.tmHeight / 2), m_AchseY);
+    dc.SelectStockObject(SYSTEM_FONT);
+}
+
+void CGrafik::ZeichneKurvenname(double x, double y, const std::string& text) {
+    CDC& dc = *m_pDC;
+    const TEXTMETRIC t30 = Waehle(dc, 30);
+    // On a raster printer the name starts further left than on the screen.
+    const int teiler = m_pRad->m_Technologie == DT_RASPRINTER ? 1 : 2;
+    Schreibe(dc, Plus(X(x), -((6 * std::int64_t{t30.tmMaxCharWidth}) / teiler)),
+             Plus(Y(y), t30.tmHeight), text);
+    dc.SelectStockObject(SYSTEM_FONT);
+}
+
+void CGrafik::ZeichneKurve() {
+    ZeichnePuffer(m_pRad->m_Kurve1);
+}
+
+int CGrafik::ZeichnePuffer(const Kurvenpunkt* kurve) {
+    if (KurveLeer(kurve)) {
+        return 0;
+    }
+    Gehe(kurve[1].x, kurve[1].y);
+    int letzte = 0;
+    for (int i = 1; i < kKurvenpunkte; ++i) {
+        const Kurvenpunkt& p = kurve[i];
+        if (p.x == Kurvenende || p.x > m_XMax) {
+            break;
+        }
+        // A point outside the Y range lifts the pen; the line out of it is drawn in full.
+        if (p.y > m_YMax || p.y < m_YMin) {
+            Gehe(p.x, p.y);
+        } else {
+            Linie(p.x, p.y);
+            letzte = i;
+        }
+    }
+    return letzte;
+}
+
+void CGrafik::RundeGanzzahlig(double& min, double& max, double& spanne) {
+    if (!std::isfinite(spanne) || spanne == std::floor(spanne) || std::floor(spanne) == 0) {
+        return;
+    }
+    const double hi = std::floor(max) + 1;
+    const double lo = min >= 0 ? std::floor(min) : std::floor(min) - 1;
+    const double s = std::fabs(hi - lo);
+    if (s > 0 && spanne / s > 0.7) {
+        min = lo;
+        max = hi;
+        spanne = s;
+    }
+}
+
+void CGrafik::Skaliere(double& min, double& max, double& teilung) {
+    // A range without a span has no division step: a flat or one-point curve gets an axis
+    // that starts at its value, and a range that is missing or not a number gets 0 to 1.
+    if (!std::isfinite(min) || !std::isfinite(max) || min > max || !std::isfinite(max - min)) {
+        min = 0;
+        max = 1;
+    } else if (min == max) {
+        max = min + std::max(1.0, std::fabs(min) / 2);
+    }
+    double spanne = std::fabs(max - min);
+    RundeGanzzahlig(min, max, spanne);
+    // Two decades always hold a step with 3 to 6 divisions; the bound only guards the search.
+    double e = std::floor(std::log10(spanne));
+    double d = 0;
+    for (int n = 0; n < 8 && d == 0; ++n, e -= 1) {
+        const double p = std::pow(10.0, e);
+        for (const double faktor : {1.0, 2.0, 4.0, 5.0}) {
+            const double q = spanne / (faktor * p);
+            if (q >= 3 && q <= 6) {
+                d = faktor * p;
+                break;
+            }
+        }
+    }
+    if (d == 0) {
+        d = spanne / 5;
+    }
+    const double q = spanne / d;
+    if (q == std::floor(q)) {
+        teilung = q;
+    } else {
+        const double n = std::floor(q) + 1;
+        teilung = n;
+        max = max + n * d - spanne;
+    }
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+// The chart kinds beside the power coefficient: moment and thrust coefficient over the
+// tip-speed ratio, the lift and drag polars of the profile, and the operating field of power
+// over rotational speed for five wind speeds.
+
+#include "charts/Grafik.h"
+#include "charts/ProgressDlg.h"
+
+#include <array>
+
+struct Punkt;
+
+// Lift coefficient over the angle of attack, straight from the polar: no run, no cache.
+class CGrafik1 : public CGrafik {
+public:
+    CGrafik1(std::int32_t rechts, std::int32_t unten, std::int32_t links, std::int32_t oben,
+             CBerechneRad* rad);
+    ~CGrafik1() = default;
+
+    int Zeichne() override;
+    double Wert(double x) override;
+    void BereichY() override;
+    void ZeichneKurve() override;
+
+    // Upper bound of the samples of one pass over the polar.
+    static constexpr int kHoechsteAbtastung = 100000;
+
+protected:
+    // Takes the angle range of a polar (its first and last point) as the X range.
+    void SetzePolare(const Punkt* punkte, std::int32_t anzahl);
+    // Draws Wert from m_XMin in steps of the sampling step up to the angle e, the polar's last.
+    void ZeichnePolare(double e);
+    // m_SchrittX, which the base derived from the tip-speed-ratio range; a step that does not
+    // advance (manual limits the wrong way round or equal) is replaced by a fiftieth of the
+    // polar's angle range.
+    double Abtastschritt() const;
+
+    double m_PolarAnfang = 0;
+    double m_PolarEnde = 0;
+};
+
+// Moment coefficient over the tip-speed ratio.
+class CGrafik2 : public CGrafik {
+public:
+    CGrafik2(std::int32_t rechts, std::int32_t unten, std::int32_t links, std::int32_t oben,
+             CBerechneRad* rad);
+    ~CGrafik2() = default;
+    double Wert(double x) override;
+};
+
+// Thrust coefficient over the tip-speed ratio.
+class CGrafik3 : public CGrafik {
+public:
+    CGrafik3(std::int32_t rechts, std::int32_t unten, std::int32_t links, std::int32_t oben,
+             CBerechneRad* rad);
+    ~CGrafik3() = default;
+    double Wert(double x) override;
+};
+
+// The operating field: power in kW over rotational speed for 12, 10, 8, 6 and 4 m/s.
+class CGrafik4 : public CGrafik {
+public:
+    CGrafik4(std::int32_t rechts, std::int32_t unten, std::int32_t links, std::int32_t oben,
+             CBerechneRad* rad);
+    ~CGrafik4() = default;
+
+    int Zeichne() override;
+    double Wert(double x) override;
+    // Draws one buffer like ZeichneKurve; the index of the last point reached with a line,
+    // 10 when no line was drawn.
+    virtual int ZeichneKurveAus(Kurvenpunkt* kurve);
+    // One curve at the record's current wind speed, rotational speed as x: 1 computed, 0 not
+    // computable, 2 cancelled, -1 nothing to do (the stored curves are current).
+    virtual int BerechneKurve(Kurvenpunkt* kurve);
+
+    CProgressDlg m_Fortschritt;
+
+private:
+    // The run of the five curves between the rotational speeds nLo and nHi; which of them are
+    // to be drawn. False when the chart is not drawn (12 m/s not computable, or cancelled).
+    bool Betriebsfeld(double nLo, double nHi, const std::array<Kurvenpunkt*, 5>& kurven,
+                      std::array<bool, 5>& zeichnen);
+};
+
+// Drag coefficient over the angle of attack.
+class CGrafik5 : public CGrafik1 {
+public:
+    CGrafik5(std::int32_t rechts, std::int32_t unten, std::int32_t links, std::int32_t oben,
+             CBerechneRad* rad);
+    ~CGrafik5() = default;
+    double Wert(double x) override;
+    void ZeichneKurve() override;
+};

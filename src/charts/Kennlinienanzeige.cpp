@@ -1,0 +1,79 @@
+// The engine's chart displays: refuse what no chart can be made of, build the chart of the
+// display on the plot rectangle of the page and run it.
+
+#include "charts/Diagrammbericht.h"
+#include "charts/Grafik.h"
+#include "charts/Grafiken.h"
+
+#include "doc/RadDaten.h"
+#include "engine/BerechneRad.h"
+#include "platform/Meldung.h"
+
+namespace {
+
+constexpr const char* kKeinePolaren =
+    "Kennlinie kann nicht berechnet werden, da keine Profilkennliniendaten vorhanden sind !";
+constexpr const char* kGrenzenX =
+    "Die Grenzen für die X-Achse dürfen\nnicht kleiner oder gleich Null sein !";
+
+enum class Art {
+    Kennlinie, // computed over the tip-speed ratio or the rotational speed
+    Polare,    // looked up in the profile's polar
+};
+
+template <class Grafik> int ZeigeDiagramm(CBerechneRad& rad, Diagrammbericht* bericht, Art art) {
+    if (bericht != nullptr) {
+        *bericht = Diagrammbericht{};
+    }
+    // A paint that the message pump of a run delivers draws nothing: it would start a second
+    // run or read the buffers half filled. The run's own paint draws the chart when it ends.
+    if (art == Art::Kennlinie && CGrafik::LaufAktiv()) {
+        return 0;
+    }
+    // An engine without a design has said why when it was built.
+    if (!rad.IstGueltig()) {
+        return 1;
+    }
+    if (rad.m_AnzahlAuftrieb <= 0 || rad.m_AnzahlWiderstand <= 0) {
+        ZeigeMeldung(kKeinePolaren, Knoepfe::OK);
+        return 1;
+    }
+    const RadDaten& d = *rad.m_Daten;
+    // A limit that is not a number is as unusable as one at or below 0.
+    if (art == Art::Kennlinie && d.m_Automatik == 0 && !(d.m_MinX > 0 && d.m_MaxX > 0)) {
+        ZeigeMeldung(kGrenzenX, Knoepfe::OK);
+        return 1;
+    }
+    // Fractions of the page's measures, which fit the integer range.
+    const auto anteil = [](double f, std::int32_t mass) { return static_cast<int>(f * mass); };
+    Grafik grafik(anteil(0.9, rad.m_SeitenBreite), anteil(0.5, rad.m_SeitenHoehe),
+                  anteil(0.2, rad.m_SeitenBreite), anteil(0.15, rad.m_SeitenHoehe), &rad);
+    grafik.SetzeBericht(bericht);
+    return grafik.Zeichne();
+}
+
+} // namespace
+
+int CBerechneRad::ZeichneCpKennlinie(Diagrammbericht* bericht) {
+    return ZeigeDiagramm<CGrafik>(*this, bericht, Art::Kennlinie);
+}
+
+int CBerechneRad::ZeichneCmKennlinie(Diagrammbericht* bericht) {
+    return ZeigeDiagramm<CGrafik2>(*this, bericht, Art::Kennlinie);
+}
+
+int CBerechneRad::ZeichneCsKennlinie(Diagrammbericht* bericht) {
+    return ZeigeDiagramm<CGrafik3>(*this, bericht, Art::Kennlinie);
+}
+
+int CBerechneRad::ZeichneAuftriebskennlinie(Diagrammbericht* bericht) {
+    return ZeigeDiagramm<CGrafik1>(*this, bericht, Art::Polare);
+}
+
+int CBerechneRad::ZeichneBetriebskennlinien(Diagrammbericht* bericht) {
+    return ZeigeDiagramm<CGrafik4>(*this, bericht, Art::Kennlinie);
+}
+
+int CBerechneRad::ZeichneWiderstandskennlinie(Diagrammbericht* bericht) {
+    return ZeigeDiagramm<CGrafik5>(*this, bericht, Art::Polare);
+}

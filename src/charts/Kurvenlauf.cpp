@@ -1,0 +1,86 @@
+// The run of one curve: point by point over the X range with progress display and cancel,
+// skipping points the blade model has no value for at the start and ending the curve at the
+// first gap after stored points.
+
+#include "charts/Grafik.h"
+#include "charts/ProgressDlg.h"
+
+#include "doc/RadDaten.h"
+#include "engine/BerechneRad.h"
+#include "platform/Meldung.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* kAbbruchFrage = "Wollen Sie die Kennlinienberechnung abbrechen ?";
+
+// Points 1 to 51: the end marker then sits at the last index. A step that does not advance x
+// (a range of width 0 from the manual limits) stops there instead of writing past the buffer.
+constexpr int kHoechstePunkte = kKurvenpunkte - 2;
+
+} // namespace
+
+int CGrafik::Berechne() {
+    CProgressDlg fortschritt;
+    if (m_pDaten->m_NeuBerechnen == 0) {
+        return 1; // the stored curve is current
+    }
+    // Cleared before the run, so that a run that fails or is cancelled is not started again by
+    // the next repaint.
+    m_pDaten->m_NeuBerechnen = 0;
+    fortschritt.Erzeuge();
+    fortschritt.SetzeBereich(1, 50);
+    fortschritt.SetzeSchritt(1);
+    if (LaufeKurve(m_pRad->m_Kurve1, fortschritt, false) != 1) {
+        LeereKurve(m_pRad->m_Kurve1);
+        return 0;
+    }
+    return 1;
+}
+
+int CGrafik::LaufeKurve(Kurvenpunkt* kurve, CProgressDlg& fortschritt, bool alsDrehzahl) {
+    if (!std::isfinite(m_XMin) || !std::isfinite(m_XMax) || !std::isfinite(m_SchrittX)) {
+        return 0;
+    }
+    const Laufmarke marke;
+    double x = m_XMin;
+    int i = 1;
+    if (x <= m_XMax) {
+        bool gespeichert = false;
+        bool fertig = false;
+        do {
+            bool berechenbar = false;
+            double y = WertFuerLauf(x, berechenbar);
+            if (!berechenbar && !gespeichert) {
+                // Leading points without a value take neither buffer entries nor bar steps.
+                for (int n = 1; !berechenbar; ++n) {
+                    x += m_SchrittX;
+                    if (x >= m_XMax || n > kHoechstePunkte) {
+                        return 0;
+                    }
+                    y = WertFuerLauf(x, berechenbar);
+                }
+                m_XMin = x;
+            } else if (!berechenbar) {
+                // The curve ends at its last computable point, stored a second time; evaluating
+                // it again also leaves the engine's flags clear.
+                x -= m_SchrittX;
+                m_XMax = x;
+                y = WertFuerLauf(x, berechenbar);
+                fertig = true;
+            }
+            kurve[i] = Kurvenpunkt{alsDrehzahl ? m_pRad->Drehzahl(x) : x, y};
+            ++i;
+            gespeichert = true;
+            x += m_SchrittX;
+            if (fortschritt.Abgebrochen() &&
+                ZeigeMeldung(kAbbruchFrage, Knoepfe::JaNein) == Antwort::Ja) {
+                return 2;
+            }
+            fortschritt.Schritt();
+        } while (!fertig && x <= m_XMax && i <= kHoechstePunkte);
+    }
+    kurve[i] = Kurvenpunkt{Kurvenende, Kurvenende};
+    return 1;
+}
