@@ -9,6 +9,9 @@
 #include "engine/BerechneRad.h"
 #include "platform/Meldung.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace {
 
 constexpr const char* kKeinePolaren =
@@ -21,9 +24,10 @@ enum class Art {
     Polare,    // looked up in the profile's polar
 };
 
-template <class Grafik> int ZeigeDiagramm(CBerechneRad& rad, Diagrammbericht* bericht, Art art) {
+// The refusals before a chart is built; the result to return, or nullopt to build the chart.
+std::optional<int> Vorpruefung(CBerechneRad& rad, Diagrammbericht* bericht, Art art) {
     if (bericht != nullptr) {
-        *bericht = Diagrammbericht{};
+        *bericht = Diagrammbericht();
     }
     // A paint that the message pump of a run delivers draws nothing: it would start a second
     // run or read the buffers half filled. The run's own paint draws the chart when it ends.
@@ -44,10 +48,20 @@ template <class Grafik> int ZeigeDiagramm(CBerechneRad& rad, Diagrammbericht* be
         ZeigeMeldung(kGrenzenX, Knoepfe::OK);
         return 1;
     }
-    // Fractions of the page's measures, which fit the integer range.
-    const auto anteil = [](double f, std::int32_t mass) { return static_cast<int>(f * mass); };
-    Grafik grafik(anteil(0.9, rad.m_SeitenBreite), anteil(0.5, rad.m_SeitenHoehe),
-                  anteil(0.2, rad.m_SeitenBreite), anteil(0.15, rad.m_SeitenHoehe), &rad);
+    return std::nullopt;
+}
+
+// A fraction of a page measure, truncated toward zero; it fits the integer range.
+int Anteil(double f, std::int32_t mass) {
+    return static_cast<int>(f * mass);
+}
+
+template <class Grafik> int ZeigeDiagramm(CBerechneRad& rad, Diagrammbericht* bericht, Art art) {
+    if (const std::optional<int> ergebnis = Vorpruefung(rad, bericht, art)) {
+        return *ergebnis;
+    }
+    Grafik grafik(Anteil(0.9, rad.m_SeitenBreite), Anteil(0.5, rad.m_SeitenHoehe),
+                  Anteil(0.2, rad.m_SeitenBreite), Anteil(0.15, rad.m_SeitenHoehe), &rad);
     grafik.SetzeBericht(bericht);
     return grafik.Zeichne();
 }

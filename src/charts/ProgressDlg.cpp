@@ -69,10 +69,11 @@ std::int32_t CProgressDlg::Schritt() {
     VerarbeiteNachrichten();
     const std::int32_t vorher = m_Position;
     if (m_Fenster) {
-        // Past its upper end the bar starts again from the lower end.
+        // A run may take one step more than its range (51 points on 1 to 50): the bar stays
+        // full then instead of starting over, and so does the text.
         const std::int64_t neu = std::int64_t{m_Position} + m_BalkenSchritt;
-        m_Position = (neu > m_BalkenOben || neu < m_BalkenUnten) ? m_BalkenUnten
-                                                                 : static_cast<std::int32_t>(neu);
+        m_Position = static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(neu, m_BalkenUnten, m_BalkenOben));
         ZeigeBalken();
     }
     ZeigeProzent(static_cast<std::int32_t>(
@@ -89,8 +90,7 @@ void CProgressDlg::ZeigeProzent(std::int32_t position) {
     if (spanne != 0) {
         prozent = (std::int64_t{position} - m_Untergrenze) * 100 / spanne;
     }
-    // Past the end of the range the text stays at 100% (the bar itself starts over); a
-    // position below the range shows 0%.
+    // Past the end of the range the text stays at 100%; a position below it shows 0%.
     prozent = std::clamp<std::int64_t>(prozent, 0, 100);
     const std::string text = Formatiere("%d%c", static_cast<int>(prozent), '%');
     if (text != m_Prozenttext) {

@@ -20,7 +20,7 @@ const char* const kHilfeProfil =
 void SchreibePunkte(JsonSchreiber& json, const char* name, const Punkt* punkte, int anzahl) {
     json.Schluessel(name).FeldAnfang();
     for (int k = 1; k <= anzahl; ++k) {
-        json.FeldAnfang().Zahl(punkte[k].x).Zahl(punkte[k].y).FeldEnde();
+        json.Paar(punkte[k].x, punkte[k].y);
     }
     json.FeldEnde();
 }

@@ -9,7 +9,7 @@
 namespace {
 
 const char* const kHilfeZeichne =
-    "Aufruf: ruvek-cli zeichne DATEI.rvk --anzeige rad|schnitt|grossdruck|fluegel\n"
+    "Aufruf: ruvek-cli zeichne DATEI.rvk --anzeige rad|schnitt|grossdruck|fluegel|KENNLINIE\n"
     "                          (-o AUSGABE.pdf|.svg|.png | --format protokoll)\n"
     "                          [--projektion] [--schnitt R] [--massstab N]\n"
     "                          [--drucker BREITE_MM HOEHE_MM] [--export-datei NAME] [--dpi N]\n"
@@ -20,6 +20,7 @@ const char* const kHilfeZeichne =
     "  --anzeige schnitt    Flügelschnitt bei r/R = --schnitt im Maßstab 1 : --massstab\n"
     "  --anzeige grossdruck erste Seite des Profil-Großdrucks\n"
     "  --anzeige fluegel    Flügel (mit --projektion in Projektion)\n"
+    "  --anzeige cp|cm|cs|betrieb|auftrieb|widerstand  eine Kennlinie\n"
     "  --export-datei NAME  schreibt die Koordinaten des gezeichneten Schnitts in NAME\n"
     "  --format protokoll   gibt die Zeichenbefehle aus, einen je Zeile\n";
 
@@ -35,6 +36,15 @@ int AnzeigeAusName(const std::string& name) {
     }
     if (name == "fluegel") {
         return kAnzeigeFluegel;
+    }
+    const std::pair<const char*, int> diagramme[] = {
+        {"cp", kAnzeigeCp},           {"cm", kAnzeigeCm},
+        {"cs", kAnzeigeCs},           {"auftrieb", kAnzeigeAuftrieb},
+        {"betrieb", kAnzeigeBetrieb}, {"widerstand", kAnzeigeWiderstand}};
+    for (const auto& [n, a] : diagramme) {
+        if (name == n) {
+            return a;
+        }
     }
     return kAnzeigeLeer;
 }
@@ -68,8 +78,8 @@ int BefehlZeichne(const std::vector<std::string>& args, CliLauf& lauf) {
     }
     int anzeige = a.Hat("anzeige") ? AnzeigeAusName(a.Werte("anzeige")[0]) : kAnzeigeLeer;
     if (anzeige == kAnzeigeLeer) {
-        return FalscherAufruf(lauf, "Mit --anzeige ist rad, schnitt, grossdruck oder fluegel "
-                                    "anzugeben.");
+        return FalscherAufruf(lauf, "Mit --anzeige ist rad, schnitt, grossdruck, fluegel, cp, cm, "
+                                    "cs, betrieb, auftrieb oder widerstand anzugeben.");
     }
     Zeichenlauf zl;
     std::string grund;
@@ -98,6 +108,13 @@ int BefehlZeichne(const std::vector<std::string>& args, CliLauf& lauf) {
     }
     if (int status = PruefeZeichenbar(zl, anzeige, lauf); status != kErfolg) {
         return status;
+    }
+    if (IstDiagramm(anzeige)) {
+        // As the view does: the first paint computes the curves into the buffers, the page is
+        // then drawn from them. A chart that cannot be made writes no file.
+        if (int status = BerechneDiagramm(zl, anzeige, lauf); status != kErfolg) {
+            return status;
+        }
     }
     bool gut = SchreibeSeiten(
         zl.m_Ziel, 1, [&](CDC& dc, int) { zl.Male(dc, anzeige); }, lauf.aus, grund);

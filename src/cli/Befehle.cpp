@@ -17,6 +17,7 @@ const char* const kHilfe =
     "  zeichne DATEI.rvk      zeichnet eine Seite (PDF, SVG, PNG oder Protokoll)\n"
     "  grossdruck DATEI.rvk   druckt den Profil-Großdruck in ein PDF\n"
     "  komplett DATEI.rvk     druckt Rotor, Flügel und Schnitte in ein PDF\n"
+    "  kennlinie DATEI.rvk    berechnet eine Kennlinie und gibt sie als JSON oder CSV aus\n"
     "\n"
     "Ergebnis: 0 erfolgreich, 1 falscher Aufruf, 2 Eingabe nicht verwendbar.\n";
 
@@ -26,9 +27,9 @@ struct Befehl {
 };
 
 constexpr Befehl kBefehle[] = {
-    {"neu", BefehlNeu},           {"entwurf", BefehlEntwurf}, {"profil", BefehlProfil},
-    {"element", BefehlElement},   {"zeichne", BefehlZeichne}, {"grossdruck", BefehlGrossdruck},
-    {"komplett", BefehlKomplett},
+    {"neu", BefehlNeu},           {"entwurf", BefehlEntwurf},     {"profil", BefehlProfil},
+    {"element", BefehlElement},   {"zeichne", BefehlZeichne},     {"grossdruck", BefehlGrossdruck},
+    {"komplett", BefehlKomplett}, {"kennlinie", BefehlKennlinie},
 };
 
 } // namespace

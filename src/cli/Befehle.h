@@ -30,3 +30,4 @@ int BefehlElement(const std::vector<std::string>& args, CliLauf& lauf);
 int BefehlZeichne(const std::vector<std::string>& args, CliLauf& lauf);
 int BefehlGrossdruck(const std::vector<std::string>& args, CliLauf& lauf);
 int BefehlKomplett(const std::vector<std::string>& args, CliLauf& lauf);
+int BefehlKennlinie(const std::vector<std::string>& args, CliLauf& lauf);

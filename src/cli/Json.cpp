@@ -128,6 +128,12 @@ JsonSchreiber& JsonSchreiber::Wahr(bool wert) {
     return *this;
 }
 
+JsonSchreiber& JsonSchreiber::Paar(double x, double y) {
+    VorWert();
+    m_Text += "[" + JsonZahl(x) + ", " + JsonZahl(y) + "]";
+    return *this;
+}
+
 JsonSchreiber& JsonSchreiber::Null() {
     VorWert();
     m_Text += "null";

@@ -23,6 +23,8 @@ public:
     JsonSchreiber& Text(std::string_view text);
     JsonSchreiber& Wahr(bool wert);
     JsonSchreiber& Null();
+    // A pair of numbers on one line: [x, y].
+    JsonSchreiber& Paar(double x, double y);
 
     // Shorthands for a key and its value.
     JsonSchreiber& Zahl(std::string_view name, double wert) { return Schluessel(name).Zahl(wert); }

@@ -1,5 +1,7 @@
 #include "cli/Zeichenlauf.h"
 
+#include "cli/Terminalfortschritt.h"
+
 #include "engine/BerechneRad.h"
 #include "engine/Radfabrik.h"
 #include "platform/AufzeichnungsDC.h"
@@ -89,6 +91,17 @@ int PruefeZeichenbar(Zeichenlauf& lauf, int anzeige, CliLauf& cli) {
     }
     if (!rad->IstGueltig()) {
         cli.fehler += "Der Entwurf kann nicht gezeichnet werden: " + rad->m_Ungueltig + "\n";
+        return kUnbrauchbar;
+    }
+    return kErfolg;
+}
+
+int BerechneDiagramm(Zeichenlauf& lauf, int anzeige, CliLauf& cli) {
+    auto dc = CAufzeichnungsDC::Bildschirm();
+    CTerminalfortschritt fortschritt;
+    Malbericht bericht = lauf.Male(dc, anzeige);
+    if (bericht.m_Ergebnis != Malergebnis::Gezeichnet || bericht.m_Diagramm != 0) {
+        cli.fehler += "Die Kennlinie kann nicht gezeichnet werden.\n";
         return kUnbrauchbar;
     }
     return kErfolg;

@@ -40,3 +40,7 @@ bool SetzeSchnittOptionen(Argumente& a, RadDaten& daten, std::string& fehler);
 // Builds the engine once on a surface like the target's and tells whether the display can be
 // drawn; on failure the reason is in cli.fehler and the result is kUnbrauchbar, else kErfolg.
 int PruefeZeichenbar(Zeichenlauf& lauf, int anzeige, CliLauf& cli);
+
+// Computes a chart's curves with one paint on a recording surface (with the progress on a
+// terminal); kUnbrauchbar with the reason in cli.fehler when the chart cannot be made.
+int BerechneDiagramm(Zeichenlauf& lauf, int anzeige, CliLauf& cli);

@@ -5,6 +5,10 @@
 
 #include <memory>
 
+bool IstDiagramm(int anzeige) {
+    return anzeige >= kAnzeigeCp && anzeige <= kAnzeigeWiderstand;
+}
+
 int MassstabsartFuer(int anzeige) {
     switch (anzeige) {
     case kAnzeigeSchnitt:
@@ -18,7 +22,7 @@ int MassstabsartFuer(int anzeige) {
 }
 
 Malbericht MaleAnzeige(CRuvekDoc& dokument, CDC& dc, ProfilSpeicher& speicher, Kurvenhalter& kurven,
-                       int anzeige, int projektion, int massstabsart) {
+                       int anzeige, int projektion, int massstabsart, Diagrammbericht* diagramm) {
     Malbericht bericht;
     std::unique_ptr<CBerechneRad> rad =
         ErzeugeRad(&dokument, &dc, &speicher, projektion, massstabsart, kurven);
@@ -43,6 +47,24 @@ Malbericht MaleAnzeige(CRuvekDoc& dokument, CDC& dc, ProfilSpeicher& speicher, K
         break;
     case kAnzeigeFluegel:
         rad->ZeichneFluegel();
+        break;
+    case kAnzeigeCp:
+        bericht.m_Diagramm = rad->ZeichneCpKennlinie(diagramm);
+        break;
+    case kAnzeigeCm:
+        bericht.m_Diagramm = rad->ZeichneCmKennlinie(diagramm);
+        break;
+    case kAnzeigeCs:
+        bericht.m_Diagramm = rad->ZeichneCsKennlinie(diagramm);
+        break;
+    case kAnzeigeAuftrieb:
+        bericht.m_Diagramm = rad->ZeichneAuftriebskennlinie(diagramm);
+        break;
+    case kAnzeigeBetrieb:
+        bericht.m_Diagramm = rad->ZeichneBetriebskennlinien(diagramm);
+        break;
+    case kAnzeigeWiderstand:
+        bericht.m_Diagramm = rad->ZeichneWiderstandskennlinie(diagramm);
         break;
     default:
         break; // any other display draws nothing

@@ -1,0 +1,238 @@
+#include "cli/Argumente.h"
+#include "cli/Befehle.h"
+#include "cli/Json.h"
+#include "cli/Terminalfortschritt.h"
+
+#include "charts/Diagrammbericht.h"
+#include "doc/RuvekDoc.h"
+#include "drawings/Anzeige.h"
+#include "engine/Kurvenpunkt.h"
+#include "engine/ProfilSpeicher.h"
+#include "platform/AufzeichnungsDC.h"
+#include "platform/Text.h"
+
+#include <array>
+
+namespace {
+
+const char* const kHilfeKennlinie =
+    "Aufruf: ruvek-cli kennlinie DATEI.rvk --art cp|cm|cs|betrieb|auftrieb|widerstand\n"
+    "                            [--massstabsart 1|2|3] [--format json|csv]\n"
+    "                            [--intervall MINX MAXX MINY MAXY TEILUNGX TEILUNGY]\n"
+    "\n"
+    "Berechnet eine Kennlinie wie eine frisch geöffnete Ansicht (Bereiche automatisch, mit\n"
+    "--intervall wie im Dialog der Kennlinienintervalle) und gibt Kopfzeilen, Achsen und\n"
+    "Punkte als JSON aus; --format csv gibt nur die Punkte aus.\n";
+
+struct Art {
+    const char* name;
+    int anzeige;
+};
+
+constexpr std::array<Art, 6> kArten = {{{"cp", kAnzeigeCp},
+                                        {"cm", kAnzeigeCm},
+                                        {"cs", kAnzeigeCs},
+                                        {"auftrieb", kAnzeigeAuftrieb},
+                                        {"betrieb", kAnzeigeBetrieb},
+                                        {"widerstand", kAnzeigeWiderstand}}};
+
+constexpr std::array<double, 5> kWindgeschwindigkeiten = {12, 10, 8, 6, 4};
+
+// The stored points of a curve buffer, without the end marker.
+std::vector<Kurvenpunkt> Punkte(const Kurvenpunkt* kurve) {
+    std::vector<Kurvenpunkt> punkte;
+    for (int k = 1; k < kKurvenpunkte && kurve[k].x != Kurvenende; ++k) {
+        punkte.push_back(kurve[k]);
+    }
+    return punkte;
+}
+
+void SchreibePunkte(JsonSchreiber& json, const std::vector<Kurvenpunkt>& punkte) {
+    json.Schluessel("punkte").FeldAnfang();
+    for (const auto& p : punkte) {
+        json.Paar(p.x, p.y);
+    }
+    json.FeldEnde();
+}
+
+// The interval dialog edits single-precision numbers and stores them widened.
+bool SetzeIntervall(Argumente& a, RadDaten& d, std::string& fehler) {
+    std::array<double, 4> grenzen{};
+    for (int i = 0; i < 4; ++i) {
+        auto w = a.Zahl("intervall", i);
+        if (!w) {
+            fehler = a.Fehler();
+            return false;
+        }
+        grenzen[static_cast<std::size_t>(i)] = static_cast<double>(static_cast<float>(*w));
+    }
+    auto tx = a.Ganzzahl("intervall", 4);
+    auto ty = tx ? a.Ganzzahl("intervall", 5) : std::nullopt;
+    if (!tx || !ty) {
+        fehler = a.Fehler();
+        return false;
+    }
+    d.m_MinX = grenzen[0];
+    d.m_MaxX = grenzen[1];
+    d.m_MinY = grenzen[2];
+    d.m_MaxY = grenzen[3];
+    d.m_TeilungX = *tx;
+    d.m_TeilungY = *ty;
+    d.m_Automatik = 0;
+    d.m_NeuBerechnen = 1;
+    return true;
+}
+
+struct Ergebnis {
+    int anzeige;
+    int diagramm;
+    Diagrammbericht bericht;
+};
+
+std::string AlsJson(const char* art, const Ergebnis& e, Kurvenhalter& kurven,
+                    const std::vector<std::string>& meldungen) {
+    JsonSchreiber json;
+    json.ObjektAnfang().Text("art", art).Ganzzahl("ergebnis", e.diagramm);
+    json.Schluessel("kopfzeilen").FeldAnfang();
+    for (const auto& z : e.bericht.m_Kopfzeilen) {
+        json.Text(z);
+    }
+    json.FeldEnde();
+    json.Schluessel("achsen")
+        .ObjektAnfang()
+        .Zahl("xmin", e.bericht.m_XMin)
+        .Zahl("xmax", e.bericht.m_XMax)
+        .Zahl("teilx", e.bericht.m_TeilX)
+        .Zahl("ymin", e.bericht.m_YMin)
+        .Zahl("ymax", e.bericht.m_YMax)
+        .Zahl("teily", e.bericht.m_TeilY)
+        .ObjektEnde();
+    if (e.anzeige == kAnzeigeBetrieb) {
+        json.Schluessel("kurven").FeldAnfang();
+        // A run that failed at 12 m/s tried no further speed.
+        std::size_t versucht = e.diagramm == 0 ? kWindgeschwindigkeiten.size() : 1;
+        for (std::size_t i = 0; i < versucht; ++i) {
+            auto punkte = Punkte(kurven.Kurve(static_cast<int>(i) + 1));
+            bool berechnet = e.diagramm == 0 && !punkte.empty();
+            json.ObjektAnfang()
+                .Zahl("v", kWindgeschwindigkeiten[i])
+                .Ganzzahl("ergebnis", berechnet ? 1 : 0);
+            SchreibePunkte(json, berechnet ? punkte : std::vector<Kurvenpunkt>{});
+            json.ObjektEnde();
+        }
+        json.FeldEnde();
+    } else if (e.anzeige == kAnzeigeAuftrieb || e.anzeige == kAnzeigeWiderstand) {
+        SchreibePunkte(json, e.bericht.m_Punkte);
+    } else {
+        SchreibePunkte(json,
+                       e.diagramm == 0 ? Punkte(kurven.Kurve(1)) : std::vector<Kurvenpunkt>{});
+    }
+    json.Schluessel("meldungen").FeldAnfang();
+    for (const auto& m : meldungen) {
+        json.Text(m);
+    }
+    json.FeldEnde().ObjektEnde();
+    return json.Ergebnis();
+}
+
+std::string AlsCsv(const Ergebnis& e, Kurvenhalter& kurven) {
+    std::string csv;
+    auto zeile = [&csv](std::initializer_list<double> werte) {
+        bool erstes = true;
+        for (double w : werte) {
+            csv += (erstes ? "" : ",") + JsonZahl(w);
+            erstes = false;
+        }
+        csv += '\n';
+    };
+    if (e.diagramm != 0) {
+        return csv;
+    }
+    if (e.anzeige == kAnzeigeBetrieb) {
+        for (std::size_t i = 0; i < kWindgeschwindigkeiten.size(); ++i) {
+            for (const auto& p : Punkte(kurven.Kurve(static_cast<int>(i) + 1))) {
+                zeile({kWindgeschwindigkeiten[i], p.x, p.y});
+            }
+        }
+    } else if (e.anzeige == kAnzeigeAuftrieb || e.anzeige == kAnzeigeWiderstand) {
+        for (const auto& p : e.bericht.m_Punkte) {
+            zeile({p.x, p.y});
+        }
+    } else {
+        for (const auto& p : Punkte(kurven.Kurve(1))) {
+            zeile({p.x, p.y});
+        }
+    }
+    return csv;
+}
+
+int FalscherAufruf(CliLauf& lauf, const std::string& grund) {
+    lauf.fehler += grund + "\n\n" + kHilfeKennlinie;
+    return kFalscherAufruf;
+}
+
+} // namespace
+
+int BefehlKennlinie(const std::vector<std::string>& args, CliLauf& lauf) {
+    Argumente a(args, {{"art", 1}, {"massstabsart", 1}, {"format", 1}, {"intervall", 6}});
+    if (a.Hilfe()) {
+        lauf.aus += kHilfeKennlinie;
+        return kErfolg;
+    }
+    if (!a.Gut() || a.Positionen().size() != 1) {
+        return FalscherAufruf(lauf, a.Gut() ? "Es muss genau eine Entwurfsdatei angegeben werden."
+                                            : a.Fehler());
+    }
+    const Art* art = nullptr;
+    for (const auto& k : kArten) {
+        if (a.Hat("art") && a.Werte("art")[0] == k.name) {
+            art = &k;
+        }
+    }
+    if (art == nullptr) {
+        return FalscherAufruf(lauf, "Mit --art ist cp, cm, cs, betrieb, auftrieb oder "
+                                    "widerstand anzugeben.");
+    }
+    int massstabsart = 1;
+    if (a.Hat("massstabsart")) {
+        auto m = a.Ganzzahl("massstabsart");
+        if (!m || *m < 1 || *m > 3) {
+            return FalscherAufruf(lauf, "--massstabsart muss 1, 2 oder 3 sein.");
+        }
+        massstabsart = *m;
+    }
+    std::string format = a.Hat("format") ? a.Werte("format")[0] : "json";
+    if (format != "json" && format != "csv") {
+        return FalscherAufruf(lauf, "Als --format gibt es json und csv.");
+    }
+
+    CRuvekDoc dokument;
+    if (!dokument.DateiOeffnen(a.Positionen()[0])) {
+        return kUnbrauchbar;
+    }
+    std::string grund;
+    if (a.Hat("intervall") && !SetzeIntervall(a, dokument.m_Daten, grund)) {
+        return FalscherAufruf(lauf, grund);
+    }
+    ProfilSpeicher speicher;
+    Kurvenhalter kurven;
+    auto dc = CAufzeichnungsDC::Bildschirm();
+    Ergebnis e{art->anzeige, 1, {}};
+    Malbericht bericht;
+    {
+        CTerminalfortschritt fortschritt;
+        bericht =
+            MaleAnzeige(dokument, dc, speicher, kurven, art->anzeige, 0, massstabsart, &e.bericht);
+    }
+    if (bericht.m_Ergebnis == Malergebnis::KeinFluegel) {
+        lauf.fehler += "Im Entwurf ist keine Flügelform gewählt.\n";
+        return kUnbrauchbar;
+    }
+    if (bericht.m_Ergebnis == Malergebnis::Ungueltig) {
+        lauf.fehler += "Der Entwurf kann nicht berechnet werden: " + bericht.m_Grund + "\n";
+        return kUnbrauchbar;
+    }
+    e.diagramm = bericht.m_Diagramm;
+    lauf.aus += format == "csv" ? AlsCsv(e, kurven) : AlsJson(art->name, e, kurven, lauf.meldungen);
+    return e.diagramm == 0 ? kErfolg : kUnbrauchbar;
+}
