@@ -470,3 +470,84 @@ TEST_F(CliTest, DruckerseiteGiltFuerJedesFormat) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CliTest, KennlinieCpAlsJsonUndCsv) {
+    SchreibeDatei("windrad.rvk", Entwurf500());
+    auto e = Cli({"kennlinie", "windrad.rvk", "--art", "cp"});
+    ASSERT_EQ(e.status, kErfolg) << e.fehler;
+    EXPECT_NE(e.aus.find("\"art\": \"cp\""), std::string::npos);
+    EXPECT_NE(e.aus.find("\"ergebnis\": 0"), std::string::npos);
+    EXPECT_NE(e.aus.find("Bezugsleistung:"), std::string::npos);
+    // Tip-speed ratio 6: the automatic X range runs from 1 to 11.
+    EXPECT_NE(e.aus.find("\"xmin\": 1,"), std::string::npos) << e.aus.substr(0, 800);
+    EXPECT_NE(e.aus.find("\"xmax\": 11,"), std::string::npos);
+    EXPECT_EQ(e.aus.find("null"), std::string::npos);
+
+    auto csv = Cli({"kennlinie", "windrad.rvk", "--art", "cp", "--format", "csv"});
+    ASSERT_EQ(csv.status, kErfolg);
+    std::size_t zeilen = 0;
+    for (char c : csv.aus) {
+        zeilen += c == '\n' ? 1 : 0;
+    }
+    EXPECT_GE(zeilen, 40u); // the stored curve, up to 52 points
+    EXPECT_LE(zeilen, 52u);
+    EXPECT_EQ(csv.aus.rfind("1,", 0), 0u);
+}
+
+TEST_F(CliTest, KennlinieBetriebHatFuenfKurvenInDerReihenfolgeDerWindgeschwindigkeiten) {
+    SchreibeDatei("windrad.rvk", Entwurf500());
+    auto e = Cli({"kennlinie", "windrad.rvk", "--art", "betrieb"});
+    ASSERT_EQ(e.status, kErfolg) << e.fehler;
+    std::size_t vorher = 0;
+    for (const char* v : {"\"v\": 12", "\"v\": 10", "\"v\": 8", "\"v\": 6", "\"v\": 4"}) {
+        std::size_t pos = e.aus.find(v);
+        ASSERT_NE(pos, std::string::npos) << v;
+        EXPECT_GT(pos, vorher) << v;
+        vorher = pos;
+    }
+}
+
+TEST_F(CliTest, KennlinieOhnePolareWirdAbgelehnt) {
+    std::ofstream("kontur.pro") << "a=4 b=4\n0 0\n0.3 0.05\n0.6 0.04\n1 0\n"
+                                   "0 0\n0.3 -0.02\n0.6 -0.01\n1 0\n";
+    auto bytes = Entwurf500();
+    std::memcpy(bytes.data() + 120, "kontur.pro\0\0\0", 13);
+    SchreibeDatei("ohne.rvk", bytes);
+    for (const char* art : {"cp", "cm", "cs", "betrieb", "auftrieb", "widerstand"}) {
+        auto e = Cli({"kennlinie", "ohne.rvk", "--art", art});
+        EXPECT_EQ(e.status, kUnbrauchbar) << art;
+        EXPECT_NE(e.aus.find("\"ergebnis\": 1"), std::string::npos) << art;
+        EXPECT_NE(e.aus.find("\"meldungen\": [\n    \""), std::string::npos) << art << e.aus;
+    }
+    EXPECT_EQ(Cli({"zeichne", "ohne.rvk", "--anzeige", "cp", "-o", "cp.pdf"}).status, kUnbrauchbar);
+    EXPECT_FALSE(fs::exists("cp.pdf"));
+}
+
+TEST_F(CliTest, KennlinieMitIntervallWieImDialog) {
+    SchreibeDatei("windrad.rvk", Entwurf500());
+    auto e = Cli({"kennlinie", "windrad.rvk", "--art", "cp", "--intervall", "2", "10", "0", "0.6",
+                  "4", "6"});
+    ASSERT_EQ(e.status, kErfolg) << e.fehler;
+    EXPECT_NE(e.aus.find("\"xmin\": 2,"), std::string::npos) << e.aus.substr(0, 900);
+    EXPECT_NE(e.aus.find("\"xmax\": 10,"), std::string::npos);
+    EXPECT_NE(e.aus.find("\"teilx\": 4,"), std::string::npos);
+    // 0.6 passes through single precision, as the dialog stores it.
+    EXPECT_NE(e.aus.find("\"ymax\": 0.60000002384185791,"), std::string::npos);
+    EXPECT_EQ(Cli({"kennlinie", "windrad.rvk", "--art", "cp", "--intervall", "2", "10"}).status,
+              kFalscherAufruf);
+    EXPECT_EQ(Cli({"kennlinie", "windrad.rvk", "--art", "cq"}).status, kFalscherAufruf);
+}
+
+TEST_F(CliTest, ZeichneKennlinieAlsProtokollUndPdf) {
+    SchreibeDatei("windrad.rvk", Entwurf500());
+    auto p = Cli({"zeichne", "windrad.rvk", "--anzeige", "betrieb", "--format", "protokoll"});
+    ASSERT_EQ(p.status, kErfolg) << p.fehler;
+    EXPECT_NE(p.aus.find("\"12 m/s\""), std::string::npos) << p.aus.substr(0, 400);
+    auto pdf = Cli({"zeichne", "windrad.rvk", "--anzeige", "auftrieb", "-o", "a.pdf"});
+    ASSERT_EQ(pdf.status, kErfolg) << pdf.fehler;
+    EXPECT_EQ(PdfSeiten("a.pdf"), 1u);
+}
+
+} // namespace
