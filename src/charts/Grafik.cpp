@@ -104,9 +104,11 @@ CGrafik::CGrafik(std::int32_t rechts, std::int32_t unten, std::int32_t links, st
     if (d.m_Methode == 1) {
         SetzeZeile(m_ZeileFluegel, Formatiere("%s", "Flügel:                         optimal"));
     } else {
-        SetzeZeile(m_ZeileFluegel,
-                   Formatiere("%s%2lld%s", "Flügel:                         vereinfacht(",
-                              static_cast<long long>(d.m_Methode) - 1, ")"));
+        // The lowest method a file can hold has no predecessor in the integer range.
+        const int nummer = d.m_Methode > INT32_MIN ? d.m_Methode - 1 : INT32_MIN;
+        SetzeZeile(
+            m_ZeileFluegel,
+            Formatiere("%s%2i%s", "Flügel:                         vereinfacht(", nummer, ")"));
     }
     SetzeZeile(m_ZeileBezug,
                Formatiere("%s%7.2f%s", "Bezugsleistung:              ",

@@ -72,8 +72,8 @@ std::int32_t CProgressDlg::Schritt() {
         // A run may take one step more than its range (51 points on 1 to 50): the bar stays
         // full then instead of starting over, and so does the text.
         const std::int64_t neu = std::int64_t{m_Position} + m_BalkenSchritt;
-        m_Position = static_cast<std::int32_t>(
-            std::clamp<std::int64_t>(neu, m_BalkenUnten, m_BalkenOben));
+        m_Position =
+            static_cast<std::int32_t>(std::clamp<std::int64_t>(neu, m_BalkenUnten, m_BalkenOben));
         ZeigeBalken();
     }
     ZeigeProzent(static_cast<std::int32_t>(

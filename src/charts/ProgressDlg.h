@@ -41,6 +41,10 @@ public:
 
     // The caption of resource 103.
     static constexpr const char* kTitel = "Kennlinien-Berechnung";
+    // The dialog's texts for the front end's window: the line above the bar and the percent
+    // text before the first step.
+    static constexpr const char* kHinweis = "Kennlinie wird berechnet........";
+    static constexpr const char* kAnfangstext = " 0 %";
 
     unsigned m_TitelId;
     std::int32_t m_Untergrenze = 0;
@@ -59,5 +63,5 @@ private:
     std::int32_t m_BalkenOben = 100;
     std::int32_t m_BalkenSchritt = 10;
     std::int32_t m_Position = 0;
-    std::string m_Prozenttext = " 0 %";
+    std::string m_Prozenttext = kAnfangstext;
 };
