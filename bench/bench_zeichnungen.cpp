@@ -44,6 +44,8 @@ void Anzeige(benchmark::State& state) {
     for (auto _ : state) {
         b.m_Dokument.m_Daten.m_GrossdruckOben = 1;
         b.m_Dokument.m_Daten.m_GrossdruckUnten = 1;
+        // Every chart command recomputes its curves (the interval dialog sets the flag).
+        b.m_Dokument.m_Daten.m_NeuBerechnen = 1;
         auto dc = CAufzeichnungsDC::Bildschirm();
         MaleAnzeige(b.m_Dokument, dc, b.m_Speicher, b.m_Kurven, anzeige, 0,
                     MassstabsartFuer(anzeige));
@@ -58,6 +60,12 @@ BENCHMARK(Anzeige)
     ->Arg(kAnzeigeSchnitt)
     ->Arg(kAnzeigeGrossdruck)
     ->Arg(kAnzeigeFluegel)
+    ->Arg(kAnzeigeCp)
+    ->Arg(kAnzeigeCm)
+    ->Arg(kAnzeigeCs)
+    ->Arg(kAnzeigeAuftrieb)
+    ->Arg(kAnzeigeBetrieb)
+    ->Arg(kAnzeigeWiderstand)
     ->Unit(benchmark::kMicrosecond);
 
 void KomplettdruckPdf(benchmark::State& state) {
