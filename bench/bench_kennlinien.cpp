@@ -17,6 +17,8 @@
 #include "platform/AufzeichnungsDC.h"
 #include "platform/SkriptMeldungen.h"
 
+#include "Pruefstand.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -25,34 +27,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Pruefstand {
-    CSkriptMeldungen meldungen;
-    CRuvekDoc dokument;
-    ProfilSpeicher speicher;
-    Kurvenhalter kurven;
-    CAufzeichnungsDC bildschirm = CAufzeichnungsDC::Bildschirm();
-    std::unique_ptr<CBerechneRad> rad;
-
-    Pruefstand() {
-        // The design names its profile relative to the examples folder.
-        fs::path vorher = fs::current_path();
-        fs::current_path(RUVEK_BEISPIELE);
-        if (dokument.DateiOeffnen("windrad500.rvk")) {
-            rad = std::make_unique<CBerechneRad>(&dokument, &bildschirm, &speicher, 0, 1,
-                                                 kurven.Kurve(1), kurven.Kurve(2), kurven.Kurve(3),
-                                                 kurven.Kurve(4), kurven.Kurve(5));
-        }
-        fs::current_path(vorher);
-    }
-
-    static Pruefstand& Der() {
-        static Pruefstand stand;
-        return stand;
-    }
-    [[nodiscard]] bool Bereit() const { return rad != nullptr && rad->IstGueltig() != 0; }
-};
 
 using Kurvenfunktion = Summenwert (*)(CBerechneRad&, double);
 

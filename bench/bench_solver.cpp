@@ -12,6 +12,8 @@
 #include "platform/AufzeichnungsDC.h"
 #include "platform/SkriptMeldungen.h"
 
+#include "Pruefstand.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -20,35 +22,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The example design as a chart paint builds it, kept for the whole run.
-struct Pruefstand {
-    CSkriptMeldungen meldungen;
-    CRuvekDoc dokument;
-    ProfilSpeicher speicher;
-    Kurvenhalter kurven;
-    CAufzeichnungsDC bildschirm = CAufzeichnungsDC::Bildschirm();
-    std::unique_ptr<CBerechneRad> rad;
-
-    Pruefstand() {
-        // The design names its profile relative to the examples folder.
-        fs::path vorher = fs::current_path();
-        fs::current_path(RUVEK_BEISPIELE);
-        if (dokument.DateiOeffnen("windrad500.rvk")) {
-            rad = std::make_unique<CBerechneRad>(&dokument, &bildschirm, &speicher, 0, 1,
-                                                 kurven.Kurve(1), kurven.Kurve(2), kurven.Kurve(3),
-                                                 kurven.Kurve(4), kurven.Kurve(5));
-        }
-        fs::current_path(vorher);
-    }
-
-    static Pruefstand& Der() {
-        static Pruefstand stand;
-        return stand;
-    }
-    [[nodiscard]] bool Bereit() const { return rad != nullptr && rad->IstGueltig() != 0; }
-};
 
 // The stations of a curve: tip-speed ratios 0.5 to 2 lambda, radii from the hub to the tip.
 // Not inlined, so that callgrind can count it alone (--toggle-collect=*Durchlauf*).
