@@ -3,6 +3,7 @@
 // What the chart tests share: a working directory, a profile file written for the test, and
 // the view's state (document, profile cache, curve buffers, surface) to build engines from.
 
+#include "Testhilfen.h"
 #include "doc/RadDaten.h"
 #include "doc/RuvekDoc.h"
 #include "engine/BerechneRad.h"
@@ -24,19 +25,7 @@
 namespace kennlinien {
 
 namespace fs = std::filesystem;
-
-class Arbeitsverzeichnis {
-public:
-    explicit Arbeitsverzeichnis(const fs::path& ordner) : m_Vorher(fs::current_path()) {
-        fs::current_path(ordner);
-    }
-    ~Arbeitsverzeichnis() { fs::current_path(m_Vorher); }
-    Arbeitsverzeichnis(const Arbeitsverzeichnis&) = delete;
-    Arbeitsverzeichnis& operator=(const Arbeitsverzeichnis&) = delete;
-
-private:
-    fs::path m_Vorher;
-};
+using testhilfen::Arbeitsverzeichnis;
 
 // A profile file in a temporary directory: a small contour and the given polars
 // (angle, coefficient), removed with the object.

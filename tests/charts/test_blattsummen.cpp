@@ -14,6 +14,8 @@
 #include "platform/SkriptMeldungen.h"
 #include "platform/Text.h"
 
+#include "Testhilfen.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,6 +29,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testhilfen::Arbeitsverzeichnis;
+using testhilfen::SetzeProfilname;
 
 bool Bitgleich(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0; // NOLINT(bugprone-suspicious-memory-comparison)
@@ -73,11 +77,6 @@ private:
     std::string m_Pfad;
 };
 
-void SetzeProfilname(RadDaten& d, const std::string& name) {
-    std::memset(d.m_ProfilDatei, 0, sizeof d.m_ProfilDatei);
-    std::memcpy(d.m_ProfilDatei, name.data(), std::min(name.size(), sizeof d.m_ProfilDatei - 1));
-}
-
 // A blade whose chord law looks the lift polar up and leaves its flag (cleared: the angle
 // stays inside the polar), as no blade of the program does: the fast sums must replay it.
 class CSehneMitAuftrieb : public CBerechneRad {
@@ -88,19 +87,6 @@ public:
         double optimal = CBerechneRad::Fluegeltiefe(r, projektion);
         return c > 0 ? optimal * m_Daten->m_Auftriebsbeiwert / c : optimal;
     }
-};
-
-class Arbeitsverzeichnis {
-public:
-    explicit Arbeitsverzeichnis(const fs::path& ordner) : m_Vorher(fs::current_path()) {
-        fs::current_path(ordner);
-    }
-    ~Arbeitsverzeichnis() { fs::current_path(m_Vorher); }
-    Arbeitsverzeichnis(const Arbeitsverzeichnis&) = delete;
-    Arbeitsverzeichnis& operator=(const Arbeitsverzeichnis&) = delete;
-
-private:
-    fs::path m_Vorher;
 };
 
 // What the view hands to every engine. The test record is a 500 W, three-blade design of
@@ -115,16 +101,7 @@ struct Werkbank {
     Werkbank() {
         dokument.OnNewDocument();
         RadDaten& d = dokument.m_Daten;
-        d.m_Leistung = 500;
-        d.m_AnzahlFluegel = 3;
-        d.m_Schnellaufzahl = 6;
-        d.m_Windgeschwindigkeit = 8;
-        d.m_Wirkungsgrad = 0.5;
-        d.m_Anstellwinkel = 5;
-        d.m_Auftriebsbeiwert = 1;
-        d.m_Gleitzahl = 60;
-        d.m_Nabe = 0.1;
-        d.m_Methode = 1;
+        testhilfen::SetzeBeispiel500(d, 0.1);
         SetzeProfilname(d, Lehrprofil::Das().Pfad());
     }
     bool Oeffne(const char* datei) {

@@ -10,6 +10,8 @@
 #include "engine/Radfabrik.h"
 #include "platform/AufzeichnungsDC.h"
 
+#include "Testhilfen.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -23,21 +25,7 @@
 namespace schnitt_test {
 
 namespace fs = std::filesystem;
-
-// The designs name their profile relative to the examples folder; the working directory is
-// set back right after, since the engine reads the profile only while it is being built.
-class Arbeitsverzeichnis {
-public:
-    explicit Arbeitsverzeichnis(const fs::path& pfad) : m_Vorher(fs::current_path()) {
-        fs::current_path(pfad);
-    }
-    ~Arbeitsverzeichnis() { fs::current_path(m_Vorher); }
-    Arbeitsverzeichnis(const Arbeitsverzeichnis&) = delete;
-    Arbeitsverzeichnis& operator=(const Arbeitsverzeichnis&) = delete;
-
-private:
-    fs::path m_Vorher;
-};
+using testhilfen::Arbeitsverzeichnis;
 
 // A document of the examples and what an engine borrows from the view.
 struct Beispiel {

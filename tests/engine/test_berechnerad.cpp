@@ -13,6 +13,8 @@
 #include "platform/AufzeichnungsDC.h"
 #include "platform/SkriptMeldungen.h"
 
+#include "Testhilfen.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -31,6 +33,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testhilfen::SetzeProfilname;
 
 constexpr double kRelativ = 1e-9;
 
@@ -80,23 +83,9 @@ private:
     fs::path m_Verzeichnis;
 };
 
-void SetzeProfilname(RadDaten& d, const std::string& bytes) {
-    std::memset(d.m_ProfilDatei, 0, sizeof d.m_ProfilDatei);
-    std::memcpy(d.m_ProfilDatei, bytes.data(), std::min(bytes.size(), sizeof d.m_ProfilDatei));
-}
-
 // The design of the worked example: 500 W at 8 m/s, three blades at tip-speed ratio 6.
 void SetzeBeispiel(RadDaten& d) {
-    d.m_Leistung = 500;
-    d.m_AnzahlFluegel = 3;
-    d.m_Schnellaufzahl = 6;
-    d.m_Windgeschwindigkeit = 8;
-    d.m_Wirkungsgrad = 0.5;
-    d.m_Anstellwinkel = 5;
-    d.m_Auftriebsbeiwert = 1;
-    d.m_Gleitzahl = 60;
-    d.m_Nabe = 0;
-    d.m_Methode = 1;
+    testhilfen::SetzeBeispiel500(d, 0);
     SetzeProfilname(d, Profile::Die().MitPolaren());
 }
 

@@ -18,6 +18,8 @@
 #include "platform/SkriptMeldungen.h"
 #include "platform/Text.h"
 
+#include "Testhilfen.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,6 +39,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testhilfen::Arbeitsverzeichnis;
+using testhilfen::SetzeProfilname;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kUnendlich = std::numeric_limits<double>::infinity();
@@ -114,11 +118,6 @@ private:
     fs::path m_Verzeichnis;
     std::string m_Pfad;
 };
-
-void SetzeProfilname(RadDaten& d, const std::string& name) {
-    std::memset(d.m_ProfilDatei, 0, sizeof d.m_ProfilDatei);
-    std::memcpy(d.m_ProfilDatei, name.data(), std::min(name.size(), sizeof d.m_ProfilDatei - 1));
-}
 
 // The blade laws the tests put the solver on. The laws with a lookup mimic method 5, which
 // takes its chord from the lift polar and so changes a flag behind the solver's back.
@@ -206,20 +205,6 @@ struct Polaren {
     }
 };
 
-// The working directory for one scope (a design names its profile relative to it).
-class Arbeitsverzeichnis {
-public:
-    explicit Arbeitsverzeichnis(const fs::path& ordner) : m_Vorher(fs::current_path()) {
-        fs::current_path(ordner);
-    }
-    ~Arbeitsverzeichnis() { fs::current_path(m_Vorher); }
-    Arbeitsverzeichnis(const Arbeitsverzeichnis&) = delete;
-    Arbeitsverzeichnis& operator=(const Arbeitsverzeichnis&) = delete;
-
-private:
-    fs::path m_Vorher;
-};
-
 // What the view hands to every engine. The record is the 500 W example design (three blades,
 // tip-speed ratio 6, cA 1 at 5 degrees, hub ratio 0.1) on the test profile.
 struct Werkbank {
@@ -232,16 +217,7 @@ struct Werkbank {
     Werkbank() {
         dokument.OnNewDocument();
         RadDaten& d = dokument.m_Daten;
-        d.m_Leistung = 500;
-        d.m_AnzahlFluegel = 3;
-        d.m_Schnellaufzahl = 6;
-        d.m_Windgeschwindigkeit = 8;
-        d.m_Wirkungsgrad = 0.5;
-        d.m_Anstellwinkel = 5;
-        d.m_Auftriebsbeiwert = 1;
-        d.m_Gleitzahl = 60;
-        d.m_Nabe = 0.1;
-        d.m_Methode = 1;
+        testhilfen::SetzeBeispiel500(d, 0.1);
         SetzeProfilname(d, Lehrprofil::Das().Pfad());
     }
     // Opens an example design, with its profile read from the examples folder.

@@ -18,6 +18,8 @@
 #include "platform/AufzeichnungsDC.h"
 #include "platform/SkriptMeldungen.h"
 
+#include "Testhilfen.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -112,17 +114,8 @@ struct Werkbank {
     Werkbank() {
         dokument.OnNewDocument();
         RadDaten& d = dokument.m_Daten;
-        d.m_Leistung = 500;
-        d.m_AnzahlFluegel = 3;
-        d.m_Schnellaufzahl = 6;
-        d.m_Windgeschwindigkeit = 8;
-        d.m_Wirkungsgrad = 0.5;
-        d.m_Anstellwinkel = 5;
-        d.m_Auftriebsbeiwert = 1;
-        d.m_Gleitzahl = 60;
-        d.m_Nabe = 0;
+        testhilfen::SetzeBeispiel500(d, 0);
         d.m_OhneEntwurf = 0;
-        d.m_Methode = 1;
         SetzeProfil(d, Profilordner::Der().Pfad("polar.pro"));
     }
     RadDaten& Daten() { return dokument.m_Daten; }

@@ -1,0 +1,52 @@
+#pragma once
+
+// Helpers that the test binaries of several folders share.
+
+#include "doc/RadDaten.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace testhilfen {
+
+// The working directory for one scope: a design names its profile relative to it, and the
+// engine reads the profile only while it is being built.
+class Arbeitsverzeichnis {
+public:
+    explicit Arbeitsverzeichnis(const std::filesystem::path& ordner)
+        : m_Vorher(std::filesystem::current_path()) {
+        std::filesystem::current_path(ordner);
+    }
+    ~Arbeitsverzeichnis() { std::filesystem::current_path(m_Vorher); }
+    Arbeitsverzeichnis(const Arbeitsverzeichnis&) = delete;
+    Arbeitsverzeichnis& operator=(const Arbeitsverzeichnis&) = delete;
+
+private:
+    std::filesystem::path m_Vorher;
+};
+
+// Puts the bytes as they are into the profile-name field, zeroing the rest; 80 bytes leave
+// no terminator, which is what a hostile file may hold.
+inline void SetzeProfilname(RadDaten& d, const std::string& bytes) {
+    std::memset(d.m_ProfilDatei, 0, sizeof d.m_ProfilDatei);
+    std::memcpy(d.m_ProfilDatei, bytes.data(), std::min(bytes.size(), sizeof d.m_ProfilDatei));
+}
+
+// The worked example: 500 W at 8 m/s, efficiency 0.5, three blades at tip-speed ratio 6, cA 1
+// at 5 degrees, glide ratio 60, the optimal blade.
+inline void SetzeBeispiel500(RadDaten& d, double nabe) {
+    d.m_Leistung = 500;
+    d.m_AnzahlFluegel = 3;
+    d.m_Schnellaufzahl = 6;
+    d.m_Windgeschwindigkeit = 8;
+    d.m_Wirkungsgrad = 0.5;
+    d.m_Anstellwinkel = 5;
+    d.m_Auftriebsbeiwert = 1;
+    d.m_Gleitzahl = 60;
+    d.m_Nabe = nabe;
+    d.m_Methode = 1;
+}
+
+} // namespace testhilfen
