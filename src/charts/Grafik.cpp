@@ -135,6 +135,10 @@ int CGrafik::Zeichne() {
         ZeigeMeldung(kNichtBerechenbar, Knoepfe::OK);
         return 1;
     }
+    return ZeichneMitBereichen();
+}
+
+int CGrafik::ZeichneMitBereichen() {
     if (m_pDaten->m_Automatik != 0) {
         AutomatischeGrenzen();
     } else {

@@ -108,6 +108,9 @@ protected:
     bool Zeichenbar();
     // Frame, grid, labels (the curve is the kind's own).
     void ZeichneGeruest();
+    // Everything after the curve is known: ranges (automatic or the record's), mapping, frame,
+    // curve and the report. 0 drawn, 1 when the ranges give no chart.
+    int ZeichneMitBereichen();
     // Sets a header line (80 characters with the terminator, as the kinds format them).
     static void SetzeZeile(char (&zeile)[80], const std::string& text);
     // The curve function under the run's computability test: the flags of the engine and what

@@ -40,19 +40,8 @@ void CGrafik1::SetzePolare(const Punkt* punkte, std::int32_t anzahl) {
 }
 
 int CGrafik1::Zeichne() {
-    if (m_pDaten->m_Automatik != 0) {
-        AutomatischeGrenzen();
-    } else {
-        UebernimmGrenzen();
-    }
-    Abbildung();
-    if (!Zeichenbar()) {
-        return 1;
-    }
-    ZeichneGeruest();
-    ZeichneKurve();
-    Berichte();
-    return 0;
+    // The polar is there to be drawn: no run.
+    return ZeichneMitBereichen();
 }
 
 double CGrafik1::Wert(double x) {

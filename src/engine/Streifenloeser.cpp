@@ -2,12 +2,14 @@
 
 #include "doc/RadDaten.h"
 #include "engine/BerechneRad.h"
+#include "engine/BerechneRadEinf.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <typeinfo>
 
 namespace {
 
@@ -23,54 +25,108 @@ CPolarsuche::CPolarsuche(int anzahl, const Punkt* punkte, const std::vector<doub
     : m_Anzahl(anzahl), m_Punkte(punkte), m_Achse(achse.data()), m_Steigung(steigung.data()) {
     // The engine's lookup treats a table shorter than its polar as no polar.
     auto noetig = static_cast<std::size_t>(std::max(anzahl, 0)) + 1;
-    if (achse.size() < noetig || steigung.size() < noetig || punkte == nullptr) {
+    if (achse.size() < noetig || steigung.size() < noetig || punkte == nullptr || anzahl <= 0) {
         m_Anzahl = 0;
         return;
     }
-    m_Bisher.assign(noetig, -std::numeric_limits<double>::infinity());
+    m_Bisher.assign(noetig + 1, -std::numeric_limits<double>::infinity());
     for (int j = 2; j <= m_Anzahl; ++j) {
         // A NaN angle is never at or above alpha, so it does not count.
         double winkel = m_Punkte[j].x;
         m_Bisher[j] = winkel > m_Bisher[j - 1] ? winkel : m_Bisher[j - 1];
     }
+    // Every angle inside the polar is reached after its last point.
+    m_Bisher[noetig] = std::numeric_limits<double>::infinity();
+}
+
+bool CPolarsuche::GleicheWinkel(const CPolarsuche& andere) const {
+    if (m_Anzahl != andere.m_Anzahl) {
+        return false;
+    }
+    for (int j = 1; j <= m_Anzahl; ++j) {
+        if (!Bitgleich(m_Punkte[j].x, andere.m_Punkte[j].x)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+inline int CPolarsuche::Ende(double alpha) const {
+    constexpr int kSchritte = 4;
+    int j = m_Ende;
+    if (Erreicht(alpha, j)) {
+        for (int s = 0; s < kSchritte; ++s) {
+            if (j == 2 || !Erreicht(alpha, j - 1)) {
+                return m_Ende = j;
+            }
+            --j;
+        }
+    } else {
+        for (int s = 0; s < kSchritte; ++s) {
+            ++j;
+            if (Erreicht(alpha, j)) {
+                return m_Ende = j;
+            }
+        }
+    }
+    int unten = 2;
+    int oben = m_Anzahl + 1;
+    while (unten < oben) {
+        int mitte = unten + (oben - unten) / 2;
+        if (Erreicht(alpha, mitte)) {
+            oben = mitte;
+        } else {
+            unten = mitte + 1;
+        }
+    }
+    return m_Ende = unten;
+}
+
+inline bool CPolarsuche::Segment(double alpha, int& k) const {
+    const int n = m_Anzahl;
+    if (n <= 0 || std::isnan(alpha) || alpha < m_Punkte[1].x || alpha > m_Punkte[n].x) {
+        return false;
+    }
+    k = 1;
+    if (!(alpha <= m_Punkte[1].x)) {
+        // The segment ends at the first point at or above alpha.
+        const int j = Ende(alpha);
+        k = j <= n ? j - 1 : std::max(1, n - 1);
+    }
+    return true;
 }
 
 double CPolarsuche::Wert(double alpha, std::int32_t& ausserhalb) const {
-    const int n = m_Anzahl;
-    if (n <= 0 || std::isnan(alpha) || alpha < m_Punkte[1].x || alpha > m_Punkte[n].x) {
+    int k = 1;
+    if (!Segment(alpha, k)) {
         ausserhalb = 1;
         return 0;
     }
     ausserhalb = 0;
-    int k = 1;
-    if (!(alpha <= m_Punkte[1].x)) {
-        // The first j in 2..n with alpha <= m_Bisher[j]; the segment ends at that point. A
-        // search moves the angle little, so the segment of the last lookup is tried first.
-        int j = m_Letztes + 1;
-        if (j <= n && alpha <= m_Bisher[j] && (j == 2 || !(alpha <= m_Bisher[j - 1]))) {
-            return alpha * m_Steigung[m_Letztes] + m_Achse[m_Letztes];
-        }
-        int unten = 2;
-        int oben = n + 1;
-        while (unten < oben) {
-            int mitte = unten + (oben - unten) / 2;
-            if (alpha <= m_Bisher[mitte]) {
-                oben = mitte;
-            } else {
-                unten = mitte + 1;
-            }
-        }
-        k = unten <= n ? unten - 1 : std::max(1, n - 1);
-        m_Letztes = k;
-    }
-    return alpha * m_Steigung[k] + m_Achse[k];
+    return WertIm(alpha, k);
 }
+
+namespace {
+
+// Whether the laws of this engine are the program's own, which leave the lookup flags as they
+// find them: the optimal blade and the simplified ones do no lookup, except method 5's chord,
+// which puts the caller's lift flag back after its own.
+bool GesetzeOhneFlaggen(const CBerechneRad& rad) {
+    const std::type_info& art = typeid(rad);
+    return art == typeid(CBerechneRad) || art == typeid(CBerechneRadEinf1) ||
+           art == typeid(CBerechneRadEinf2) || art == typeid(CBerechneRadEinf3) ||
+           art == typeid(CBerechneRadEinf4) || art == typeid(CBerechneRadEinf5);
+}
+
+} // namespace
 
 CStreifenloeser::CStreifenloeser(CBerechneRad& rad)
     : m_Rad(rad), m_Auftrieb(rad.m_AnzahlAuftrieb, rad.m_Auftriebspunkte, rad.m_AuftriebAchse,
                              rad.m_AuftriebSteigung),
       m_Widerstand(rad.m_AnzahlWiderstand, rad.m_Widerstandspunkte, rad.m_WiderstandAchse,
-                   rad.m_WiderstandSteigung) {}
+                   rad.m_WiderstandSteigung),
+      m_GesetzeOhneFlaggen(GesetzeOhneFlaggen(rad)),
+      m_GleicheWinkel(m_Auftrieb.GleicheWinkel(m_Widerstand)) {}
 
 CStreifenloeser::Flaggen CStreifenloeser::Wirke(const Gesetzeswirkung& w, Flaggen f) {
     return {w.m_Auftrieb.Auf(f.m_Auftrieb), w.m_Widerstand.Auf(f.m_Widerstand)};
@@ -102,26 +158,43 @@ bool CStreifenloeser::Probiere(Gesetz gesetz, double& wert, Gesetzeswirkung& wir
            ordne(nach0.m_Widerstand, nach1.m_Widerstand, wirkung.m_Widerstand);
 }
 
-void CStreifenloeser::Werte(const Station& s, double phi, Auswertung& a) const {
+inline void CStreifenloeser::Werte(const Station& s, double phi, Auswertung& a) const {
     a.m_Phi = phi;
     a.m_S1 = std::sin(phi * kPi / 180);
     double alpha = phi - s.m_Einbauwinkel;
+    if (m_GleicheWinkel) {
+        // The profile's polars usually have the same angles: one segment for both.
+        int k = 1;
+        if (!m_Auftrieb.Segment(alpha, k)) {
+            a.m_CL = a.m_CD = 0;
+            a.m_AuftriebAus = a.m_WiderstandAus = 1;
+            return;
+        }
+        a.m_CL = m_Auftrieb.WertIm(alpha, k);
+        a.m_CD = m_Widerstand.WertIm(alpha, k);
+        a.m_AuftriebAus = a.m_WiderstandAus = 0;
+        return;
+    }
     a.m_CL = m_Auftrieb.Wert(alpha, a.m_AuftriebAus);
     a.m_CD = m_Widerstand.Wert(alpha, a.m_WiderstandAus);
 }
 
-CStreifenloeser::Auswertung CStreifenloeser::Gleichgewicht(const Station& s, double phi) {
+template <bool kOhneFlaggen>
+inline CStreifenloeser::Auswertung CStreifenloeser::Gleichgewicht(const Station& s, double phi) {
     ++m_Zaehler;
     Auswertung a{};
     Werte(s, phi, a);
     // Gleichgewicht asks the twist again between the lift and the drag lookup.
-    Flaggen geprueft{s.m_Twist.m_Auftrieb.Auf(a.m_AuftriebAus), a.m_WiderstandAus};
+    Flaggen geprueft{kOhneFlaggen ? a.m_AuftriebAus : s.m_Twist.m_Auftrieb.Auf(a.m_AuftriebAus),
+                     a.m_WiderstandAus};
     if (geprueft.Gesetzt()) {
         a.m_G = 0;
         a.m_Danach = geprueft;
         return a;
     }
-    a.m_Danach = Wirke(s.m_Sehne, Flaggen{});
+    if constexpr (!kOhneFlaggen) {
+        a.m_Danach = Wirke(s.m_Sehne, Flaggen{});
+    }
     double m = a.m_S1 > s.m_T ? s.m_T : a.m_S1;
     double H = m;
     if (m < s.m_S2) {
@@ -131,6 +204,51 @@ CStreifenloeser::Auswertung CStreifenloeser::Gleichgewicht(const Station& s, dou
     }
     a.m_G = s.m_Tiefe * a.m_CL -
             std::tan((s.m_Phi0 - phi) * kPi / 180) * (s.m_Q * H + s.m_Tiefe * a.m_CD);
+    return a;
+}
+
+template <bool kOhneFlaggen>
+CStreifenloeser::Auswertung CStreifenloeser::Suche(const Station& s, double& phi,
+                                                   std::int32_t& nichtKonvergiert) {
+    phi = s.m_Phi0;
+    double delta = 1;
+    Auswertung a = Gleichgewicht<kOhneFlaggen>(s, phi);
+    nichtKonvergiert = 0;
+    if (a.m_Danach.Gesetzt()) {
+        phi = 0;
+        return a;
+    }
+    int schritte = 0;
+    while (!(std::fabs(a.m_G) <= 0.01)) {
+        if (!std::isfinite(a.m_G) || schritte == CBerechneRad::kHoechsteSchritte ||
+            delta < CBerechneRad::kKleinsterSchritt) {
+            nichtKonvergiert = 1;
+            break;
+        }
+        ++schritte;
+        const double gAlt = a.m_G;
+        const double phiAlt = phi;
+        phi = gAlt > 0 ? phi - delta : phi + delta;
+        Auswertung neu = Gleichgewicht<kOhneFlaggen>(s, phi);
+        bool zurueck = false;
+        if (gAlt < 0 && neu.m_G > 0) {
+            phi = phi - delta;
+            zurueck = true;
+        } else if (gAlt > 0 && neu.m_G < 0) {
+            phi = phi + delta;
+            zurueck = true;
+        }
+        if (zurueck) {
+            // Back at the last angle before the sign change, usually bit for bit: then a
+            // still holds its evaluation.
+            if (!Bitgleich(phi, phiAlt)) {
+                a = Gleichgewicht<kOhneFlaggen>(s, phi);
+            }
+            delta = delta * 0.1;
+        } else {
+            a = neu;
+        }
+    }
     return a;
 }
 
@@ -177,8 +295,12 @@ Streifenergebnis CStreifenloeser::Streifen(double lambda, double r, double b) {
 
     Station s{};
     s.m_Phi0 = std::atan(1 / (x * lambda)) * 180 / kPi;
-    if (!Probiere([&] { return rad.Einbauwinkel(r); }, s.m_Einbauwinkel, s.m_Twist) ||
-        !Probiere([&] { return rad.Fluegeltiefe(r, 0); }, s.m_Tiefe, s.m_Sehne)) {
+    if (m_GesetzeOhneFlaggen) {
+        // Laws that leave the flags alone: asked once, their effect is to keep both flags.
+        s.m_Einbauwinkel = rad.Einbauwinkel(r);
+        s.m_Tiefe = rad.Fluegeltiefe(r, 0);
+    } else if (!Probiere([&] { return rad.Einbauwinkel(r); }, s.m_Einbauwinkel, s.m_Twist) ||
+               !Probiere([&] { return rad.Fluegeltiefe(r, 0); }, s.m_Tiefe, s.m_Sehne)) {
         return UeberDieOperationen(lambda, r, b);
     }
     const int z = d.m_AnzahlFluegel;
@@ -187,45 +309,10 @@ Streifenergebnis CStreifenloeser::Streifen(double lambda, double r, double b) {
     s.m_Q = r * 25.1327412 / z;
     m_Zaehler = 0;
 
-    // Betriebswinkel.
-    double phi = s.m_Phi0;
-    double delta = 1;
-    Auswertung a = Gleichgewicht(s, phi);
+    double phi = 0;
     std::int32_t nichtKonvergiert = 0;
-    if (a.m_Danach.Gesetzt()) {
-        phi = 0;
-    } else {
-        int schritte = 0;
-        while (!(std::fabs(a.m_G) <= 0.01)) {
-            if (!std::isfinite(a.m_G) || schritte == CBerechneRad::kHoechsteSchritte ||
-                delta < CBerechneRad::kKleinsterSchritt) {
-                nichtKonvergiert = 1;
-                break;
-            }
-            ++schritte;
-            const Auswertung vorher = a;
-            if (a.m_G > 0) {
-                phi = phi - delta;
-            } else {
-                phi = phi + delta;
-            }
-            Auswertung neu = Gleichgewicht(s, phi);
-            bool zurueck = false;
-            if (a.m_G < 0 && neu.m_G > 0) {
-                phi = phi - delta;
-                zurueck = true;
-            } else if (a.m_G > 0 && neu.m_G < 0) {
-                phi = phi + delta;
-                zurueck = true;
-            }
-            if (zurueck) {
-                // Back at the last angle before the sign change, usually bit for bit.
-                neu = Bitgleich(phi, vorher.m_Phi) ? vorher : Gleichgewicht(s, phi);
-                delta = delta * 0.1;
-            }
-            a = neu;
-        }
-    }
+    Auswertung a = m_GesetzeOhneFlaggen ? Suche<true>(s, phi, nichtKonvergiert)
+                                        : Suche<false>(s, phi, nichtKonvergiert);
 
     // The end of Auftriebsanteil and Widerstandsanteil: both ask twist and chord again before
     // they test the flags.

@@ -10,10 +10,11 @@
 // bisection, and the inner loop makes no virtual call. Every floating-point operation is the
 // one of Betriebspunkt.cpp, in the same order.
 //
-// Chord and twist laws may do polar lookups of their own (method 5 takes its chord from the
-// lift polar), which changes the out-of-range flags the plain operations test. The solver
-// therefore probes what each law does to the flags and replays that; a law that does more than
-// set a flag or leave it alone is computed through the plain operations instead.
+// The program's own blades (the optimal one and the five simplified ones) leave the lookup flags
+// as they find them. A chord or twist law of any other class may do polar lookups of its own,
+// which changes the out-of-range flags the plain operations test; for such an engine the solver
+// probes what each law does to the flags and replays that, and a law that does more than set a
+// flag or leave it alone is computed through the plain operations instead.
 
 #include "engine/ProfilSpeicher.h"
 
@@ -23,25 +24,36 @@
 class CBerechneRad;
 
 // The polar lookup of the engine (Auftriebsbeiwert, Widerstandsbeiwert) with the segment found
-// by bisection: the same segment, value and flag for every angle, also for polars whose angles
-// do not ascend. Borrows the points and tables of the engine.
+// from the segment of the last lookup (a search moves the angle by a few segments at most) and
+// by bisection when a short walk does not reach it: the same segment, value and flag for every
+// angle, also for polars whose angles do not ascend. Borrows the points and tables of the
+// engine.
 class CPolarsuche {
 public:
     CPolarsuche(int anzahl, const Punkt* punkte, const std::vector<double>& achse,
                 const std::vector<double>& steigung);
 
     double Wert(double alpha, std::int32_t& ausserhalb) const;
+    // The segment of alpha; false when alpha lies outside the polar (or there is none).
+    bool Segment(double alpha, int& k) const;
+    double WertIm(double alpha, int k) const { return alpha * m_Steigung[k] + m_Achse[k]; }
+    // Whether both polars have the same angles, bit for bit: then they share every segment.
+    bool GleicheWinkel(const CPolarsuche& andere) const;
 
 private:
+    bool Erreicht(double alpha, int j) const { return alpha <= m_Bisher[j]; }
+    // The first j in 2..n+1 at which alpha is reached.
+    int Ende(double alpha) const;
+
     int m_Anzahl;
     const Punkt* m_Punkte;
     const double* m_Achse;
     const double* m_Steigung;
-    // m_Bisher[j]: the largest angle among points 2..j. The first point j with alpha at or
-    // below its angle is the first j with alpha at or below m_Bisher[j], and m_Bisher ascends.
+    // m_Bisher[j]: the largest angle among points 2..j, and +infinity after the last point. The
+    // first point j with alpha at or below its angle is the first j with alpha at or below
+    // m_Bisher[j], and m_Bisher ascends.
     std::vector<double> m_Bisher;
-    // The segment of the last lookup: a search moves the angle little, so it is tried first.
-    mutable int m_Letztes = 1;
+    mutable int m_Ende = 2;
 };
 
 // What Auftriebsanteil and Widerstandsanteil, called one after the other with the same
@@ -113,12 +125,19 @@ private:
     template <class Gesetz> bool Probiere(Gesetz gesetz, double& wert, Gesetzeswirkung& wirkung);
     static Flaggen Wirke(const Gesetzeswirkung& w, Flaggen f);
     void Werte(const Station& s, double phi, Auswertung& a) const;
-    Auswertung Gleichgewicht(const Station& s, double phi);
+    // The residual at phi; with kOhneFlaggen the laws are known to leave the flags alone.
+    template <bool kOhneFlaggen> Auswertung Gleichgewicht(const Station& s, double phi);
+    // Betriebswinkel from the station's undisturbed angle: the last evaluation (at the angle
+    // returned) and whether the search hit its bound.
+    template <bool kOhneFlaggen>
+    Auswertung Suche(const Station& s, double& phi, std::int32_t& nichtKonvergiert);
     Streifenergebnis UeberDieOperationen(double lambda, double r, double b);
     void Hinterlasse(const Streifenergebnis& e);
 
     CBerechneRad& m_Rad;
     CPolarsuche m_Auftrieb;
     CPolarsuche m_Widerstand;
+    bool m_GesetzeOhneFlaggen;
+    bool m_GleicheWinkel;
     std::int64_t m_Zaehler = 0;
 };
