@@ -5,9 +5,13 @@
 #include "doc/RadDaten.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <system_error>
+#include <unistd.h>
 
 namespace testhilfen {
 
@@ -25,6 +29,33 @@ public:
 
 private:
     std::filesystem::path m_Vorher;
+};
+
+// A fresh, empty folder of its own under the temporary directory, removed with the object (also
+// after a test made it read-only).
+class Temporaerordner {
+public:
+    explicit Temporaerordner(const std::string& vorsilbe) {
+        static std::atomic<int> nummer{0};
+        m_Pfad =
+            std::filesystem::temp_directory_path() /
+            (vorsilbe + "-" + std::to_string(::getpid()) + "-" + std::to_string(nummer++) + "-" +
+             std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        std::filesystem::create_directories(m_Pfad);
+    }
+    ~Temporaerordner() {
+        std::error_code ec;
+        std::filesystem::permissions(m_Pfad, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
+        std::filesystem::remove_all(m_Pfad, ec);
+    }
+    Temporaerordner(const Temporaerordner&) = delete;
+    Temporaerordner& operator=(const Temporaerordner&) = delete;
+
+    const std::filesystem::path& Pfad() const { return m_Pfad; }
+
+private:
+    std::filesystem::path m_Pfad;
 };
 
 // Puts the bytes as they are into the profile-name field, zeroing the rest; 80 bytes leave

@@ -5,7 +5,11 @@
 #include "doc/RuvekDoc.h"
 #include "platform/SkriptMeldungen.h"
 
+#include "Testhilfen.h"
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <array>
 #include <atomic>
@@ -76,19 +80,14 @@ bool GleicheDaten(const RadDaten& a, const RadDaten& b) {
 class RuvekDocTest : public testing::Test {
 protected:
     void SetUp() override {
-        static std::atomic<int> nummer{0};
-        m_Ordner =
-            fs::temp_directory_path() /
-            ("ruvek-doc-" + std::to_string(::getpid()) + "-" + std::to_string(nummer++) + "-" +
-             std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-        fs::create_directories(m_Ordner);
+        m_Temp = std::make_unique<testhilfen::Temporaerordner>("ruvek-doc");
+        m_Ordner = m_Temp->Pfad();
         CDocument::SetzeZuletztHandler(
             [this](const std::string& pfad) { m_Zuletzt.push_back(pfad); });
     }
     void TearDown() override {
         CDocument::SetzeZuletztHandler(nullptr);
-        std::error_code ec;
-        fs::remove_all(m_Ordner, ec);
+        m_Temp.reset();
     }
 
     [[nodiscard]] std::string Pfad(const std::string& name) const {
@@ -105,6 +104,7 @@ protected:
         return {std::istreambuf_iterator<char>(ein), {}};
     }
 
+    std::unique_ptr<testhilfen::Temporaerordner> m_Temp;
     fs::path m_Ordner;
     std::vector<std::string> m_Zuletzt;
     CSkriptMeldungen m_Meldungen;

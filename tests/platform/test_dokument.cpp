@@ -5,7 +5,11 @@
 #include "platform/Dokument.h"
 #include "platform/SkriptMeldungen.h"
 
+#include "Testhilfen.h"
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <atomic>
 #include <chrono>
@@ -64,20 +68,14 @@ public:
 class DokumentTest : public testing::Test {
 protected:
     void SetUp() override {
-        static std::atomic<int> nummer{0};
-        m_Ordner =
-            fs::temp_directory_path() /
-            ("ruvek-dokument-" + std::to_string(::getpid()) + "-" + std::to_string(nummer++) + "-" +
-             std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-        fs::create_directories(m_Ordner);
+        m_Temp = std::make_unique<testhilfen::Temporaerordner>("ruvek-dokument");
+        m_Ordner = m_Temp->Pfad();
         CDocument::SetzeZuletztHandler(
             [this](const std::string& pfad) { m_Zuletzt.push_back(pfad); });
     }
     void TearDown() override {
         CDocument::SetzeZuletztHandler(nullptr);
-        std::error_code ec;
-        fs::permissions(m_Ordner, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(m_Ordner, ec);
+        m_Temp.reset();
     }
 
     [[nodiscard]] std::string Pfad(const std::string& name) const {
@@ -100,6 +98,7 @@ protected:
         return namen;
     }
 
+    std::unique_ptr<testhilfen::Temporaerordner> m_Temp;
     fs::path m_Ordner;
     std::vector<std::string> m_Zuletzt;
     CSkriptMeldungen m_Meldungen;
