@@ -6,8 +6,9 @@
 // Widerstandsanteil: the same angles, values, flags and m_NichtKonvergiert. It gets there by
 // leaving out work that changes no result: chord and twist are asked once per strip (the laws
 // are functions of the radius), the terms that depend only on the strip are computed once, an
-// angle that the search comes back to is not evaluated again, the polar segment is found by
-// bisection, and the inner loop makes no virtual call. Every floating-point operation is the
+// angle that the search comes back to is not evaluated again, the polar segment is found from
+// the last one (or by bisection) and shared by both polars when their angles are the same, and
+// the inner loop makes no virtual call. Every floating-point operation is the
 // one of Betriebspunkt.cpp, in the same order.
 //
 // The program's own blades (the optimal one and the five simplified ones) leave the lookup flags
