@@ -47,13 +47,6 @@ public:
     // Receives what the chart draws (not owned; nullptr for none).
     void SetzeBericht(Diagrammbericht* bericht) { m_pBericht = bericht; }
 
-    // Whether a curve run is computing somewhere in the program: a paint dispatched by the
-    // run's message pump must neither start a second run nor read the buffers being filled.
-    static bool LaufAktiv() { return s_LaufAktiv; }
-
-    // The vertical step between header lines, set by the first header block of the run.
-    static std::int32_t s_Kopfabstand;
-
     // The text that Zeichne shows when no curve is available.
     static constexpr const char* kNichtBerechenbar = "Kennlinie kann nicht berechnet werden!";
     // The text shown when the axis limits (as entered, or from a file) give no chart.
@@ -124,17 +117,19 @@ protected:
     // marker written), 0 nothing computable, 2 cancelled.
     int LaufeKurve(Kurvenpunkt* kurve, CProgressDlg& fortschritt, bool alsDrehzahl);
     void Berichte();
-    // Marks a curve run for its scope.
+    // Marks a curve run of the program run for its scope.
     class Laufmarke {
     public:
-        explicit Laufmarke(bool aktiv = true) : m_Vorher(s_LaufAktiv) {
-            s_LaufAktiv = m_Vorher || aktiv;
+        explicit Laufmarke(bool& laufAktiv, bool aktiv = true)
+            : m_LaufAktiv(laufAktiv), m_Vorher(laufAktiv) {
+            m_LaufAktiv = m_Vorher || aktiv;
         }
-        ~Laufmarke() { s_LaufAktiv = m_Vorher; }
+        ~Laufmarke() { m_LaufAktiv = m_Vorher; }
         Laufmarke(const Laufmarke&) = delete;
         Laufmarke& operator=(const Laufmarke&) = delete;
 
     private:
+        bool& m_LaufAktiv;
         bool m_Vorher;
     };
 
@@ -147,7 +142,6 @@ protected:
 private:
     // Whether Abbildung found finite scales and offsets on the integer plane.
     bool m_AbbildungGueltig = false;
-    static bool s_LaufAktiv;
 };
 
 // A curve without a point: the end marker at index 1.

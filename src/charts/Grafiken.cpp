@@ -273,7 +273,7 @@ bool CGrafik4::Betriebsfeld(double nLo, double nHi, const std::array<Kurvenpunkt
                             std::array<bool, 5>& zeichnen) {
     RadDaten& d = *m_pDaten;
     const bool neu = d.m_NeuBerechnen != 0;
-    const Laufmarke marke(neu);
+    const Laufmarke marke(m_pRad->Lauf().m_LaufAktiv, neu);
     if (neu) {
         m_Fortschritt.Erzeuge(); // one bar for all five curves
         m_Fortschritt.SetzeBereich(1, 250);

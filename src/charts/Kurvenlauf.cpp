@@ -43,7 +43,7 @@ int CGrafik::LaufeKurve(Kurvenpunkt* kurve, CProgressDlg& fortschritt, bool alsD
     if (!std::isfinite(m_XMin) || !std::isfinite(m_XMax) || !std::isfinite(m_SchrittX)) {
         return 0;
     }
-    const Laufmarke marke;
+    const Laufmarke marke(m_pRad->Lauf().m_LaufAktiv);
     double x = m_XMin;
     int i = 1;
     if (x <= m_XMax) {

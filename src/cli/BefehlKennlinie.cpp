@@ -8,8 +8,10 @@
 #include "drawings/Anzeige.h"
 #include "engine/Kurvenpunkt.h"
 #include "engine/ProfilSpeicher.h"
+#include "engine/Programmlauf.h"
 #include "platform/AufzeichnungsDC.h"
 #include "platform/Text.h"
+#include "view/Anzeigemaler.h"
 
 #include <array>
 
@@ -216,13 +218,15 @@ int BefehlKennlinie(const std::vector<std::string>& args, CliLauf& lauf) {
     }
     ProfilSpeicher speicher;
     Kurvenhalter kurven;
+    Programmlauf programmlauf;
     auto dc = CAufzeichnungsDC::Bildschirm();
+    Radumgebung umgebung{&dokument, &dc, &speicher, &kurven, &programmlauf};
+    umgebung.m_Massstabsart = massstabsart;
     Ergebnis e{art->anzeige, 1, {}};
     Malbericht bericht;
     {
         CTerminalfortschritt fortschritt;
-        bericht =
-            MaleAnzeige(dokument, dc, speicher, kurven, art->anzeige, 0, massstabsart, &e.bericht);
+        bericht = MaleAnzeige(umgebung, art->anzeige, &e.bericht);
     }
     if (bericht.m_Ergebnis == Malergebnis::KeinFluegel) {
         lauf.fehler += "Im Entwurf ist keine Flügelform gewählt.\n";
@@ -232,7 +236,7 @@ int BefehlKennlinie(const std::vector<std::string>& args, CliLauf& lauf) {
         lauf.fehler += "Der Entwurf kann nicht berechnet werden: " + bericht.m_Grund + "\n";
         return kUnbrauchbar;
     }
-    e.diagramm = bericht.m_Diagramm;
+    e.diagramm = static_cast<int>(bericht.m_Diagramm);
     lauf.aus += format == "csv" ? AlsCsv(e, kurven) : AlsJson(art->name, e, kurven, lauf.meldungen);
     return e.diagramm == 0 ? kErfolg : kUnbrauchbar;
 }
