@@ -7,6 +7,7 @@
 #include "doc/RadDaten.h"
 #include "engine/Abschneiden.h"
 #include "engine/BerechneRad.h"
+#include "engine/Fluegelmethode.h"
 #include "engine/Seite.h"
 #include "platform/CDC.h"
 #include "platform/Meldung.h"
@@ -87,7 +88,7 @@ CGrafik::CGrafik(std::int32_t rechts, std::int32_t unten, std::int32_t links, st
     m_AchseX = "Schnellaufzahl";
     m_AchseY = "Cp";
     m_Ueberschrift = "Leistungsbeiwert=f(Schnellaufzahl)";
-    if (d.m_Methode == 1) {
+    if (MethodeAus(d.m_Methode) == Fluegelmethode::Optimal) {
         SetzeZeile(m_ZeileFluegel, Formatiere("%s", "Flügel:                         optimal"));
     } else {
         // The lowest method a file can hold has no predecessor in the integer range.

@@ -19,6 +19,14 @@ class CProgressDlg;
 struct Diagrammbericht;
 struct RadDaten;
 
+// What the run of one curve ended with.
+enum class Laufergebnis : int {
+    Aktuell = -1,          // nothing to do: the stored curves are current
+    NichtsBerechenbar = 0, // no point of the curve could be computed
+    Berechnet = 1,         // computed, the end marker written
+    Abgebrochen = 2,       // cancelled by the user
+};
+
 class CGrafik {
 public:
     CGrafik(std::int32_t rechts, std::int32_t unten, std::int32_t links, std::int32_t oben,
@@ -29,7 +37,7 @@ public:
     CGrafik(const CGrafik&) = delete;
     CGrafik& operator=(const CGrafik&) = delete;
 
-    // Slot order of the chart kinds.
+    // Overridden by the chart kinds where they differ.
     virtual int Zeichne();
     virtual void ZeichneRahmen();
     virtual double Wert(double x);
@@ -113,9 +121,8 @@ protected:
     // 0 when none.
     int ZeichnePuffer(const Kurvenpunkt* kurve);
     // Computes a curve point by point over m_XMin..m_XMax into kurve, with progress and the
-    // cancel question; x stored as the rotational speed when alsDrehzahl. 1 computed (end
-    // marker written), 0 nothing computable, 2 cancelled.
-    int LaufeKurve(Kurvenpunkt* kurve, CProgressDlg& fortschritt, bool alsDrehzahl);
+    // cancel question; x stored as the rotational speed when alsDrehzahl.
+    Laufergebnis LaufeKurve(Kurvenpunkt* kurve, CProgressDlg& fortschritt, bool alsDrehzahl);
     void Berichte();
     // Marks a curve run of the program run for its scope.
     class Laufmarke {

@@ -1,5 +1,7 @@
 #include "engine/BerechneRad.h"
 
+#include "engine/Fluegelmethode.h"
+
 #include "doc/RuvekDoc.h"
 #include "platform/CDC.h"
 #include "platform/Meldung.h"
@@ -91,7 +93,7 @@ CBerechneRad::CBerechneRad(const Radumgebung& umgebung)
 
     // Method 5 takes its chord from the lift polar; without one the view falls back to the
     // optimal blade.
-    if (m_AnzahlAuftrieb == 0 && m_Daten->m_Methode == 6) {
+    if (m_AnzahlAuftrieb == 0 && MethodeAus(m_Daten->m_Methode) == Fluegelmethode::Vereinfacht5) {
         m_Daten->m_Methode = -1;
         m_Methode5OhnePolare = true;
         ZeigeMeldung(kMethode5OhnePolare, Knoepfe::OK);
