@@ -20,4 +20,7 @@ struct Programmlauf {
     // the pump draws nothing, for any display and any document, and is asked for again after
     // the run.
     bool m_LaufAktiv = false;
+    // True while a window computes what its display needs: the messages it shows pump events
+    // too, and no window paints until it is done.
+    bool m_VorbereitungAktiv = false;
 };

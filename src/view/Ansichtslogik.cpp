@@ -222,15 +222,25 @@ void CAnsichtslogik::BereiteVor(const Geraet& geraet) {
     CAufzeichnungsDC dc = geraet.m_Drucker
                               ? CAufzeichnungsDC::Drucker(geraet.m_BreiteMm, geraet.m_HoeheMm)
                               : CAufzeichnungsDC::Bildschirm();
+    if (m_Lauf.m_VorbereitungAktiv || m_Lauf.m_LaufAktiv) {
+        return; // the window computing now repaints every window when it is done
+    }
     Malbericht bericht;
     {
         const Zeichenwerte zeichenwerte(m_Lauf);
+        m_Lauf.m_VorbereitungAktiv = true;
         bericht = MaleAnzeige(Umgebung(dc), m_Anzeige);
+        m_Lauf.m_VorbereitungAktiv = false;
     }
     NachMalen(bericht);
 }
 
 Malbericht CAnsichtslogik::Male(CDC& dc) {
+    if (m_Lauf.m_VorbereitungAktiv) {
+        Malbericht bericht;
+        bericht.m_Ergebnis = Malergebnis::Zurueckgestellt;
+        return bericht;
+    }
     if (BrauchtVorbereitung()) {
         Malbericht bericht;
         bericht.m_Ergebnis = Malergebnis::Vorbereiten;
