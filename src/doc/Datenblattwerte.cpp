@@ -27,11 +27,11 @@ namespace {
 // Written as "not inside" so that a NaN, which compares false with everything, breaks the rule
 // as well.
 bool NichtPositiv(float x) {
-    return !(x > 0.0f);
+    return !(x > 0.0F);
 }
 
 bool NichtAnteil(float x) {
-    return !(x > 0.0f && x <= 1.0f);
+    return !(x > 0.0F && x <= 1.0F);
 }
 
 bool MethodeGewaehlt(int vereinfachung) {

@@ -34,7 +34,7 @@ namespace {
 void TauschePositionUndMassstab(CDatenaustausch& dx, SchnittWerte& w) {
     dx.Zahl(kFeldSchnittPosition, w.m_SchnittPosition);
     dx.Zahl(kFeldMassstab, w.m_Massstab);
-    dx.ZahlGroesserAls(kFeldMassstab, w.m_Massstab, 0.0f);
+    dx.ZahlGroesserAls(kFeldMassstab, w.m_Massstab, 0.0F);
 }
 
 } // namespace

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <utility>
 
-const std::string& CDatenaustausch::TextVon(int feld) {
+const std::string& CDatenaustausch::TextVon(int feld) const {
     // A field the widget did not hand over reads as empty, which no number passes.
-    return m_Texte[feld];
+    static const std::string leer;
+    auto it = m_Texte.find(feld);
+    return it == m_Texte.end() ? leer : it->second;
 }
 
 void CDatenaustausch::Verweigere(int feld, std::string meldung) {

@@ -51,7 +51,7 @@ public:
     void ZahlGroesserAls(int feld, float wert, float grenze);
 
 private:
-    const std::string& TextVon(int feld);
+    const std::string& TextVon(int feld) const;
     bool Aktiv() const { return Liest() && !m_Fehler; }
     void Verweigere(int feld, std::string meldung);
 
