@@ -75,6 +75,8 @@ private:
     // showing messages) is done once the paint has ended.
     void NachMalen(const Malbericht& bericht);
     void Vorbereiten();
+    // Computes the display for a device, then repaints every window held back meanwhile.
+    void BereiteVor(const Geraet& geraet);
     void ZeigeMeldungen(const std::vector<std::string>& meldungen);
     // One print job of the current display; the preparation (dialog or not) by m_Seriendruck.
     bool BereiteDruckVor();
