@@ -115,8 +115,8 @@ struct Vorpruefung {
 Vorpruefung PruefeVorDerSeite(Zeichenlauf& zl, int anzeige, bool ueberschreiben, CliLauf& lauf) {
     auto dc = Probeflaeche(zl.m_Ziel);
     std::unique_ptr<CBerechneRad> rad =
-        ErzeugeRad(&zl.m_Dokument, &dc, &zl.m_Speicher, zl.m_Projektion,
-                   MassstabsartFuer(anzeige), zl.m_Kurven);
+        ErzeugeRad(&zl.m_Dokument, &dc, &zl.m_Speicher, zl.m_Projektion, MassstabsartFuer(anzeige),
+                   zl.m_Kurven);
     Vorpruefung ergebnis;
     if (!rad || !rad->IstGueltig()) {
         ergebnis.m_SeiteSchreiben = false; // reported by PruefeZeichenbar

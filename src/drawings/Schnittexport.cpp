@@ -17,9 +17,9 @@ const char* const kOhneName = "Für die Profildaten ist kein Dateiname angegeben
 
 // The message of a request that ends without a file: which file, then why.
 std::string Nachricht(const std::string& name, const std::string& grund) {
-    const std::string kopf = name.empty() ? std::string("Die Profildaten wurden nicht gespeichert.")
-                                          : "Die Profildaten wurden nicht in die Datei " + name +
-                                                " gespeichert.";
+    const std::string kopf =
+        name.empty() ? std::string("Die Profildaten wurden nicht gespeichert.")
+                     : "Die Profildaten wurden nicht in die Datei " + name + " gespeichert.";
     return grund.empty() ? kopf : kopf + "\n" + grund;
 }
 
@@ -60,16 +60,8 @@ std::string Hindernis(const CBerechneRad& rad, const struct stat& st, Exporterge
     return {};
 }
 
-// Whether the rule lets an existing file be replaced.
-bool DarfErsetzen(VorhandeneDatei regel, const std::string& name) {
-    switch (regel) {
-    case VorhandeneDatei::Ueberschreiben:
-        return true;
-    case VorhandeneDatei::Nie:
-        return false;
-    case VorhandeneDatei::Fragen:
-        break;
-    }
+// The question of the rule Fragen: true when the user agrees to replace the file.
+bool ErsetzenBestaetigt(const std::string& name) {
     return ZeigeMeldung("Die Datei " + name +
                             " gibt es schon.\nSoll sie durch die Profildaten ersetzt werden?",
                         Knoepfe::JaNein) == Antwort::Ja;
@@ -99,7 +91,7 @@ void SchreibeSchnittexport(CBerechneRad& rad, const std::string& inhalt) {
                    Nachricht(name, "Die Datei gibt es schon; sie wird nicht überschrieben."));
             return;
         }
-        if (!DarfErsetzen(regel, name)) {
+        if (regel == VorhandeneDatei::Fragen && !ErsetzenBestaetigt(name)) {
             Beende(rad, Exportergebnis::Abgelehnt, ""); // the user said no: nothing to add
             return;
         }

@@ -583,13 +583,12 @@ TEST_F(CliTest, ExportSchreibtNieUeberEntwurfOderProfil) {
     const auto entwurf = LeseDatei("windrad.rvk");
     const auto profil = LeseDatei("naca4412.pro");
     fs::create_symlink("windrad.rvk", "zeiger.rvk");
-    for (const std::string& name :
-         std::vector<std::string>{"windrad.rvk", "./windrad.rvk",
-                                  (m_Ordner / "windrad.rvk").string(), "zeiger.rvk",
-                                  "naca4412.pro"}) {
+    for (const std::string& name : std::vector<std::string>{"windrad.rvk", "./windrad.rvk",
+                                                            (m_Ordner / "windrad.rvk").string(),
+                                                            "zeiger.rvk", "naca4412.pro"}) {
         for (bool ueberschreiben : {false, true}) {
-            std::vector<std::string> befehl = {"zeichne",  "windrad.rvk", "--anzeige",
-                                               "schnitt",  "--format",    "protokoll",
+            std::vector<std::string> befehl = {"zeichne",        "windrad.rvk", "--anzeige",
+                                               "schnitt",        "--format",    "protokoll",
                                                "--export-datei", name};
             if (ueberschreiben) {
                 befehl.push_back("--ueberschreiben");
@@ -612,8 +611,8 @@ TEST_F(CliTest, ExportSchreibtNieUeberEntwurfOderProfil) {
 TEST_F(CliTest, ExportErsetztNurMitUeberschreiben) {
     SchreibeDatei("windrad.rvk", Entwurf500());
     SchreibeDatei("alt.txt", {'a', 'l', 't'});
-    const std::vector<std::string> befehl = {"zeichne",  "windrad.rvk",    "--anzeige",
-                                             "schnitt",  "--format",       "protokoll",
+    const std::vector<std::string> befehl = {"zeichne",        "windrad.rvk", "--anzeige",
+                                             "schnitt",        "--format",    "protokoll",
                                              "--export-datei", "alt.txt"};
     auto ohne = Cli(befehl);
     EXPECT_EQ(ohne.status, kUnbrauchbar);
@@ -674,8 +673,8 @@ TEST_F(CliTest, ExportFehlerWerdenGemeldet) {
                       "--export-datei", f.datei});
         EXPECT_EQ(e.status, kUnbrauchbar) << f.name;
         EXPECT_NE(e.fehler.find(f.grund), std::string::npos) << f.name << ": " << e.fehler;
-        EXPECT_EQ(Namen(m_Ordner), (std::set<std::string>{"naca4412.pro", "neu.rvk", "ordner",
-                                                          "windrad.rvk"}))
+        EXPECT_EQ(Namen(m_Ordner),
+                  (std::set<std::string>{"naca4412.pro", "neu.rvk", "ordner", "windrad.rvk"}))
             << f.name;
         EXPECT_TRUE(fs::is_empty("ordner")) << f.name;
     }
@@ -689,8 +688,8 @@ TEST_F(CliTest, ExportAufVolleDiskHinterlaesstNichts) {
     const std::string befehl =
         "sh -c \"trap '' XFSZ; ulimit -f 8; exec " + std::string(RUVEK_CLI) +
         " zeichne windrad.rvk --anzeige schnitt --format protokoll --export-datei s.txt\""
-        " >/dev/null 2>" + (fs::temp_directory_path() / ("ruvek_cli_fehler_" +
-                                                          std::to_string(::getpid()))).string();
+        " >/dev/null 2>" +
+        (fs::temp_directory_path() / ("ruvek_cli_fehler_" + std::to_string(::getpid()))).string();
     int status = std::system(befehl.c_str());
     const fs::path fehlerdatei =
         fs::temp_directory_path() / ("ruvek_cli_fehler_" + std::to_string(::getpid()));
@@ -773,10 +772,10 @@ TEST_F(CliTest, UnvollstaendigerGrossdruckSchreibtNichts) {
 TEST_F(CliTest, SchnittUndMassstabAusserhalbSindFalscherAufruf) {
     SchreibeDatei("windrad.rvk", Entwurf500());
     const std::pair<const char*, const char*> werte[] = {
-        {"--massstab", "0"},     {"--massstab", "-1"},    {"--massstab", "0.001"},
-        {"--massstab", "100"},   {"--massstab", "1e300"}, {"--massstab", "nan"},
-        {"--massstab", "inf"},   {"--schnitt", "-0.1"},   {"--schnitt", "1.5"},
-        {"--schnitt", "nan"},    {"--schnitt", "1e300"},
+        {"--massstab", "0"},   {"--massstab", "-1"},    {"--massstab", "0.001"},
+        {"--massstab", "100"}, {"--massstab", "1e300"}, {"--massstab", "nan"},
+        {"--massstab", "inf"}, {"--schnitt", "-0.1"},   {"--schnitt", "1.5"},
+        {"--schnitt", "nan"},  {"--schnitt", "1e300"},
     };
     for (const auto& [option, wert] : werte) {
         for (const char* befehl : {"zeichne", "grossdruck"}) {

@@ -358,8 +358,7 @@ TEST_P(UnbrauchbareLage, KeinSchnittUndKeineUnzahl) {
 INSTANTIATE_TEST_SUITE_P(
     Werte, UnbrauchbareLage,
     ::testing::Values(
-        Lagefall{"Negativ", -0.1, "Flügelschnitt (r/R) : -0.100",
-                 "Schnittabstand (m)  : -0.100"},
+        Lagefall{"Negativ", -0.1, "Flügelschnitt (r/R) : -0.100", "Schnittabstand (m)  : -0.100"},
         Lagefall{"JenseitsDerSpitze", 1.5, "Flügelschnitt (r/R) :  1.500",
                  "Schnittabstand (m)  :  1.500"},
         Lagefall{"Riesig", 1e300, "Flügelschnitt (r/R) :    ---", "Schnittabstand (m)  :    ---"},

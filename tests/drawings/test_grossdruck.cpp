@@ -292,7 +292,8 @@ TEST_P(LangerAbschnitt, DruckEndetUndSagtWarum) {
     CSkriptMeldungen meldungen;
     TempVerzeichnis temp;
     const auto profil = temp / "lang.pro";
-    const int punkte = static_cast<int>(std::count(f.kontur, f.kontur + std::strlen(f.kontur), '\n'));
+    const int punkte =
+        static_cast<int>(std::count(f.kontur, f.kontur + std::strlen(f.kontur), '\n'));
     std::ofstream(profil) << "a=" << punkte << " b=" << punkte << "\n" << f.kontur << f.kontur;
     Lauf lauf(true, f.massstab);
     ASSERT_TRUE(SetzeProfilDatei(lauf.m_Beispiel.Daten(), profil.string()));
@@ -361,12 +362,12 @@ INSTANTIATE_TEST_SUITE_P(
         Ablehnungsfall{"MassstabNull", 0, 0.5, "naca4412.pro", "Maßstab"},
         Ablehnungsfall{"MassstabNegativ", -1, 0.5, "naca4412.pro", "Maßstab"},
         Ablehnungsfall{"MassstabKeineZahl", std::numeric_limits<double>::quiet_NaN(), 0.5,
-                    "naca4412.pro", "Maßstab"},
+                       "naca4412.pro", "Maßstab"},
         Ablehnungsfall{"MassstabUnendlich", std::numeric_limits<double>::infinity(), 0.5,
-                    "naca4412.pro", "Maßstab"},
+                       "naca4412.pro", "Maßstab"},
         Ablehnungsfall{"MassstabWinzig", 0.001, 0.5, "naca4412.pro", "Maßstab"},
         Ablehnungsfall{"LageKeineZahl", 0.16, std::numeric_limits<double>::quiet_NaN(),
-                    "naca4412.pro", "Lage des Schnittes"},
+                       "naca4412.pro", "Lage des Schnittes"},
         Ablehnungsfall{"LageJenseitsDerSpitze", 0.16, 1.2, "naca4412.pro", "Lage des Schnittes"},
         Ablehnungsfall{"ProfilFehlt", 0.16, 0.5, "fehlt.pro", "Profildatei fehlt"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -337,12 +337,12 @@ TEST_P(ExportFehlt, SchnittWirdOhneExportGezeichnet) {
     EXPECT_TRUE(fs::is_empty(m_Temp.Pfad()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Namen, ExportFehlt,
-    ::testing::Values(Exportfehlerfall{"VerzeichnisFehlt", "fehlt/schnitt.txt",
-                                       "Der Ordner ist nicht vorhanden."},
-                      Exportfehlerfall{"LeererName", "", "kein Dateiname angegeben"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Namen, ExportFehlt,
+                         ::testing::Values(Exportfehlerfall{"VerzeichnisFehlt", "fehlt/schnitt.txt",
+                                                            "Der Ordner ist nicht vorhanden."},
+                                           Exportfehlerfall{"LeererName", "",
+                                                            "kein Dateiname angegeben"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Without its profile file the engine draws the flat line along the chord; the export writes
 // that line, the section that was drawn (the missing file has been reported already).

@@ -167,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Soll sie durch die Profildaten ersetzt werden?"},
                       Regelfall{"Ueberschreiben", VorhandeneDatei::Ueberschreiben, Antwort::Nein,
                                 Exportergebnis::Geschrieben, true, nullptr},
-                      Regelfall{"Nie", VorhandeneDatei::Nie, Antwort::Ja,
-                                Exportergebnis::Abgelehnt, false, "wird nicht überschrieben"}),
+                      Regelfall{"Nie", VorhandeneDatei::Nie, Antwort::Ja, Exportergebnis::Abgelehnt,
+                                false, "wird nicht überschrieben"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The paint itself, without a rule from its caller, asks before it replaces a file.
@@ -207,11 +207,12 @@ TEST_P(Schreibfehler, MeldungUndKeineDatei) {
 
 INSTANTIATE_TEST_SUITE_P(
     Namen, Schreibfehler,
-    ::testing::Values(
-        Schreibfehlerfall{"OrdnerFehlt", "fehlt/schnitt.txt", "Der Ordner ist nicht vorhanden."},
-        Schreibfehlerfall{"Ordner", "ordner", "An dieser Stelle steht ein Ordner."},
-        Schreibfehlerfall{"OrdnerMitSchraegstrich", "ordner/", "An dieser Stelle steht ein Ordner."},
-        Schreibfehlerfall{"Geraet", "/dev/full", "Das ist keine gewöhnliche Datei."}),
+    ::testing::Values(Schreibfehlerfall{"OrdnerFehlt", "fehlt/schnitt.txt",
+                                        "Der Ordner ist nicht vorhanden."},
+                      Schreibfehlerfall{"Ordner", "ordner", "An dieser Stelle steht ein Ordner."},
+                      Schreibfehlerfall{"OrdnerMitSchraegstrich", "ordner/",
+                                        "An dieser Stelle steht ein Ordner."},
+                      Schreibfehlerfall{"Geraet", "/dev/full", "Das ist keine gewöhnliche Datei."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Export, GeraetBleibtGeraet) {
@@ -276,7 +277,8 @@ TEST_F(Export, OhneAnforderungKeinAuftrag) {
     auto dc = CAufzeichnungsDC::Bildschirm();
     Arbeitsverzeichnis hier(m_Temp.Pfad());
     auto rad = ErzeugeRad(&m_Dokument, &dc, &m_Speicher, 0, 3, m_Kurven);
-    const auto ergebnis = ExportiereAusstehendenSchnitt(*rad, kAnzeigeSchnitt, VorhandeneDatei::Nie);
+    const auto ergebnis =
+        ExportiereAusstehendenSchnitt(*rad, kAnzeigeSchnitt, VorhandeneDatei::Nie);
     EXPECT_EQ(ergebnis.m_Ergebnis, Exportergebnis::KeinAuftrag);
     EXPECT_TRUE(dc.Aufrufe().empty());
 }
