@@ -118,7 +118,7 @@ Vorpruefung PruefeVorDerSeite(Zeichenlauf& zl, int anzeige, bool ueberschreiben,
         ErzeugeRad(&zl.m_Dokument, &dc, &zl.m_Speicher, zl.m_Projektion, MassstabsartFuer(anzeige),
                    zl.m_Kurven);
     Vorpruefung ergebnis;
-    if (!rad || !rad->IstGueltig()) {
+    if (!rad || rad->IstGueltig() == 0) {
         ergebnis.m_SeiteSchreiben = false; // reported by PruefeZeichenbar
         return ergebnis;
     }
