@@ -11,7 +11,8 @@ const char* const kHilfeKomplett =
     "                           [--drucker BREITE_MM HOEHE_MM]\n"
     "\n"
     "Der Komplettdruck in einem PDF: Rotorseite, Flügelseite und die Schnitte von der Nabe\n"
-    "bis zur Spitze in der Anzahl der Schnitte des Entwurfs.\n";
+    "bis zur Spitze in der Anzahl der Schnitte des Entwurfs. Ohne brauchbare Profildatei\n"
+    "wird keine Datei geschrieben.\n";
 
 } // namespace
 
@@ -33,6 +34,13 @@ int BefehlKomplett(const std::vector<std::string>& args, CliLauf& lauf) {
     }
     if (int status = PruefeZeichenbar(zl, kAnzeigeRad, lauf); status != kErfolg) {
         return status;
+    }
+    // The blade page and every section page draw the airfoil: with the flat substitute
+    // contour they would show a line where the profile belongs.
+    if (zl.m_Speicher.m_Letzte.m_Ersatzprofil != 0) {
+        lauf.fehler += "Ohne brauchbare Profildatei wird kein Profil gezeichnet und keine Datei "
+                       "geschrieben.\n";
+        return kUnbrauchbar;
     }
     // Each page as its own print job draws it: with the display and section position set just
     // before it.

@@ -2,6 +2,7 @@
 
 #include "cli/Terminalfortschritt.h"
 
+#include "drawings/Schnittwerte.h"
 #include "engine/BerechneRad.h"
 #include "engine/Radfabrik.h"
 #include "platform/AufzeichnungsDC.h"
@@ -68,12 +69,20 @@ bool SetzeSchnittOptionen(Argumente& a, RadDaten& daten, std::string& fehler) {
             fehler = a.Fehler();
             return false;
         }
+        if (!IstSchnittlageBrauchbar(*x)) {
+            fehler = "Der Wert der Option --schnitt (r/R) muss zwischen 0 und 1 liegen.";
+            return false;
+        }
         daten.m_SchnittPosition = *x;
     }
     if (a.Hat("massstab")) {
         auto m = a.Zahl("massstab");
         if (!m) {
             fehler = a.Fehler();
+            return false;
+        }
+        if (!IstMassstabBrauchbar(*m)) {
+            fehler = "Der Wert der Option --massstab muss zwischen 0.01 und 99.99 liegen.";
             return false;
         }
         daten.m_Massstab = *m;

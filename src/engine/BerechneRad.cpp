@@ -69,6 +69,8 @@ CBerechneRad::CBerechneRad(const Radumgebung& umgebung)
     m_AnzahlKontur2 = profil.m_AnzahlKontur2;
     m_AnzahlAuftrieb = profil.m_AnzahlAuftrieb;
     m_AnzahlWiderstand = profil.m_AnzahlWiderstand;
+    m_Ersatzprofil = profil.m_Ersatzprofil;
+    m_Dokumentpfad = umgebung.m_Dokument->GetPathName();
 
     for (auto* tabelle : {&m_Kontur1A, &m_Kontur1B, &m_Kontur1C}) {
         tabelle->assign(Tabellengroesse(m_AnzahlKontur1), 0.0);

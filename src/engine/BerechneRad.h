@@ -22,6 +22,7 @@ class CDC;
 class CRuvekDoc;
 struct Diagrammbericht;
 struct RadDaten;
+struct Schnittexport;
 
 // The program converts every angle with this value of pi, not the full-precision one.
 inline constexpr double kPi = 3.14159265;
@@ -186,6 +187,15 @@ public:
     std::int64_t m_Auswertungen = 0;
     // The surroundings the engine was built from, with its own buffers or run filled in.
     Radumgebung m_Umgebung;
+    // Why the profile's contours are the flat substitute (kProfilFehlt, kProfilUnbrauchbar);
+    // 0 for the file's own contours.
+    std::int32_t m_Ersatzprofil = 0;
+    // The open design's file, which a section export never writes over.
+    std::string m_Dokumentpfad;
+    // The rule for an existing export file and the outcome of the export
+    // (drawings/Schnittexport.h), borrowed from the caller for one paint. Without one an
+    // existing file is asked about and the outcome is only shown.
+    Schnittexport* m_Schnittexport = nullptr;
 
 protected:
     // Marks the design invalid for the given reason and clears the sizing results, so that no

@@ -20,6 +20,7 @@ ProfilDaten ProfilSpeicher::LeseProfil(const std::string& name) {
     m_Letzte.m_AnzahlKontur2 = m_AnzahlKontur2;
     m_Letzte.m_AnzahlAuftrieb = m_AnzahlAuftrieb;
     m_Letzte.m_AnzahlWiderstand = m_AnzahlWiderstand;
+    m_Letzte.m_Ersatzprofil = m_Ersatzprofil;
     return m_Letzte;
 }
 
@@ -28,6 +29,7 @@ void ProfilSpeicher::LadeDatei(const std::string& name) {
     if (datei == nullptr) {
         ZeigeMeldung(name + " nicht gefunden!", Knoepfe::OK);
         SetzeErsatzprofil();
+        m_Ersatzprofil = kProfilFehlt;
         return;
     }
     Profilinhalt inhalt;
@@ -37,8 +39,10 @@ void ProfilSpeicher::LadeDatei(const std::string& name) {
         ZeigeMeldung(name + ": " + grund + " – die Datei kann nicht verwendet werden.",
                      Knoepfe::OK);
         SetzeErsatzprofil();
+        m_Ersatzprofil = kProfilUnbrauchbar;
         return;
     }
+    m_Ersatzprofil = 0;
     m_AnzahlKontur1 = inhalt.m_AnzahlKontur1;
     m_AnzahlKontur2 = inhalt.m_AnzahlKontur2;
     m_AnzahlAuftrieb = inhalt.m_AnzahlAuftrieb;

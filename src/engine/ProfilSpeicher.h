@@ -27,7 +27,13 @@ struct ProfilDaten {
     std::int32_t m_AnzahlKontur2 = 0;
     std::int32_t m_AnzahlAuftrieb = 0;
     std::int32_t m_AnzahlWiderstand = 0;
+    // Why the contours are the flat substitute along the chord: kProfilFehlt or
+    // kProfilUnbrauchbar; 0 when they are the file's own.
+    std::int32_t m_Ersatzprofil = 0;
 };
+
+inline constexpr std::int32_t kProfilFehlt = 1;
+inline constexpr std::int32_t kProfilUnbrauchbar = 2;
 
 // The most points a section of a profile file may announce.
 inline constexpr std::int32_t kMaxProfilpunkte = 5000;
@@ -49,6 +55,7 @@ public:
     std::int32_t m_AnzahlKontur2 = 0;
     std::int32_t m_AnzahlAuftrieb = 0;
     std::int32_t m_AnzahlWiderstand = 0;
+    std::int32_t m_Ersatzprofil = 0;
     ProfilDaten m_Letzte;
     std::string m_Dateiname;
 

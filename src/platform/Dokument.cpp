@@ -205,9 +205,8 @@ void SynchronisiereOrdner(const fs::path& ordner) {
     }
 }
 
-// Writes bytes to pfad through a temporary file in the same folder that is flushed to the disk
-// and then renamed over pfad: the old file stays whole until the new one is complete.
-// Returns 0 or the error code; the temporary file never outlives a failure.
+} // namespace
+
 int SchreibeAtomar(const std::string& pfad, const std::vector<std::uint8_t>& bytes) {
     if (pfad.empty()) {
         return ENOENT;
@@ -247,6 +246,12 @@ int SchreibeAtomar(const std::string& pfad, const std::vector<std::uint8_t>& byt
     SynchronisiereOrdner(ordner);
     return 0;
 }
+
+std::string Speicherfehlergrund(int fehler) {
+    return Grund(fehler, Vorgang::Speichern);
+}
+
+namespace {
 
 bool IstVorhandeneDatei(const std::string& pfad) {
     std::error_code ec;

@@ -101,3 +101,13 @@ private:
     bool m_Geaendert = false;
     bool m_AnDateiBinden = true;
 };
+
+// Writes bytes to pfad through a temporary file in the same folder that is flushed to the disk
+// and then renamed over pfad: the old file stays whole until the new one is complete. A
+// symbolic link is followed. Returns 0 or the error code; the temporary file never outlives a
+// failure. Every file the program writes goes through here.
+int SchreibeAtomar(const std::string& pfad, const std::vector<std::uint8_t>& bytes);
+
+// A German reason for a failed write's error code, as the save messages give it; empty where
+// the code says nothing a user could act on.
+std::string Speicherfehlergrund(int fehler);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -402,12 +404,13 @@ TEST_F(CliTest, FeindlicheEntwuerfeEndenMitMeldungOderSeite) {
          88,
          0.0,
          kErfolg},
+        // A section scale that no page can show: the input cannot be used.
         {"massstabNull",
          {"zeichne", "h.rvk", "--anzeige", "schnitt", "--format", "protokoll"},
          112,
          0.0,
-         kErfolg},
-        {"massstabNaN", {"grossdruck", "h.rvk", "-o", "g.pdf"}, 112, nan, kErfolg},
+         kUnbrauchbar},
+        {"massstabNaN", {"grossdruck", "h.rvk", "-o", "g.pdf"}, 112, nan, kUnbrauchbar},
         {"leistungNaN", {"komplett", "h.rvk", "-o", "k.pdf"}, 16, nan, kUnbrauchbar},
     };
     for (const auto& f : faelle) {
@@ -555,6 +558,285 @@ TEST_F(CliTest, ZeichneKennlinieAlsProtokollUndPdf) {
     auto pdf = Cli({"zeichne", "windrad.rvk", "--anzeige", "auftrieb", "-o", "a.pdf"});
     ASSERT_EQ(pdf.status, kErfolg) << pdf.fehler;
     EXPECT_EQ(PdfSeiten("a.pdf"), 1u);
+}
+
+} // namespace
+
+namespace {
+
+std::set<std::string> Namen(const fs::path& ordner) {
+    std::set<std::string> namen;
+    for (const auto& e : fs::directory_iterator(ordner)) {
+        namen.insert(e.path().filename().string());
+    }
+    return namen;
+}
+
+void SetzeProfil(std::vector<std::uint8_t>& bytes, const std::string& name) {
+    std::memset(bytes.data() + 120, 0, 80);
+    std::memcpy(bytes.data() + 120, name.data(), name.size());
+}
+
+// The lines of an export file.
+std::size_t Zeilen(const fs::path& p) {
+    auto bytes = LeseDatei(p);
+    return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+}
+
+// The section export never writes over the open design or its profile file, whatever the name
+// and even when asked to replace files; the design stays byte for byte what it was.
+TEST_F(CliTest, ExportSchreibtNieUeberEntwurfOderProfil) {
+    SchreibeDatei("windrad.rvk", Entwurf500());
+    const auto entwurf = LeseDatei("windrad.rvk");
+    const auto profil = LeseDatei("naca4412.pro");
+    fs::create_symlink("windrad.rvk", "zeiger.rvk");
+    for (const std::string& name : std::vector<std::string>{"windrad.rvk", "./windrad.rvk",
+                                                            (m_Ordner / "windrad.rvk").string(),
+                                                            "zeiger.rvk", "naca4412.pro"}) {
+        for (bool ueberschreiben : {false, true}) {
+            std::vector<std::string> befehl = {"zeichne",        "windrad.rvk", "--anzeige",
+                                               "schnitt",        "--format",    "protokoll",
+                                               "--export-datei", name};
+            if (ueberschreiben) {
+                befehl.push_back("--ueberschreiben");
+            }
+            auto e = Cli(befehl);
+            EXPECT_EQ(e.status, kUnbrauchbar) << name;
+            EXPECT_TRUE(e.aus.empty()) << "no page after a failed export: " << name;
+            EXPECT_NE(e.fehler.find(name == "naca4412.pro" ? "Profildatei des Entwurfs"
+                                                           : "Datei des geöffneten Entwurfs"),
+                      std::string::npos)
+                << e.fehler;
+            EXPECT_EQ(LeseDatei("windrad.rvk"), entwurf) << name;
+            EXPECT_EQ(LeseDatei("naca4412.pro"), profil) << name;
+        }
+    }
+}
+
+// Another existing file is replaced only with --ueberschreiben, and written whole: no
+// temporary file is left beside it.
+TEST_F(CliTest, ExportErsetztNurMitUeberschreiben) {
+    SchreibeDatei("windrad.rvk", Entwurf500());
+    SchreibeDatei("alt.txt", {'a', 'l', 't'});
+    const std::vector<std::string> befehl = {"zeichne",        "windrad.rvk", "--anzeige",
+                                             "schnitt",        "--format",    "protokoll",
+                                             "--export-datei", "alt.txt"};
+    auto ohne = Cli(befehl);
+    EXPECT_EQ(ohne.status, kUnbrauchbar);
+    EXPECT_NE(ohne.fehler.find("sie wird nicht überschrieben"), std::string::npos) << ohne.fehler;
+    EXPECT_NE(ohne.fehler.find("--ueberschreiben"), std::string::npos);
+    EXPECT_EQ(LeseDatei("alt.txt").size(), 3u);
+
+    auto mit = befehl;
+    mit.push_back("--ueberschreiben");
+    auto e = Cli(mit);
+    ASSERT_EQ(e.status, kErfolg) << e.fehler;
+    EXPECT_EQ(Zeilen("alt.txt"), 2u * 677u);
+    EXPECT_EQ(Namen(m_Ordner),
+              (std::set<std::string>{"alt.txt", "naca4412.pro", "neu.rvk", "windrad.rvk"}));
+}
+
+TEST_F(CliTest, ExportOptionenFalschGebraucht) {
+    SchreibeDatei("windrad.rvk", Entwurf500());
+    struct Fall {
+        const char* name;
+        std::vector<std::string> args;
+    };
+    const Fall faelle[] = {
+        {"ueberschreibenOhneExport",
+         {"zeichne", "windrad.rvk", "--anzeige", "schnitt", "-o", "s.pdf", "--ueberschreiben"}},
+        {"exportIstDieSeite",
+         {"zeichne", "windrad.rvk", "--anzeige", "schnitt", "-o", "s.pdf", "--export-datei",
+          "./s.pdf"}},
+    };
+    for (const auto& f : faelle) {
+        auto e = Cli(f.args);
+        EXPECT_EQ(e.status, kFalscherAufruf) << f.name << e.fehler;
+        EXPECT_FALSE(fs::exists("s.pdf")) << f.name;
+    }
+}
+
+// An export that was asked for and not written says why and ends with 2; neither the export
+// nor the page is left behind.
+TEST_F(CliTest, ExportFehlerWerdenGemeldet) {
+    SchreibeDatei("windrad.rvk", Entwurf500());
+    fs::create_directory("ordner");
+    struct Fall {
+        const char* name;
+        const char* anzeige;
+        const char* datei;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {"ordnerFehlt", "schnitt", "fehlt/s.txt", "Der Ordner ist nicht vorhanden."},
+        {"ordnerAlsZiel", "schnitt", "ordner", "An dieser Stelle steht ein Ordner."},
+        {"geraet", "fluegel", "/dev/full", "Das ist keine gewöhnliche Datei."},
+        {"datenblatt", "rad", "s.txt", "Die gewählte Anzeige zeichnet keinen Schnitt."},
+        {"grossdruck", "grossdruck", "s.txt", "Die gewählte Anzeige zeichnet keinen Schnitt."},
+        {"kennlinie", "cp", "s.txt", "Die gewählte Anzeige zeichnet keinen Schnitt."},
+    };
+    for (const auto& f : faelle) {
+        auto e = Cli({"zeichne", "windrad.rvk", "--anzeige", f.anzeige, "-o", "seite.svg",
+                      "--export-datei", f.datei});
+        EXPECT_EQ(e.status, kUnbrauchbar) << f.name;
+        EXPECT_NE(e.fehler.find(f.grund), std::string::npos) << f.name << ": " << e.fehler;
+        EXPECT_EQ(Namen(m_Ordner),
+                  (std::set<std::string>{"naca4412.pro", "neu.rvk", "ordner", "windrad.rvk"}))
+            << f.name;
+        EXPECT_TRUE(fs::is_empty("ordner")) << f.name;
+    }
+}
+
+// A full disk, as a file size limit of a few kilobytes for the real program (the export is
+// some 20 kB; the signal of an oversized write is ignored, so the write fails instead): status
+// 2 with the reason, and not even an empty file is left.
+TEST_F(CliTest, ExportAufVolleDiskHinterlaesstNichts) {
+    SchreibeDatei("windrad.rvk", Entwurf500());
+    const std::string befehl =
+        "sh -c \"trap '' XFSZ; ulimit -f 8; exec " + std::string(RUVEK_CLI) +
+        " zeichne windrad.rvk --anzeige schnitt --format protokoll --export-datei s.txt\""
+        " >/dev/null 2>" +
+        (fs::temp_directory_path() / ("ruvek_cli_fehler_" + std::to_string(::getpid()))).string();
+    int status = std::system(befehl.c_str());
+    const fs::path fehlerdatei =
+        fs::temp_directory_path() / ("ruvek_cli_fehler_" + std::to_string(::getpid()));
+    const auto fehler = LeseDatei(fehlerdatei);
+    fs::remove(fehlerdatei);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), kUnbrauchbar);
+    EXPECT_NE(std::string(fehler.begin(), fehler.end()).find("Die Datei würde zu groß."),
+              std::string::npos);
+    EXPECT_EQ(Namen(m_Ordner), (std::set<std::string>{"naca4412.pro", "neu.rvk", "windrad.rvk"}));
+}
+
+// Without a usable profile every command that uses the design ends with 2, and those that print
+// the airfoil write no file: the flat line that stands in for the profile is no template.
+TEST_F(CliTest, OhneProfilUnbrauchbarUndKeineSchablone) {
+    std::ofstream("kaputt.pro") << "a=x\n";
+    for (const char* profil : {"fehlt.pro", "kaputt.pro"}) {
+        SCOPED_TRACE(profil);
+        auto bytes = Entwurf500();
+        SetzeProfil(bytes, profil);
+        SchreibeDatei("ohne.rvk", bytes);
+
+        auto entwurf = Cli({"entwurf", "ohne.rvk"});
+        EXPECT_EQ(entwurf.status, kUnbrauchbar);
+        EXPECT_NE(entwurf.aus.find("\"ersatzprofil\": true"), std::string::npos) << entwurf.aus;
+        EXPECT_NE(entwurf.fehler.find("keine brauchbare Profildatei"), std::string::npos);
+
+        const std::vector<std::vector<std::string>> schablonen = {
+            {"zeichne", "ohne.rvk", "--anzeige", "schnitt", "-o", "x.pdf"},
+            {"zeichne", "ohne.rvk", "--anzeige", "grossdruck", "-o", "x.pdf"},
+            {"zeichne", "ohne.rvk", "--anzeige", "fluegel", "-o", "x.pdf"},
+            {"grossdruck", "ohne.rvk", "-o", "x.pdf"},
+            {"komplett", "ohne.rvk", "-o", "x.pdf"},
+        };
+        for (const auto& befehl : schablonen) {
+            auto e = Cli(befehl);
+            EXPECT_EQ(e.status, kUnbrauchbar) << befehl[0] << " " << befehl[3];
+            EXPECT_FALSE(fs::exists("x.pdf")) << befehl[0] << " " << befehl[3];
+            EXPECT_NE(e.fehler.find(profil), std::string::npos) << e.fehler;
+        }
+        auto protokoll =
+            Cli({"zeichne", "ohne.rvk", "--anzeige", "schnitt", "--format", "protokoll"});
+        EXPECT_EQ(protokoll.status, kUnbrauchbar);
+        EXPECT_TRUE(protokoll.aus.empty());
+
+        // The data sheet shows no airfoil: it is drawn, and the run still ends with 2.
+        auto blatt = Cli({"zeichne", "ohne.rvk", "--anzeige", "rad", "-o", "blatt.pdf"});
+        EXPECT_EQ(blatt.status, kUnbrauchbar);
+        EXPECT_TRUE(fs::exists("blatt.pdf"));
+        fs::remove("blatt.pdf");
+    }
+    SchreibeDatei("windrad.rvk", Entwurf500());
+    auto mit = Cli({"entwurf", "windrad.rvk"});
+    EXPECT_EQ(mit.status, kErfolg);
+    EXPECT_NE(mit.aus.find("\"ersatzprofil\": false"), std::string::npos);
+}
+
+// A large print that cannot put a segment on a page (a coarse profile at ten times true size)
+// says so, ends with 2 and writes no file, not even the pages it could print.
+TEST_F(CliTest, UnvollstaendigerGrossdruckSchreibtNichts) {
+    std::ofstream("kontur.pro") << "a=4 b=4\n0 0\n0.3 0.05\n0.6 0.04\n1 0\n"
+                                   "0 0\n0.3 -0.02\n0.6 -0.01\n1 0\n";
+    auto bytes = Entwurf500();
+    SetzeProfil(bytes, "kontur.pro");
+    SchreibeDatei("grob.rvk", bytes);
+    auto e = Cli({"grossdruck", "grob.rvk", "--massstab", "0.1", "-o", "g.pdf"});
+    EXPECT_EQ(e.status, kUnbrauchbar);
+    EXPECT_NE(e.fehler.find("unvollständig"), std::string::npos) << e.fehler;
+    EXPECT_NE(e.fehler.find("länger, als eine Seite fasst"), std::string::npos);
+    EXPECT_FALSE(fs::exists("g.pdf"));
+    // At a fifth of true size every segment fits.
+    auto g = Cli({"grossdruck", "grob.rvk", "--massstab", "0.2", "-o", "g.pdf"});
+    EXPECT_EQ(g.status, kErfolg) << g.fehler;
+    EXPECT_GE(PdfSeiten("g.pdf"), 2u);
+}
+
+// --schnitt and --massstab outside the values a section page can show are wrong usage: the
+// position from the axis (0) to the tip (1), the scale 1:0.01 to 1:99.99 (the widths of their
+// fields on the page). Nothing is written.
+TEST_F(CliTest, SchnittUndMassstabAusserhalbSindFalscherAufruf) {
+    SchreibeDatei("windrad.rvk", Entwurf500());
+    const std::pair<const char*, const char*> werte[] = {
+        {"--massstab", "0"},   {"--massstab", "-1"},    {"--massstab", "0.001"},
+        {"--massstab", "100"}, {"--massstab", "1e300"}, {"--massstab", "nan"},
+        {"--massstab", "inf"}, {"--schnitt", "-0.1"},   {"--schnitt", "1.5"},
+        {"--schnitt", "nan"},  {"--schnitt", "1e300"},
+    };
+    for (const auto& [option, wert] : werte) {
+        for (const char* befehl : {"zeichne", "grossdruck"}) {
+            std::vector<std::string> args = {befehl, "windrad.rvk", option, wert, "-o", "x.pdf"};
+            if (std::string(befehl) == "zeichne") {
+                args.insert(args.end(), {"--anzeige", "schnitt"});
+            }
+            auto e = Cli(args);
+            EXPECT_EQ(e.status, kFalscherAufruf) << befehl << " " << option << " " << wert;
+            EXPECT_FALSE(fs::exists("x.pdf"));
+        }
+    }
+    for (const char* wert : {"0.01", "99.99"}) {
+        EXPECT_EQ(Cli({"zeichne", "windrad.rvk", "--anzeige", "schnitt", "--massstab", wert, "-o",
+                       "x.pdf"})
+                      .status,
+                  kErfolg)
+            << wert;
+    }
+}
+
+// A record whose section values are not finite or absurd: no page shows "nan", "inf" or a
+// number of hundreds of digits; the section displays and prints end with 2 and write nothing.
+TEST_F(CliTest, UnbrauchbareSchnittwerteImEntwurf) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::pair<std::size_t, double> werte[] = {
+        {112, nan}, {112, inf}, {112, 1e300}, {112, 0.0}, {72, nan}, {72, 1e300}, {72, -inf},
+    };
+    for (const auto& [offset, wert] : werte) {
+        SCOPED_TRACE(std::to_string(offset) + " " + std::to_string(wert));
+        auto bytes = Entwurf500();
+        Setze(bytes, offset, wert);
+        SchreibeDatei("h.rvk", bytes);
+        for (const char* anzeige : {"schnitt", "grossdruck"}) {
+            auto e = Cli({"zeichne", "h.rvk", "--anzeige", anzeige, "--format", "protokoll"});
+            EXPECT_EQ(e.status, kUnbrauchbar) << anzeige;
+            EXPECT_EQ(e.aus.find("nan"), std::string::npos);
+            EXPECT_EQ(e.aus.find("inf"), std::string::npos);
+            EXPECT_NE(e.fehler.find(offset == 112 ? "Maßstab" : "Lage des Schnittes"),
+                      std::string::npos)
+                << e.fehler;
+        }
+        EXPECT_EQ(Cli({"grossdruck", "h.rvk", "-o", "g.pdf"}).status, kUnbrauchbar);
+        EXPECT_FALSE(fs::exists("g.pdf"));
+        // The complete print computes its own positions; it needs the scale.
+        auto k = Cli({"komplett", "h.rvk", "-o", "k.pdf"});
+        EXPECT_EQ(k.status, offset == 112 ? kUnbrauchbar : kErfolg) << k.fehler;
+        fs::remove("k.pdf");
+        // Every page the commands do write carries no such number.
+        auto blatt = Cli({"zeichne", "h.rvk", "--anzeige", "rad", "--format", "protokoll"});
+        EXPECT_EQ(blatt.status, kErfolg);
+        EXPECT_EQ(blatt.aus.find("nan"), std::string::npos);
+    }
 }
 
 } // namespace
