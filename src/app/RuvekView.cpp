@@ -406,17 +406,21 @@ void CRuvekView::OnFilePrintPreview() {
     vorschau.exec();
 }
 
-void CRuvekView::OnDruckenKomplett() {
-    std::unique_ptr<CDrucklauf> lauf;
-    m_Logik.DruckeKomplett([&](bool /*ersteSeite*/) {
+CAnsichtslogik::Seitenquelle CRuvekView::Druckseiten(std::unique_ptr<CDrucklauf>& lauf) {
+    return [this, &lauf](bool /*ersteSeite*/) -> CDC* {
         if (!BereiteDruckVor()) {
-            return false;
+            return nullptr;
         }
         if (!lauf) {
             lauf = std::make_unique<CDrucklauf>(m_Drucker.Drucker());
         }
-        return DruckeAktuelleSeite(*lauf);
-    });
+        return lauf->NaechsteSeite();
+    };
+}
+
+void CRuvekView::OnDruckenKomplett() {
+    std::unique_ptr<CDrucklauf> lauf;
+    m_Logik.DruckeKomplett(Druckseiten(lauf));
 }
 
 void CRuvekView::OnProfilGrossdruck() {
@@ -425,13 +429,5 @@ void CRuvekView::OnProfilGrossdruck() {
         return;
     }
     std::unique_ptr<CDrucklauf> lauf;
-    m_Logik.DruckeGrossdruck(s, [&](bool /*ersteSeite*/) {
-        if (!BereiteDruckVor()) {
-            return false;
-        }
-        if (!lauf) {
-            lauf = std::make_unique<CDrucklauf>(m_Drucker.Drucker());
-        }
-        return DruckeAktuelleSeite(*lauf);
-    });
+    m_Logik.DruckeGrossdruck(s, Druckseiten(lauf));
 }

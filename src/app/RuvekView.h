@@ -9,6 +9,7 @@
 
 #include <QAbstractScrollArea>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,8 @@ private:
     bool BereiteDruckVor();
     bool DruckeAktuelleSeite(CDrucklauf& lauf);
     void MaleDruckseite(QPainter& maler);
+    // The pages of a multi-page run: each prepared as the run says, all in one run of jobs.
+    CAnsichtslogik::Seitenquelle Druckseiten(std::unique_ptr<CDrucklauf>& lauf);
     void Rechtsklick();
 
     CAnsichtslogik m_Logik;

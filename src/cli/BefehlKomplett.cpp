@@ -3,6 +3,7 @@
 #include "cli/Zeichenlauf.h"
 
 #include "drawings/Komplettdruck.h"
+#include "platform/qt/Seitenausgabe.h"
 
 namespace {
 
@@ -42,17 +43,14 @@ int BefehlKomplett(const std::vector<std::string>& args, CliLauf& lauf) {
                        "geschrieben.\n";
         return kUnbrauchbar;
     }
-    // Each page as its own print job draws it: with the display and section position set just
-    // before it.
-    auto zeichne = [&](CDC& dc, int seite) {
-        const Druckseite& s = seiten[static_cast<std::size_t>(seite - 1)];
-        if (s.m_Anzeige == kAnzeigeSchnitt) {
-            zl.m_Dokument.m_Daten.m_SchnittPosition = s.m_SchnittPosition;
-        }
-        zl.Male(dc, s.m_Anzeige);
-    };
-    if (!SchreibeSeiten(zl.m_Ziel, static_cast<int>(seiten.size()), zeichne, lauf.aus, grund)) {
-        lauf.fehler += grund + "\n";
+    // The pages as the window prints them, one PDF page per print job.
+    const Ausgabeziel& z = zl.m_Ziel;
+    CPdfAusgabe pdf(z.m_Pfad, z.m_Drucker ? z.m_BreiteMm : 0, z.m_Drucker ? z.m_HoeheMm : 0);
+    zl.m_Ansicht.DruckeKomplett([&pdf](bool /*ersteSeite*/) { return pdf.NaechsteSeite(); });
+    if (!pdf.Beende()) {
+        lauf.fehler += (pdf.Fehler().empty() ? std::string("Das PDF kann nicht geschrieben werden.")
+                                             : pdf.Fehler()) +
+                       "\n";
         return kUnbrauchbar;
     }
     return kErfolg;

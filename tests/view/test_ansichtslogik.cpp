@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+
 namespace {
 
 using testhilfen::Arbeitsverzeichnis;
@@ -323,6 +326,44 @@ TEST(Programmlauf, TwoDocumentsShareTheLineStepOfTheRun) {
     // A new run starts afresh.
     Programmlauf neu;
     EXPECT_EQ(neu.m_Zeilenabstand, 0);
+}
+
+} // namespace
+
+namespace {
+
+// A requested section export is written before the paint, where replacing an existing file may
+// be asked about; the paint then finds nothing left to write.
+TEST(Ansichtslogik, SectionExportIsWrittenBeforeThePaintAsks) {
+    Fenster f;
+    testhilfen::Temporaerordner ordner("ruvek-export");
+    const std::string datei = (ordner.Pfad() / "schnitt.txt").string();
+    {
+        std::FILE* alt = std::fopen(datei.c_str(), "w");
+        ASSERT_NE(alt, nullptr);
+        std::fputs("alt\n", alt);
+        std::fclose(alt);
+    }
+    ASSERT_TRUE(f.ansicht.OnFluegelschnitt({0.5, 1, true, datei}));
+    EXPECT_TRUE(f.ansicht.BrauchtVorbereitung());
+    auto erst = CAufzeichnungsDC::Bildschirm();
+    EXPECT_EQ(f.Male(erst).m_Ergebnis, Malergebnis::Vorbereiten);
+
+    f.meldungen.Antworte({Antwort::Ja});
+    std::vector<Datenaenderung> gehoert;
+    const int verbindung = f.dokument.Verbinde([&](Datenaenderung a) { gehoert.push_back(a); });
+    f.BereiteVor();
+    f.dokument.Trenne(verbindung);
+    ASSERT_EQ(f.meldungen.Texte().size(), 1U); // the question, asked outside any paint
+    EXPECT_EQ(f.dokument.m_Daten.m_SchnittSpeichern, 0);
+    EXPECT_EQ(gehoert, std::vector<Datenaenderung>{Datenaenderung::ExportErledigt});
+    EXPECT_FALSE(f.dokument.IsModified());
+    EXPECT_GT(std::filesystem::file_size(datei), 4U);
+
+    auto dc = CAufzeichnungsDC::Bildschirm();
+    const Malbericht bericht = f.Male(dc);
+    EXPECT_EQ(bericht.m_Ergebnis, Malergebnis::Gezeichnet);
+    EXPECT_TRUE(bericht.m_Meldungen.empty());
 }
 
 } // namespace

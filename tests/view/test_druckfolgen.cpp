@@ -32,20 +32,20 @@ struct Drucklauf {
         Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
         EXPECT_TRUE(dokument.DateiOeffnen("windrad500.rvk"));
     }
-    std::function<bool(bool)> Drucker(bool dialogAbgebrochen = false) {
-        return [this, dialogAbgebrochen](bool erste) {
+    CAnsichtslogik::Seitenquelle Drucker(bool dialogAbgebrochen = false) {
+        return [this, dialogAbgebrochen](bool erste) -> CDC* {
             seiten.push_back({ansicht.m_Anzeige, ansicht.m_Massstabsart,
                               dokument.m_Daten.m_SchnittPosition, erste});
             if (erste && dialogAbgebrochen) {
-                return false;
+                return nullptr;
             }
-            Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
             flaechen.push_back(std::make_unique<CAufzeichnungsDC>(DT_RASPRINTER, 190, 270));
-            ansicht.Male(*flaechen.back());
-            return true;
+            return flaechen.back().get();
         };
     }
 
+    // The runs read the profile relative to the examples folder.
+    Arbeitsverzeichnis hier{RUVEK_BEISPIELE};
     CSkriptMeldungen meldungen;
     Programmlauf lauf;
     CRuvekDoc dokument;
@@ -97,8 +97,10 @@ TEST(Komplettdruck, UnusableSectionCountIsRefusedBeforeAnyPage) {
 
 TEST(Grossdruck, PagesUntilBothContoursAreCompleteThenTheRotor) {
     Drucklauf d;
-    const int seiten = d.ansicht.DruckeGrossdruck({0.5, 0.16, true, ""}, d.Drucker());
-    EXPECT_EQ(seiten, 3);
+    const Grossdruckbericht bericht =
+        d.ansicht.DruckeGrossdruck({0.5, 0.16, true, ""}, d.Drucker());
+    EXPECT_EQ(bericht.m_Ende, Grossdruckende::Fertig);
+    EXPECT_EQ(bericht.m_Seiten, 3);
     ASSERT_EQ(d.seiten.size(), 3U);
     for (const Seite& s : d.seiten) {
         EXPECT_EQ(s.anzeige, kAnzeigeGrossdruck);
@@ -119,7 +121,7 @@ TEST(Grossdruck, PagesUntilBothContoursAreCompleteThenTheRotor) {
 
 TEST(Grossdruck, CancelledFirstDialogStaysOnTheLargePrint) {
     Drucklauf d;
-    EXPECT_EQ(d.ansicht.DruckeGrossdruck({0.5, 0.16, false, ""}, d.Drucker(true)), 0);
+    EXPECT_EQ(d.ansicht.DruckeGrossdruck({0.5, 0.16, false, ""}, d.Drucker(true)).m_Seiten, 0);
     EXPECT_EQ(d.seiten.size(), 1U);
     EXPECT_EQ(d.ansicht.m_Anzeige, kAnzeigeGrossdruck);
 }
@@ -127,7 +129,8 @@ TEST(Grossdruck, CancelledFirstDialogStaysOnTheLargePrint) {
 TEST(Grossdruck, DesignThatCannotBeComputedEndsTheRun) {
     Drucklauf d;
     d.dokument.m_Daten.m_Leistung = -1;
-    d.ansicht.DruckeGrossdruck({0.5, 1, false, ""}, d.Drucker());
+    EXPECT_EQ(d.ansicht.DruckeGrossdruck({0.5, 1, false, ""}, d.Drucker()).m_Ende,
+              Grossdruckende::Ungueltig);
     EXPECT_EQ(d.seiten.size(), 1U);
     EXPECT_EQ(d.ansicht.m_Anzeige, kAnzeigeRad);
 }
