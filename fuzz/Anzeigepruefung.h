@@ -36,9 +36,10 @@
 
 namespace anzeigepruefung {
 
-// The widest number a drawn text may hold: the data sheet's "%7.2f" of any value a design
-// sized for the page can have stays far below it, a value near the limits of a double does not.
-inline constexpr std::size_t kBreitesteZahl = 20;
+// The widest number a drawn text may hold. The dialogs edit single-precision numbers, and the
+// widest text the drawings' formats make of one is 45 characters ("%9.4f" of -FLT_MAX): any
+// wider number comes from a value that no dialog can hold, read from a file or computed.
+inline constexpr std::size_t kBreitesteZahl = 45;
 
 // Every coordinate must stay within this distance from the page origin (10^9 units of 0.1 mm
 // are 100 km): the drawings leave out any point that does not fit an int, so a point beyond it

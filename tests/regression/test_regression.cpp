@@ -104,7 +104,7 @@ TEST(Regression, ExamplesDrawCleanlyEverywhere) {
 // leaves the program's own texts and paths alone.
 TEST(Regression, TextCheckFindsNonFiniteAndOverWideNumbers) {
     struct Fall {
-        const char* text;
+        std::string text;
         bool befund;
     };
     for (const Fall& f : {
@@ -112,9 +112,10 @@ TEST(Regression, TextCheckFindsNonFiniteAndOverWideNumbers) {
              Fall{"Drehzahl des Rades:          -inf (1/min)", true},
              Fall{"x = -NaN", true},
              Fall{"Infinity", true},
-             Fall{"Leistung:                    1234567890123456789.00 (Watt)", true},
+             Fall{"Leistung:                    1" + std::string(45, '0') + ".00 (Watt)", true},
              Fall{"Reynoldszahl am Flügel:         2.1e+005 (-)", false},
-             Fall{"Leistung:                    -1234567890123456.00 (Watt)", false},
+             // "%9.4f" of the largest float: the widest text of any value a dialog holds.
+             Fall{"cP: -340282346638528859811704183484516925440.0000 (-)", false},
              Fall{"Profildaten:                 /tmp/ruvek-anzeige-4711-0/profil.pro", false},
              Fall{"Information, Infanterie, Kanne", false},
              Fall{"Datum: 17.March 2025", false},
