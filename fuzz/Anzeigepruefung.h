@@ -78,8 +78,8 @@ inline constexpr std::size_t kSteuerbytes = 2;
 // across, a small label and the largest page ruvek-cli accepts.
 inline const std::vector<Geraet>& Seiten() {
     static const std::vector<Geraet> seiten = {
-        Geraet{false, 0, 0},        Geraet{true, 200, 287}, Geraet{true, 287, 200},
-        Geraet{true, 30, 20},       Geraet{true, 10000, 10000},
+        Geraet{false, 0, 0},  Geraet{true, 200, 287},     Geraet{true, 287, 200},
+        Geraet{true, 30, 20}, Geraet{true, 10000, 10000},
     };
     return seiten;
 }
@@ -310,8 +310,8 @@ private:
     }
 
     // One display on one page: the preparation the view makes before a paint, then the paint.
-    static std::string Male(CAnsichtslogik& ansicht, int anzeige, int projektion,
-                            int massstabsart, const Geraet& g) {
+    static std::string Male(CAnsichtslogik& ansicht, int anzeige, int projektion, int massstabsart,
+                            const Geraet& g) {
         ansicht.m_Anzeige = anzeige;
         ansicht.m_Projektion = projektion;
         ansicht.m_Massstabsart = massstabsart;
@@ -324,9 +324,9 @@ private:
         CAufzeichnungsDC dc = Flaeche(g);
         ansicht.Male(dc);
         std::string befund = PruefeAufrufe(dc);
-        return befund.empty() ? befund
-                              : befund + " (" +
-                                    Beschreibung(anzeige, projektion, massstabsart, g) + ")";
+        return befund.empty()
+                   ? befund
+                   : befund + " (" + Beschreibung(anzeige, projektion, massstabsart, g) + ")";
     }
 
     // The four geometry displays on the chosen page, with the chosen projection and scale.

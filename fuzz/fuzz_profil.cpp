@@ -7,11 +7,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-    static const std::string pfad = "/tmp/ruvek-fuzz-profil-" + std::to_string(getpid());
+    // Under TMPDIR, which scripts/fuzz points at a memory file system: rewriting a file on a
+    // disk file system can flush it on every close.
+    static const std::string pfad =
+        (std::filesystem::temp_directory_path() / ("ruvek-fuzz-profil-" + std::to_string(getpid())))
+            .string();
     static const bool aufgeraeumt = [] {
         std::atexit([] { std::remove(pfad.c_str()); });
         return true;

@@ -84,8 +84,8 @@ TEST(Regression, ExamplesDrawCleanlyEverywhere) {
         for (const fs::path& profil : Dateien(beispiele, ".pro")) {
             for (std::uint8_t seite : seiten) {
                 const std::uint8_t kennlinie = kennlinien[i++ % std::size(kennlinien)];
-                SCOPED_TRACE(entwurf.filename().string() + " " + profil.filename().string() +
-                             " " + std::to_string(kennlinie) + " " + std::to_string(seite));
+                SCOPED_TRACE(entwurf.filename().string() + " " + profil.filename().string() + " " +
+                             std::to_string(kennlinie) + " " + std::to_string(seite));
                 const Bytes e = Anzeigeeingabe(kennlinie, seite, entwurf, profil);
                 EXPECT_EQ(pruefung.Pruefe(e.data(), e.size()), "");
             }
