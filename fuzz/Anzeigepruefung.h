@@ -24,6 +24,8 @@
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -293,8 +295,13 @@ private:
     void SchreibeEntwurf(const std::vector<std::uint8_t>& bild) const {
         RadDaten d = RadDatenAusBytes(bild.data());
         std::memcpy(d.m_Kennung, kKennung, sizeof kKennung);
-        SetzeProfilDatei(d, Profil().string());
-        SetzeSchnittDatei(d, Export().string());
+        // A name that does not fit would leave the input's own name in the record, and the run
+        // would read or write wherever that points.
+        if (!SetzeProfilDatei(d, Profil().string()) || !SetzeSchnittDatei(d, Export().string())) {
+            std::fprintf(stderr, "Der Ordner %s ist zu lang für die Namensfelder des Entwurfs.\n",
+                         m_Ordner.string().c_str());
+            std::abort();
+        }
         std::vector<std::uint8_t> aus(kRadDatenGroesse);
         RadDatenInBytes(d, aus.data());
         SchreibeDatei(Entwurf(), aus.data(), aus.size());
