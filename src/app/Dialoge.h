@@ -16,6 +16,6 @@ bool FuehreDatenblatt(QWidget* eltern, CRuvekDoc& dokument);
 bool FuehreKennlinienDialog(QWidget* eltern, const RadDaten& daten, Kennlinieneinstellung& aus);
 // The number of sections ("Flügelschnitte").
 bool FuehreSchnittanzahlDialog(QWidget* eltern, const RadDaten& daten, std::int32_t& aus);
-// The section options ("Fluegelschnitt"); mitExport false for the large print, which ignores
-// the export tick and name.
+// The section options ("Fluegelschnitt"); the section command tests the export tick and name,
+// the large print ignores them.
 bool FuehreSchnittDialog(QWidget* eltern, const RadDaten& daten, Schnitteinstellung& aus);
