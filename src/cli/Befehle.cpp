@@ -11,6 +11,7 @@ const char* const kHilfe =
     "\n"
     "Befehle:\n"
     "  neu DATEI.rvk          legt einen neuen Entwurf mit den Grundwerten an und speichert ihn\n"
+    "  datenblatt DATEI.rvk   zeigt das Datenblatt oder trägt Werte ein wie im Dialog\n"
     "  entwurf DATEI.rvk      berechnet den Entwurf und gibt ihn als JSON aus\n"
     "  profil PROFILDATEI     liest eine Profildatei und gibt Punkte und Tabellen als JSON aus\n"
     "  element DATEI.rvk      berechnet einen Flügelstreifen außerhalb des Auslegungspunkts\n"
@@ -30,6 +31,7 @@ constexpr Befehl kBefehle[] = {
     {"neu", BefehlNeu},           {"entwurf", BefehlEntwurf},     {"profil", BefehlProfil},
     {"element", BefehlElement},   {"zeichne", BefehlZeichne},     {"grossdruck", BefehlGrossdruck},
     {"komplett", BefehlKomplett}, {"kennlinie", BefehlKennlinie},
+    {"datenblatt", BefehlDatenblatt},
 };
 
 } // namespace

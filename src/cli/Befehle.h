@@ -31,3 +31,4 @@ int BefehlZeichne(const std::vector<std::string>& args, CliLauf& lauf);
 int BefehlGrossdruck(const std::vector<std::string>& args, CliLauf& lauf);
 int BefehlKomplett(const std::vector<std::string>& args, CliLauf& lauf);
 int BefehlKennlinie(const std::vector<std::string>& args, CliLauf& lauf);
+int BefehlDatenblatt(const std::vector<std::string>& args, CliLauf& lauf);
