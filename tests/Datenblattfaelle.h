@@ -49,9 +49,9 @@ struct Fall {
 // The entries that make a new design pass every rule but the choice of a method.
 inline std::vector<Eingabe> NeuerEntwurf(std::vector<Eingabe> mehr) {
     std::vector<Eingabe> e = {
-        {"Leistung", "500"},        {"AnzahlFluegel", "3"},      {"Schnellaufzahl", "6"},
-        {"Windgeschwindigkeit", "8"}, {"Wirkungsgrad", "0.5"},   {"Anstellwinkel", "5"},
-        {"Auftriebsbeiwert", "1"},  {"Nabe", "0.2"},             {"ProfilDatei", "naca4412.pro"},
+        {"Leistung", "500"},          {"AnzahlFluegel", "3"},  {"Schnellaufzahl", "6"},
+        {"Windgeschwindigkeit", "8"}, {"Wirkungsgrad", "0.5"}, {"Anstellwinkel", "5"},
+        {"Auftriebsbeiwert", "1"},    {"Nabe", "0.2"},         {"ProfilDatei", "naca4412.pro"},
     };
     e.insert(e.end(), mehr.begin(), mehr.end());
     return e;
@@ -240,8 +240,14 @@ inline const std::vector<Fall>& Faelle() {
          0,
          {},
          nullptr},
-        {"Methode5", B::Beispiel500, {{"Vereinfachung", "5"}}, nullptr, nullptr, 0,
-         {{"Methode", 6}}, nullptr},
+        {"Methode5",
+         B::Beispiel500,
+         {{"Vereinfachung", "5"}},
+         nullptr,
+         nullptr,
+         0,
+         {{"Methode", 6}},
+         nullptr},
     };
     return faelle;
 }

@@ -42,8 +42,7 @@ constexpr const char* kProfilwahl = "Profildatei wählen";
 
 } // namespace
 
-CDatenblatt::CDatenblatt(const DatenblattWerte& werte, std::string entwurfsordner,
-                         QWidget* eltern)
+CDatenblatt::CDatenblatt(const DatenblattWerte& werte, std::string entwurfsordner, QWidget* eltern)
     : QDialog(eltern), m_Werte(werte), m_Entwurfsordner(std::move(entwurfsordner)) {
     Baue();
     m_Felder.Fuelle(m_Werte, TauscheDatenblatt);
@@ -86,8 +85,7 @@ void CDatenblatt::Baue() {
     aufbau.Text("Einbauwinkel (r/R):", 183, 100);
     aufbau.Text("Flügelbreite (r/R):", 183, 113);
     m_Felder.Fuege(kFeldEinbauwinkelLin, aufbau.Eingabe(kFeldEinbauwinkelLin, 250, 98, 40, 12));
-    m_Felder.Fuege(kFeldFluegelbreiteLin,
-                   aufbau.Eingabe(kFeldFluegelbreiteLin, 250, 111, 40, 12));
+    m_Felder.Fuege(kFeldFluegelbreiteLin, aufbau.Eingabe(kFeldFluegelbreiteLin, 250, 111, 40, 12));
 }
 
 void CDatenblatt::ZeigeMethode(int vereinfachung) {
@@ -103,8 +101,7 @@ void CDatenblatt::WaehleProfil() {
         return;
     }
     QLineEdit* name = Feld(kFeldProfilDatei);
-    name->setText(
-        QString::fromStdString(ProfilnameFuerPfad(pfad.toStdString(), m_Entwurfsordner)));
+    name->setText(QString::fromStdString(ProfilnameFuerPfad(pfad.toStdString(), m_Entwurfsordner)));
     name->setFocus(Qt::OtherFocusReason);
 }
 

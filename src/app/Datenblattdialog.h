@@ -14,6 +14,7 @@
 class QButtonGroup;
 
 class CDatenblatt : public QDialog {
+    Q_OBJECT
 public:
     // entwurfsordner: the folder that a chosen profile file's name is made relative to.
     CDatenblatt(const DatenblattWerte& werte, std::string entwurfsordner,

@@ -70,8 +70,7 @@ QLineEdit* CDialogaufbau::Eingabe(int id, int x, int y, int breite, int hoehe) {
     return element;
 }
 
-QPushButton* CDialogaufbau::Knopf(int id, const char* text, int x, int y, int breite,
-                                  int hoehe) {
+QPushButton* CDialogaufbau::Knopf(int id, const char* text, int x, int y, int breite, int hoehe) {
     auto* element = new QPushButton(Q(text), &m_Dialog);
     Benenne(*element, id);
     Setze(*element, x, y, breite, hoehe);

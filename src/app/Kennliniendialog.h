@@ -11,6 +11,7 @@
 class QCheckBox;
 
 class CKennlneDlg : public QDialog {
+    Q_OBJECT
 public:
     explicit CKennlneDlg(const KennlinienWerte& werte, QWidget* eltern = nullptr);
 

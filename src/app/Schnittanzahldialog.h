@@ -8,6 +8,7 @@
 #include <QDialog>
 
 class CSchnittDlg : public QDialog {
+    Q_OBJECT
 public:
     explicit CSchnittDlg(const SchnittAnzahlWerte& werte, QWidget* eltern = nullptr);
 

@@ -11,6 +11,7 @@
 class QCheckBox;
 
 class CFluegelElement : public QDialog {
+    Q_OBJECT
 public:
     explicit CFluegelElement(const SchnittWerte& werte, QWidget* eltern = nullptr);
 

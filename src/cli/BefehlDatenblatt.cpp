@@ -138,8 +138,8 @@ int BefehlDatenblatt(const std::vector<std::string>& args, CliLauf& lauf) {
     }
     bool gespeichert = false;
     if (std::optional<Feldfehler> f = BestaetigeDatenblatt(dokument, *eingaben, gespeichert)) {
-        lauf.fehler += DatenblattFeldName(f->m_Feld) + " \"" + f->m_Text + "\": " + f->m_Meldung +
-                       "\n";
+        lauf.fehler +=
+            DatenblattFeldName(f->m_Feld) + " \"" + f->m_Text + "\": " + f->m_Meldung + "\n";
         return kUnbrauchbar;
     }
     // A broken rule's message has gone to stderr like every message box.

@@ -30,8 +30,7 @@ struct Befehl {
 constexpr Befehl kBefehle[] = {
     {"neu", BefehlNeu},           {"entwurf", BefehlEntwurf},     {"profil", BefehlProfil},
     {"element", BefehlElement},   {"zeichne", BefehlZeichne},     {"grossdruck", BefehlGrossdruck},
-    {"komplett", BefehlKomplett}, {"kennlinie", BefehlKennlinie},
-    {"datenblatt", BefehlDatenblatt},
+    {"komplett", BefehlKomplett}, {"kennlinie", BefehlKennlinie}, {"datenblatt", BefehlDatenblatt},
 };
 
 } // namespace

@@ -116,8 +116,8 @@ const RegelFall kRegelFaelle[] = {
      8},
     // A hub of the rotor's whole diameter leaves no blade, unlike the other bounds of 1.
     {"NabeEinsVerweigert", [](DatenblattWerte& w) { w.m_Nabe = 1; }, 6},
-    {"NabeKnappUnterEinsGeht",
-     [](DatenblattWerte& w) { w.m_Nabe = std::nextafter(1.0f, 0.0f); }, 0},
+    {"NabeKnappUnterEinsGeht", [](DatenblattWerte& w) { w.m_Nabe = std::nextafter(1.0f, 0.0f); },
+     0},
     {"NabeKeineZahl", [](DatenblattWerte& w) { w.m_Nabe = std::nanf(""); }, 6},
     {"NabeAnderthalb", [](DatenblattWerte& w) { w.m_Nabe = 1.5f; }, 6},
     {"NabeNull", [](DatenblattWerte& w) { w.m_Nabe = 0; }, 6},
@@ -355,7 +355,8 @@ TEST(Datenblatt, EntwurfsordnerIstDerDerDateiOderDasArbeitsverzeichnis) {
 TEST(Datenblatt, GewaehlterProfilnameMussDieRegelnDesFeldesErfuellen) {
     // A chosen file goes into the field like a typed name: over 30 characters it is refused.
     Feldtexte texte = FuelleFelder(Gueltig(), TauscheDatenblatt);
-    texte[kFeldProfilDatei] = ProfilnameFuerPfad("/daten/windkraft/profile/naca2415.pro", "/home/e/wind");
+    texte[kFeldProfilDatei] =
+        ProfilnameFuerPfad("/daten/windkraft/profile/naca2415.pro", "/home/e/wind");
     DatenblattWerte w = Gueltig();
     auto fehler = LiesFelder(texte, w, TauscheDatenblatt);
     ASSERT_TRUE(fehler);
