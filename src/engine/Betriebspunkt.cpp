@@ -18,17 +18,17 @@ namespace {
 // The search over Gleichgewicht: every evaluation asks the laws and sets the flags, also the
 // one after going back to an angle already tried.
 struct Bilanz {
-    using Bewertung = double;
     CBerechneRad& rad;
     double phi0;
     double r;
 
-    double Bei(double phi) { return rad.Gleichgewicht(phi, phi0, r); }
-    double Zurueck(double phi, double /*phiAlt*/, double /*alt*/) { return Bei(phi); }
-    static double Rest(double g) { return g; }
-    bool Ausserhalb(double /*g*/) const {
+    double Beginne(double phi) { return rad.Gleichgewicht(phi, phi0, r); }
+    bool Ausserhalb() const {
         return rad.m_AuftriebAusserhalb != 0 || rad.m_WiderstandAusserhalb != 0;
     }
+    double Versuche(double phi) { return rad.Gleichgewicht(phi, phi0, r); }
+    void Nimm() {}
+    double Zurueck(double phi, double /*phiAlt*/) { return rad.Gleichgewicht(phi, phi0, r); }
 };
 
 } // namespace
@@ -68,9 +68,8 @@ double CBerechneRad::Betriebswinkel(double phi0, double r) {
         return 0;
     }
     Bilanz bilanz{*this, phi0, r};
-    double g = 0;
     bool nichtKonvergiert = false;
-    double phi = em::Betriebswinkelsuche(phi0, bilanz, g, nichtKonvergiert);
+    double phi = em::Betriebswinkelsuche(phi0, bilanz, nichtKonvergiert);
     if (nichtKonvergiert) {
         m_NichtKonvergiert = 1;
     }

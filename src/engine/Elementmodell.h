@@ -88,32 +88,34 @@ inline double Rest(double c, double cL, double cD, double phi0, double phi, doub
 // ---------------------------------------------------------------------------------------
 // The stepping search for the operating angle, from phi0 with step kErsterSchritt; after a sign
 // change it goes back to the last angle before it and steps kVerfeinerung times finer, until the
-// residual lies within kRestband. The Werter gives the evaluations:
-//   Bewertung Bei(double phi)                    the residual's evaluation at phi;
-//   Bewertung Zurueck(double phi, double phiAlt, const Bewertung& alt)
-//                                                the evaluation at phi after going back, where
-//                                                alt is the one at phiAlt, the angle before;
-//   static double Rest(const Bewertung&)         its residual;
-//   bool Ausserhalb(const Bewertung&)            whether a lookup of it was out of range.
-// Returns the angle reached (0 when the first evaluation was out of range); letzte receives
-// the last evaluation. nichtKonvergiert becomes true when the search stopped at its bound
-// (CBerechneRad::kHoechsteSchritte steps, a step below CBerechneRad::kKleinsterSchritt) or at
-// a residual that is not finite.
-template <class Werter, class Bewertung>
-inline double Betriebswinkelsuche(double phi0, Werter& werter, Bewertung& letzte,
-                                  bool& nichtKonvergiert) {
+// residual lies within kRestband. The Werter evaluates the residual and keeps the evaluation
+// the search stands on:
+//   double Beginne(double phi0)            evaluates at phi0, which the search then stands on;
+//   bool Ausserhalb()                      whether a lookup of that first evaluation was out of
+//                                          range;
+//   double Versuche(double phi)            evaluates one step further, at phi;
+//   void Nimm()                            the search moves to the angle just tried;
+//   double Zurueck(double phi, double phiAlt)
+//                                          the search goes back to phi after a sign change,
+//                                          phiAlt being the angle it stands on, and evaluates
+//                                          there.
+// Each returns the residual of its evaluation. Returns the angle reached (0 when the first
+// evaluation was out of range); nichtKonvergiert becomes true when the search stopped at its
+// bound (CBerechneRad::kHoechsteSchritte steps, a step below CBerechneRad::kKleinsterSchritt)
+// or at a residual that is not finite.
+template <class Werter>
+inline double Betriebswinkelsuche(double phi0, Werter& werter, bool& nichtKonvergiert) {
     nichtKonvergiert = false;
     double phi = phi0;
     double delta = kErsterSchritt;
-    letzte = werter.Bei(phi);
-    if (werter.Ausserhalb(letzte)) {
+    double g = werter.Beginne(phi);
+    if (werter.Ausserhalb()) {
         return 0;
     }
     // Inside the loop an out-of-range lookup makes the residual 0, which ends the search at
     // that angle.
     int schritte = 0;
-    while (!(std::fabs(Werter::Rest(letzte)) <= kRestband)) {
-        const double g = Werter::Rest(letzte);
+    while (!(std::fabs(g) <= kRestband)) {
         // A residual without a zero in reach would step on, and one that jumps across zero
         // would refine its step for ever; NaN compares with nothing.
         if (!std::isfinite(g) || schritte == CBerechneRad::kHoechsteSchritte ||
@@ -124,14 +126,14 @@ inline double Betriebswinkelsuche(double phi0, Werter& werter, Bewertung& letzte
         ++schritte;
         const double phiAlt = phi;
         phi = g > 0 ? phi - delta : phi + delta;
-        Bewertung neu = werter.Bei(phi);
-        const double gneu = Werter::Rest(neu);
+        const double gneu = werter.Versuche(phi);
         if ((g < 0 && gneu > 0) || (g > 0 && gneu < 0)) {
             phi = g > 0 ? phi + delta : phi - delta;
-            letzte = werter.Zurueck(phi, phiAlt, letzte);
+            g = werter.Zurueck(phi, phiAlt);
             delta = delta * kVerfeinerung;
         } else {
-            letzte = neu;
+            werter.Nimm();
+            g = gneu;
         }
     }
     return phi;

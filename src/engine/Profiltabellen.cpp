@@ -70,7 +70,7 @@ void Geradenfit(int anzahl, const Punkt* punkte, double* achse, double* steigung
 
 Polarnachschlag Polarwert(double alpha, int anzahl, const Punkt* punkte, const double* achse,
                           const double* steigung) {
-    if (achse == nullptr || steigung == nullptr) {
+    if (punkte == nullptr || achse == nullptr || steigung == nullptr) {
         anzahl = 0;
     }
     const int k = Polarsegment(alpha, anzahl, punkte, [anzahl, punkte](double a) {

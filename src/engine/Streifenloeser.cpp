@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <limits>
 #include <typeinfo>
+#include <utility>
 
 namespace em = Elementmodell;
 
@@ -129,36 +130,38 @@ inline void CStreifenloeser::Werte(const Station& s, double phi, Auswertung& a) 
     a.m_Widerstand = m_Widerstand.Wert(alpha);
 }
 
-inline CStreifenloeser::Auswertung CStreifenloeser::Gleichgewicht(const Station& s, double phi) {
+inline double CStreifenloeser::Gleichgewicht(const Station& s, double phi, Auswertung& a) {
     ++m_Zaehler;
-    Auswertung a{};
     Werte(s, phi, a);
-    if (a.Ausserhalb()) {
-        a.m_G = 0;
-        return a;
-    }
-    a.m_G = em::Rest(s.m_Tiefe, a.m_Auftrieb.wert, a.m_Widerstand.wert, s.m_Phi0, phi, s.m_Q,
-                     em::H(a.m_S1, s.m_S2, s.m_T));
-    return a;
+    a.m_G = a.Ausserhalb() ? 0
+                           : em::Rest(s.m_Tiefe, a.m_Auftrieb.wert, a.m_Widerstand.wert, s.m_Phi0,
+                                      phi, s.m_Q, em::H(a.m_S1, s.m_S2, s.m_T));
+    return a.m_G;
 }
 
-// The search over one station. Going back after a sign change usually lands bit for bit on the
-// angle before the step, whose evaluation is then kept.
+// The search over one station, with two evaluations: the one the search stands on and the one
+// a step further. Going back after a sign change usually lands bit for bit on the angle the
+// search stands on, whose evaluation is then kept.
 class CStreifenloeser::Werter {
 public:
-    using Bewertung = Auswertung;
     Werter(CStreifenloeser& loeser, const Station& s) : m_Loeser(loeser), m_S(s) {}
 
-    Auswertung Bei(double phi) { return m_Loeser.Gleichgewicht(m_S, phi); }
-    Auswertung Zurueck(double phi, double phiAlt, const Auswertung& alt) {
-        return Bitgleich(phi, phiAlt) ? alt : Bei(phi);
+    double Beginne(double phi) { return m_Loeser.Gleichgewicht(m_S, phi, *m_Stand); }
+    bool Ausserhalb() const { return m_Stand->Ausserhalb(); }
+    double Versuche(double phi) { return m_Loeser.Gleichgewicht(m_S, phi, *m_Schritt); }
+    void Nimm() { std::swap(m_Stand, m_Schritt); }
+    double Zurueck(double phi, double phiAlt) {
+        return Bitgleich(phi, phiAlt) ? m_Stand->m_G : m_Loeser.Gleichgewicht(m_S, phi, *m_Stand);
     }
-    static double Rest(const Auswertung& a) { return a.m_G; }
-    static bool Ausserhalb(const Auswertung& a) { return a.Ausserhalb(); }
+    // The evaluation at the angle the search ended on.
+    Auswertung& Stand() { return *m_Stand; }
 
 private:
     CStreifenloeser& m_Loeser;
     const Station& m_S;
+    Auswertung m_A[2];
+    Auswertung* m_Stand = &m_A[0];
+    Auswertung* m_Schritt = &m_A[1];
 };
 
 Streifenergebnis CStreifenloeser::UeberDieOperationen(double lambda, double r, double b) {
@@ -181,7 +184,10 @@ void CStreifenloeser::Hinterlasse(const Streifenergebnis& e) {
     m_Rad.m_Auswertungen += e.m_Auswertungen;
 }
 
-Streifenergebnis CStreifenloeser::Streifen(double lambda, double r, double b) {
+// Flattened: the evaluations of the search, the segment search and the formulas are inlined
+// into this one function, which keeps a curve within its instruction budget (GCC leaves the
+// evaluation out of line otherwise, at about a tenth more instructions per curve).
+[[gnu::flatten]] Streifenergebnis CStreifenloeser::Streifen(double lambda, double r, double b) {
     if (!m_EigeneGesetze) {
         return UeberDieOperationen(lambda, r, b);
     }
@@ -216,9 +222,9 @@ Streifenergebnis CStreifenloeser::Streifen(double lambda, double r, double b) {
     m_Zaehler = 0;
 
     Werter werter(*this, s);
-    Auswertung a{};
     bool nichtKonvergiert = false;
-    const double phi = em::Betriebswinkelsuche(s.m_Phi0, werter, a, nichtKonvergiert);
+    const double phi = em::Betriebswinkelsuche(s.m_Phi0, werter, nichtKonvergiert);
+    Auswertung& a = werter.Stand();
 
     // The end of Auftriebsanteil and Widerstandsanteil: the flags the search's last evaluation
     // left, and the point is not computable when one is set or the search hit its bound.

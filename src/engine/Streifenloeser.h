@@ -108,7 +108,7 @@ private:
     class Werter;
 
     void Werte(const Station& s, double phi, Auswertung& a) const;
-    Auswertung Gleichgewicht(const Station& s, double phi);
+    double Gleichgewicht(const Station& s, double phi, Auswertung& a);
     Streifenergebnis UeberDieOperationen(double lambda, double r, double b);
     void Hinterlasse(const Streifenergebnis& e);
 
