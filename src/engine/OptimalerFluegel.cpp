@@ -12,6 +12,14 @@
 using Elementmodell::kAchtPi;
 using Elementmodell::OptimalerAnstroemwinkel;
 
+namespace {
+
+// The design-point element takes 8 pi as 25.133, not to the digits used elsewhere. Taken as
+// given.
+constexpr double kAchtPiElement = 25.133;
+
+} // namespace
+
 double CBerechneRad::Einbauwinkel(double r) {
     // Set the blade so that the design angle of attack is met at the optimal inflow angle.
     double phi = OptimalerAnstroemwinkel(r / m_Radius, m_Daten->m_Schnellaufzahl);
@@ -54,9 +62,8 @@ CBerechneRad::Blattelement CBerechneRad::Element(double r) {
     e.phi = (theta + d.m_Anstellwinkel) * kPi / 180;
     double c = Fluegeltiefe(r, 0);
     double s = c * d.m_Auftriebsbeiwert * d.m_AnzahlFluegel / r;
-    // The constant here is 25.133, not 8 pi to the digits used elsewhere.
-    e.a1 = 1 / ((s / 25.133) * std::cos(e.phi) / (std::sin(e.phi) * std::sin(e.phi)) + 1);
-    e.a2 = 1 / (1 - s / (std::cos(e.phi) * 25.133));
+    e.a1 = 1 / ((s / kAchtPiElement) * std::cos(e.phi) / (std::sin(e.phi) * std::sin(e.phi)) + 1);
+    e.a2 = 1 / (1 - s / (std::cos(e.phi) * kAchtPiElement));
     e.schnelllauf = (m_Radius / r) * e.a1 / (std::tan(e.phi) * e.a2);
     return e;
 }
