@@ -32,10 +32,10 @@ struct Polarnachschlag {
 // The segment rule of every polar lookup, however its caller finds the point: the segment of
 // angle alpha (degrees), or 0 when alpha lies outside [angle of point 1, angle of point anzahl]
 // (both ends inside), is NaN, or there is no polar (anzahl 0; punkte is only read when
-// anzahl > 0). ersterPunktAb(alpha) gives the first j in
-// 2..anzahl with alpha at or below the angle of point j, or anzahl + 1 when there is none (the
-// angles need not ascend). An angle equal to a point's angle belongs to the segment that ends
-// there; one past every point (only angles that do not ascend allow it) to the last segment.
+// anzahl > 0). ersterPunktAb(alpha) gives the first j in 2..anzahl with alpha at or below the
+// angle of point j, or anzahl + 1 when there is none (the angles need not ascend). An angle
+// equal to a point's angle belongs to the segment that ends there; one past every point (only
+// angles that do not ascend allow it) to the last segment.
 template <class ErsterPunktAb>
 inline int Polarsegment(double alpha, int anzahl, const Punkt* punkte,
                         ErsterPunktAb ersterPunktAb) {
