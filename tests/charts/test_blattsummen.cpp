@@ -78,7 +78,8 @@ private:
 };
 
 // A blade whose chord law looks the lift polar up and leaves its flag (cleared: the angle
-// stays inside the polar), as no blade of the program does: the fast sums must replay it.
+// stays inside the polar), as no blade of the program does: the fast sums must give the plain
+// sums' results for it all the same.
 class CSehneMitAuftrieb : public CBerechneRad {
 public:
     using CBerechneRad::CBerechneRad;

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -291,6 +293,55 @@ TEST_F(CliTest, ElementRechnetEinenStreifen) {
     EXPECT_EQ(e.aus.find("null"), std::string::npos);
     // phi0 = atan(1 / (0.7 * 6)) in degrees (with the program's pi) = 13.392...
     EXPECT_NE(e.aus.find("\"phi0\": 13.39"), std::string::npos) << e.aus;
+}
+
+// The number after "schluessel": in a JSON text (17 significant digits: the double itself).
+double JsonZahl(const std::string& json, const std::string& schluessel) {
+    auto p = json.find("\"" + schluessel + "\": ");
+    EXPECT_NE(p, std::string::npos) << schluessel;
+    return p == std::string::npos ? 0
+                                  : std::strtod(json.c_str() + p + schluessel.size() + 4, nullptr);
+}
+
+// element computes one strip of the curve sums, strip width included: on a design with a hub
+// (d = 0.2, where the width (1 - d)·(1 - d)/50·R differs from a plain fiftieth of the blade by
+// the factor 1 - d), z·Σ λ·x·(L·sin φ1 - D·cos φ2) over the strips that element reports, from
+// the hub to the tip in steps of (1 - d)/50, is the Cp of the curve at its first point. The
+// sum is the chart's, in its order, so only the products' rounding may differ.
+TEST_F(CliTest, ElementIstEinStreifenDerKennliniensumme) {
+    auto bytes = Entwurf500();
+    const double nabe = 0.2;
+    Setze(bytes, 88, nabe);
+    SchreibeDatei("nabe.rvk", bytes);
+    auto csv = Cli({"kennlinie", "nabe.rvk", "--art", "cp", "--format", "csv"});
+    ASSERT_EQ(csv.status, kErfolg) << csv.fehler;
+    char* ende = nullptr;
+    const double lambda = std::strtod(csv.aus.c_str(), &ende);
+    ASSERT_EQ(*ende, ',');
+    const double cp = std::strtod(ende + 1, nullptr);
+    ASSERT_GT(cp, 0);
+
+    const double pi = 3.14159265;
+    const double delta = (1 - nabe) / 50;
+    double summe = 0;
+    int stationen = 0;
+    for (double x = nabe; x <= 1 && stationen < 60; x += delta, ++stationen) {
+        char lambdaText[32];
+        char xText[32];
+        std::snprintf(lambdaText, sizeof lambdaText, "%.17g", lambda);
+        std::snprintf(xText, sizeof xText, "%.17g", x);
+        auto e = Cli({"element", "nabe.rvk", "--lambda", lambdaText, "--x", xText});
+        ASSERT_EQ(e.status, kErfolg) << e.fehler;
+        ASSERT_NE(e.aus.find("\"auftrieb_ausserhalb\": false"), std::string::npos) << e.aus;
+        const double A = JsonZahl(e.aus, "auftriebsanteil") *
+                         std::sin(JsonZahl(e.aus, "phi_auftrieb") * pi / 180);
+        const double B = JsonZahl(e.aus, "widerstandsanteil") *
+                         std::cos(JsonZahl(e.aus, "phi_widerstand") * pi / 180);
+        summe += lambda * x * (A - B);
+    }
+    // 51 stations, or 50 where the repeated addition carries the last one past the tip.
+    EXPECT_GE(stationen, 50);
+    EXPECT_NEAR(3 * summe, cp, 1e-12 * cp);
 }
 
 TEST_F(CliTest, ElementOhnePolareOderMitFalschenWertenWirdAbgelehnt) {

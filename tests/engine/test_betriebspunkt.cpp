@@ -119,8 +119,9 @@ private:
     std::string m_Pfad;
 };
 
-// The blade laws the tests put the solver on. The laws with a lookup mimic method 5, which
-// takes its chord from the lift polar and so changes a flag behind the solver's back.
+// The blade laws the tests put the solver on. The laws with a lookup change the flags behind
+// the solver's back, as no blade of the program does: the fast solver computes such an engine
+// through the plain operations, with the same results.
 enum class Gesetz {
     Optimal,
     Fest,                    // constant twist m_Twist and chord m_Tiefe
@@ -644,10 +645,11 @@ TEST(Streifenloeser, PolarsucheFindetDasSegmentDerLinearenSuche) {
         }
         for (double alpha : winkel) {
             std::int32_t ausLinear = -1;
-            std::int32_t ausSuche = -1;
             double linear =
                 Polarwert(alpha, n, punkte.data(), achse.data(), steigung.data(), ausLinear);
-            double gesucht = suche.Wert(alpha, ausSuche);
+            Polarnachschlag nachschlag = suche.Wert(alpha);
+            double gesucht = nachschlag.wert;
+            std::int32_t ausSuche = nachschlag.ausserhalb ? 1 : 0;
             EXPECT_TRUE(Bitgleich(gesucht, linear)) << alpha << ": " << gesucht << " " << linear;
             EXPECT_EQ(ausSuche, ausLinear) << alpha;
         }
@@ -661,7 +663,9 @@ struct Entwurf {
     const char* datei; // example design; nullptr: the test record on the test profile
     std::function<void(RadDaten&)> aendere;
     int massstabsart;
-    Gesetz gesetz; // the law of the test engine; the record's m_Methode when Methode is set
+    // The law of the test engine, or Optimal: the program's own blade of the record's
+    // m_Methode, which the fast solver computes in its own way.
+    Gesetz gesetz;
 };
 
 void Nichts(RadDaten& /*d*/) {}
@@ -729,7 +733,7 @@ TEST_P(Streifenvergleich, SchnellGleichSchlicht) {
     }
     entwurf.aendere(bank.Daten());
     std::unique_ptr<CBerechneRad> rad;
-    if (bank.Daten().m_Methode == 1) {
+    if (entwurf.gesetz != Gesetz::Optimal) {
         auto pruefrad = bank.Baue(entwurf.massstabsart);
         pruefrad->m_Gesetz = entwurf.gesetz;
         pruefrad->m_Twist = 20;
