@@ -7,13 +7,47 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <clocale>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 namespace testhilfen {
+
+// The process locale for one scope, restored however the test ends. Gesetzt() tells whether the
+// machine has it; a test that needs it skips without it:
+//     Gebietsschema deutsch(kDeutsch);
+//     if (!deutsch.Gesetzt()) GTEST_SKIP() << kDeutsch << " ist nicht installiert";
+class Gebietsschema {
+public:
+    explicit Gebietsschema(const char* name) {
+        const char* vorher = std::setlocale(LC_ALL, nullptr);
+        m_Vorher = vorher != nullptr ? vorher : "C";
+        m_Gesetzt = std::setlocale(LC_ALL, name) != nullptr;
+    }
+    ~Gebietsschema() { std::setlocale(LC_ALL, m_Vorher.c_str()); }
+    Gebietsschema(const Gebietsschema&) = delete;
+    Gebietsschema& operator=(const Gebietsschema&) = delete;
+    bool Gesetzt() const { return m_Gesetzt; }
+
+private:
+    std::string m_Vorher;
+    bool m_Gesetzt = false;
+};
+
+// The German locale, whose decimal separator is a comma.
+inline constexpr const char* kDeutsch = "de_DE.UTF-8";
+
+// Equal to soll within a relative tolerance: for values that come out of a long computation,
+// where the last bits depend on the order of the operations.
+inline void ErwarteNahe(double ist, double soll, double relativ = 1e-9) {
+    EXPECT_NEAR(ist, soll, std::abs(soll) * relativ) << "soll " << soll;
+}
 
 // The working directory for one scope: a design names its profile relative to it, and the
 // engine reads the profile only while it is being built.

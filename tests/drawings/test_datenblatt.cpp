@@ -4,6 +4,7 @@
 // the record bytes and the published sizing, chord, Reynolds-number, power-coefficient and
 // transform formulas. Page positions are the published ones or computed the same way.
 
+#include "Testhilfen.h"
 #include "doc/RadDaten.h"
 #include "doc/RuvekDoc.h"
 #include "engine/BerechneRad.h"
@@ -114,22 +115,13 @@ protected:
     fs::path m_Vorher;
 };
 
-// Sets LC_ALL for one test: the page's numbers must not follow the user's locale.
-class Gebietsschema {
-public:
-    explicit Gebietsschema(const char* name) : m_Alt(std::setlocale(LC_ALL, nullptr)) {
-        std::setlocale(LC_ALL, name);
-    }
-    ~Gebietsschema() { std::setlocale(LC_ALL, m_Alt.c_str()); }
-    Gebietsschema(const Gebietsschema&) = delete;
-    Gebietsschema& operator=(const Gebietsschema&) = delete;
-
-private:
-    std::string m_Alt;
-};
 
 TEST_F(Datenblatt, BildschirmseiteMitAllenTextenUndPositionen) {
-    Gebietsschema deutsch("de_DE.UTF-8");
+    // The page's numbers must not follow the user's locale.
+    testhilfen::Gebietsschema deutsch(testhilfen::kDeutsch);
+    if (!deutsch.Gesetzt()) {
+        GTEST_SKIP() << testhilfen::kDeutsch << " ist nicht installiert";
+    }
     CAufzeichnungsDC dc = CAufzeichnungsDC::Bildschirm();
     auto rad = Baue(dc);
     ASSERT_TRUE(rad && rad->IstGueltig());

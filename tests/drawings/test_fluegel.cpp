@@ -8,6 +8,7 @@
 // coordinates are compared exactly: the nearest integer boundary of any truncated value lies
 // 6e-7 units away, far beyond the rounding of the double arithmetic.
 
+#include "Testhilfen.h"
 #include "doc/RadDaten.h"
 #include "doc/RuvekDoc.h"
 #include "engine/Abschneiden.h"
@@ -318,11 +319,14 @@ INSTANTIATE_TEST_SUITE_P(Seiten, FluegelSeite,
 TEST_F(FluegelTest,
        MarkenBeschriftungenUndSehnenAufDenSchnittradienAuchUnterDeutschemGebietsschema) {
     // The labels are program values: a decimal comma would be a fault.
-    const std::string vorher = std::setlocale(LC_ALL, nullptr);
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
     CAufzeichnungsDC dc = CAufzeichnungsDC::Bildschirm();
-    Zeichne(dc);
-    std::setlocale(LC_ALL, vorher.c_str());
+    {
+        testhilfen::Gebietsschema deutsch(testhilfen::kDeutsch);
+        if (!deutsch.Gesetzt()) {
+            GTEST_SKIP() << testhilfen::kDeutsch << " ist nicht installiert";
+        }
+        Zeichne(dc);
+    }
 
     const auto zuege = Linienzuege(dc);
     // r/R = 0.2, 0.4, 0.6, 0.8, 1.0: y = -375 - trunc(r).

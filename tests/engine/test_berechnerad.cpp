@@ -32,13 +32,16 @@
 
 namespace {
 
+using testhilfen::Gebietsschema;
+using testhilfen::kDeutsch;
+
 namespace fs = std::filesystem;
 using testhilfen::SetzeProfilname;
 
 constexpr double kRelativ = 1e-9;
 
 void ErwarteNahe(double ist, double soll, double relativ = kRelativ) {
-    EXPECT_NEAR(ist, soll, std::abs(soll) * relativ) << "soll " << soll;
+    testhilfen::ErwarteNahe(ist, soll, relativ);
 }
 
 // A five-point profile with (or without) three-point polars, written once per test run.
@@ -397,24 +400,9 @@ TEST(Konstruktion, Methode5MitPolareBleibt) {
     EXPECT_TRUE(bank.meldungen.Texte().empty());
 }
 
-// Restores the process locale however the test ends.
-class LocaleBereich {
-public:
-    explicit LocaleBereich(const char* name) : m_Vorher(std::setlocale(LC_ALL, nullptr)) {
-        m_Gesetzt = std::setlocale(LC_ALL, name) != nullptr;
-    }
-    ~LocaleBereich() { std::setlocale(LC_ALL, m_Vorher.c_str()); }
-    LocaleBereich(const LocaleBereich&) = delete;
-    LocaleBereich& operator=(const LocaleBereich&) = delete;
-    bool Gesetzt() const { return m_Gesetzt; }
-
-private:
-    std::string m_Vorher;
-    bool m_Gesetzt = false;
-};
 
 TEST(Konstruktion, DatumEnglischAuchUnterDeutschemLocale) {
-    LocaleBereich deutsch("de_DE.UTF-8");
+    Gebietsschema deutsch(kDeutsch);
     if (!deutsch.Gesetzt()) {
         GTEST_SKIP() << "de_DE.UTF-8 ist nicht installiert";
     }

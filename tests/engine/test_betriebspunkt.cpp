@@ -272,17 +272,16 @@ TEST(Betriebspunkt, AuslegungspunktWirdGetroffen) {
 
 // The profile file must read the same under a German locale (decimal commas in printf).
 TEST(Betriebspunkt, AuslegungspunktUnterDeutscherLocale) {
-    std::string vorher = std::setlocale(LC_ALL, nullptr);
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-        GTEST_SKIP() << "de_DE.UTF-8 ist nicht installiert";
-    }
     double phi = 0;
     {
+        testhilfen::Gebietsschema deutsch(testhilfen::kDeutsch);
+        if (!deutsch.Gesetzt()) {
+            GTEST_SKIP() << testhilfen::kDeutsch << " ist nicht installiert";
+        }
         Werkbank bank;
         auto rad = bank.Baue();
         phi = rad->Betriebswinkel(Anstroemwinkel(0.5, 6), 0.5 * rad->m_Radius);
     }
-    std::setlocale(LC_ALL, vorher.c_str());
     EXPECT_NEAR(phi, 12.35141573, 0.1);
 }
 

@@ -43,7 +43,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kUnendlich = std::numeric_limits<double>::infinity();
 
 void ErwarteNahe(double ist, double soll, double relativ = kRelativ) {
-    EXPECT_NEAR(ist, soll, std::abs(soll) * relativ) << "soll " << soll;
+    testhilfen::ErwarteNahe(ist, soll, relativ);
 }
 
 // Test profiles with known polars, and copies of the example profiles, in a short temporary

@@ -1,3 +1,5 @@
+#include "Testhilfen.h"
+
 #include "platform/Text.h"
 
 #include <gtest/gtest.h>
@@ -7,25 +9,10 @@
 
 namespace {
 
-// Runs a test body under the German locale (comma as decimal separator) when the machine has it.
-class DeutscheLocale {
-public:
-    DeutscheLocale() {
-        const char* vorher = std::setlocale(LC_ALL, nullptr);
-        m_Vorher = vorher ? vorher : "C";
-        m_Aktiv = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-    }
-    ~DeutscheLocale() { std::setlocale(LC_ALL, m_Vorher.c_str()); }
-    bool Aktiv() const { return m_Aktiv; }
-
-private:
-    std::string m_Vorher;
-    bool m_Aktiv = false;
-};
 
 TEST(Zahlentext, FormatUndParseBleibenImCLocaleAuchUnterDeutscherLocale) {
-    DeutscheLocale de;
-    if (!de.Aktiv()) {
+    testhilfen::Gebietsschema de(testhilfen::kDeutsch);
+    if (!de.Gesetzt()) {
         GTEST_SKIP() << "de_DE.UTF-8 not installed";
     }
     // A locale-dependent printf would write "   2,50" here and strtod would stop at the '.'.
@@ -38,8 +25,8 @@ TEST(Zahlentext, FormatUndParseBleibenImCLocaleAuchUnterDeutscherLocale) {
 }
 
 TEST(Zahlentext, DatumHatEnglischeMonatsnamenAuchUnterDeutscherLocale) {
-    DeutscheLocale de;
-    if (!de.Aktiv()) {
+    testhilfen::Gebietsschema de(testhilfen::kDeutsch);
+    if (!de.Gesetzt()) {
         GTEST_SKIP() << "de_DE.UTF-8 not installed";
     }
     std::tm t{};
