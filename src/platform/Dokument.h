@@ -3,7 +3,7 @@
 // Documents and archives: the state a document window needs (path, title, modified flag) and
 // the new/open/save drivers with German file-error messages. Saving writes a temporary file
 // beside the target and renames it over the old one, so a failed save never destroys the
-// file on disk.
+// file on disk. Only regular files are read and replaced (platform/Dateizugriff.h).
 
 #include <cstddef>
 #include <cstdint>
@@ -91,6 +91,10 @@ public:
 
     // Called with the path of every file that becomes a document's file (recent-file list).
     static void SetzeZuletztHandler(std::function<void(const std::string&)> handler);
+
+    // For tests and fuzzing only: saves skip flushing the file and its folder to the disk,
+    // which otherwise takes most of their time. A real save always flushes.
+    static void SetzeSpeichernOhneSync(bool ohneSync);
 
 private:
     void GibNeuenTitel();
