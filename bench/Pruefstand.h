@@ -26,9 +26,8 @@ struct Pruefstand {
         std::filesystem::path vorher = std::filesystem::current_path();
         std::filesystem::current_path(RUVEK_BEISPIELE);
         if (dokument.DateiOeffnen("windrad500.rvk")) {
-            rad = std::make_unique<CBerechneRad>(&dokument, &bildschirm, &speicher, 0, 1,
-                                                 kurven.Kurve(1), kurven.Kurve(2), kurven.Kurve(3),
-                                                 kurven.Kurve(4), kurven.Kurve(5));
+            rad = std::make_unique<CBerechneRad>(
+                Radumgebung{&dokument, &bildschirm, &speicher, &kurven, nullptr, 0, 1});
         }
         std::filesystem::current_path(vorher);
     }

@@ -78,20 +78,18 @@ void EngineAusDemCache(benchmark::State& state) {
     std::memcpy(d.m_ProfilDatei, pfad.data(), std::min(pfad.size(), sizeof d.m_ProfilDatei - 1));
 
     ProfilSpeicher speicher;
-    std::array<Kurvenpuffer, 5> kurven{};
+    Kurvenhalter kurven;
     CAufzeichnungsDC dc = CAufzeichnungsDC::Bildschirm();
     {
         // Fills the cache and checks that the profile and the design are what is meant.
-        CBerechneRad rad(&dokument, &dc, &speicher, 0, 1, kurven[0].data(), kurven[1].data(),
-                         kurven[2].data(), kurven[3].data(), kurven[4].data());
+        CBerechneRad rad({&dokument, &dc, &speicher, &kurven, nullptr, 0, 1});
         if (rad.IstGueltig() == 0 || rad.m_AnzahlKontur1 != 60 || rad.m_AnzahlAuftrieb != 31 ||
             !meldungen.Texte().empty()) {
             state.SkipWithError("Profil oder Entwurf unbrauchbar");
         }
     }
     for (auto _ : state) {
-        CBerechneRad rad(&dokument, &dc, &speicher, 0, 1, kurven[0].data(), kurven[1].data(),
-                         kurven[2].data(), kurven[3].data(), kurven[4].data());
+        CBerechneRad rad({&dokument, &dc, &speicher, &kurven, nullptr, 0, 1});
         benchmark::DoNotOptimize(rad.m_Leistungsbeiwert);
     }
     fs::remove_all(verzeichnis);

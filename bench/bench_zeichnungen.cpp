@@ -1,14 +1,17 @@
-// Each display drawn on the recording surface, as a paint draws it (engine built, drawing run,
-// engine destroyed), and the complete print of the 500 W example into a PDF.
+// Each display drawn on the recording surface as a document window paints it (a chart's curves
+// computed before the paint, then the engine built, the drawing run, the engine destroyed), and
+// the complete print of the 500 W example into a PDF.
 
 #include "doc/RuvekDoc.h"
 #include "drawings/Anzeige.h"
 #include "drawings/Komplettdruck.h"
 #include "engine/Kurvenpunkt.h"
 #include "engine/ProfilSpeicher.h"
+#include "engine/Programmlauf.h"
 #include "platform/AufzeichnungsDC.h"
 #include "platform/SkriptMeldungen.h"
 #include "platform/qt/Seitenausgabe.h"
+#include "view/Ansichtslogik.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,9 +31,14 @@ struct Beispiel {
     }
     CSkriptMeldungen m_Meldungen;
     CRuvekDoc m_Dokument;
-    ProfilSpeicher m_Speicher;
-    Kurvenhalter m_Kurven;
+    Programmlauf m_Lauf;
+    CAnsichtslogik m_Ansicht{m_Dokument, m_Lauf};
     bool m_Gut = false;
+
+    void Zeige(int anzeige, int massstabsart) {
+        m_Ansicht.m_Anzeige = anzeige;
+        m_Ansicht.m_Massstabsart = massstabsart;
+    }
 };
 
 void Anzeige(benchmark::State& state) {
@@ -47,8 +55,11 @@ void Anzeige(benchmark::State& state) {
         // Every chart command recomputes its curves (the interval dialog sets the flag).
         b.m_Dokument.m_Daten.m_NeuBerechnen = 1;
         auto dc = CAufzeichnungsDC::Bildschirm();
-        MaleAnzeige(b.m_Dokument, dc, b.m_Speicher, b.m_Kurven, anzeige, 0,
-                    MassstabsartFuer(anzeige));
+        b.Zeige(anzeige, MassstabsartFuer(anzeige));
+        if (b.m_Ansicht.BrauchtVorbereitung()) {
+            b.m_Ansicht.BereiteVor(Geraet{});
+        }
+        b.m_Ansicht.Male(dc);
         aufrufe = dc.Aufrufe().size();
         benchmark::DoNotOptimize(aufrufe);
     }
@@ -87,10 +98,8 @@ void KomplettdruckPdf(benchmark::State& state) {
             if (s.m_Anzeige == kAnzeigeSchnitt) {
                 b.m_Dokument.m_Daten.m_SchnittPosition = s.m_SchnittPosition;
             }
-            pdf.Seite([&](CDC& dc) {
-                MaleAnzeige(b.m_Dokument, dc, b.m_Speicher, b.m_Kurven, s.m_Anzeige, 0,
-                            s.m_Massstabsart);
-            });
+            b.Zeige(s.m_Anzeige, s.m_Massstabsart);
+            pdf.Seite([&](CDC& dc) { b.m_Ansicht.Male(dc); });
         }
         if (!pdf.Beende()) {
             state.SkipWithError("PDF nicht geschrieben");

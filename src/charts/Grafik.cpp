@@ -7,15 +7,14 @@
 #include "doc/RadDaten.h"
 #include "engine/Abschneiden.h"
 #include "engine/BerechneRad.h"
+#include "engine/Fluegelmethode.h"
+#include "engine/Seite.h"
 #include "platform/CDC.h"
 #include "platform/Meldung.h"
 #include "platform/Text.h"
 
 #include <cmath>
 #include <cstring>
-
-std::int32_t CGrafik::s_Kopfabstand = 0;
-bool CGrafik::s_LaufAktiv = false;
 
 namespace {
 
@@ -31,20 +30,8 @@ std::optional<int> Plus(std::optional<int> a, std::int64_t b) {
     return static_cast<int>(s);
 }
 
-// A fraction of a page measure, truncated toward zero (refused only for absurd measures).
-std::optional<int> Anteil(double anteil, std::int32_t mass) {
-    return Abgeschnitten(anteil * mass);
-}
-
-CFont Schrift(int hoehe) {
-    CFont f;
-    f.CreateFont(hoehe, 0, 0, 0, FW_NORMAL, false, false, false, ANSI_CHARSET,
-                 FF_MODERN | DEFAULT_PITCH, "LinePrinter");
-    return f;
-}
-
 TEXTMETRIC Waehle(CDC& dc, int hoehe) {
-    dc.SelectObject(Schrift(hoehe));
+    dc.SelectObject(Zeilendruckerschrift(hoehe));
     TEXTMETRIC tm;
     dc.GetTextMetrics(&tm);
     return tm;
@@ -101,7 +88,7 @@ CGrafik::CGrafik(std::int32_t rechts, std::int32_t unten, std::int32_t links, st
     m_AchseX = "Schnellaufzahl";
     m_AchseY = "Cp";
     m_Ueberschrift = "Leistungsbeiwert=f(Schnellaufzahl)";
-    if (d.m_Methode == 1) {
+    if (MethodeAus(d.m_Methode) == Fluegelmethode::Optimal) {
         SetzeZeile(m_ZeileFluegel, Formatiere("%s", "Flügel:                         optimal"));
     } else {
         // The lowest method a file can hold has no predecessor in the integer range.
@@ -272,15 +259,7 @@ void CGrafik::Linie(double x, double y) {
 }
 
 void CGrafik::ZeichneRahmen() {
-    const std::int32_t w = m_pRad->m_SeitenBreite;
-    const std::int32_t h = m_pRad->m_SeitenHoehe;
-    const std::optional<int> l = Anteil(0.006, w);
-    const std::optional<int> o = Anteil(0.002, h);
-    const std::optional<int> r = Plus(w, -std::int64_t{Anteil(0.03, w).value_or(0)});
-    const std::optional<int> u = Plus(h, -std::int64_t{Anteil(0.02, h).value_or(0)});
-    if (l && o && r && u) {
-        m_pDC->Rectangle(*l, *o, *r, *u);
-    }
+    ::ZeichneRahmen(*m_pDC, RahmenDerSeite(m_pRad->m_SeitenBreite, m_pRad->m_SeitenHoehe));
     m_pDC->Rectangle(m_Links, m_Oben, m_Rechts, m_Unten);
 }
 
@@ -322,11 +301,12 @@ void CGrafik::BeschrifteX() {
     const TEXTMETRIC t45 = Waehle(dc, 45);
     Schreibe(dc, X(m_XMin + 0.25 * (m_XMax - m_XMin)), Plus(m_Oben, 3 * t45.tmHeight),
              m_Ueberschrift);
-    const std::optional<int> datumY = Anteil(1.3, m_Unten);
-    Schreibe(dc, Anteil(0.8, m_Rechts), datumY, m_pRad->m_Datum);
+    const std::optional<int> datumY = AnteilGeprueft(1.3, m_Unten);
+    Schreibe(dc, AnteilGeprueft(0.8, m_Rechts), datumY, m_pRad->m_Datum);
     // Measured once for the whole program run, whatever surface the first chart had.
-    if (s_Kopfabstand == 0) {
-        s_Kopfabstand = (-3 * t45.tmHeight) / 2;
+    std::int32_t& kopfabstand = m_pRad->Lauf().m_Kopfabstand;
+    if (kopfabstand == 0) {
+        kopfabstand = (-3 * t45.tmHeight) / 2;
     }
     const std::string zeilen[6] = {
         Formatiere("%s%s", "Dateiname:                      ", m_pRad->m_Titel.c_str()),
@@ -336,10 +316,10 @@ void CGrafik::BeschrifteX() {
         m_ZeileSchnellaufzahl,
         m_ZeileBezug,
     };
-    const std::optional<int> kopfX = Anteil(0.1, m_Rechts);
+    const std::optional<int> kopfX = AnteilGeprueft(0.1, m_Rechts);
     for (int k = 1; k <= 6; ++k) {
         const std::string& zeile = zeilen[k - 1];
-        Schreibe(dc, kopfX, Plus(datumY, std::int64_t{k} * s_Kopfabstand), zeile);
+        Schreibe(dc, kopfX, Plus(datumY, std::int64_t{k} * kopfabstand), zeile);
         if (m_pBericht != nullptr) {
             m_pBericht->m_Kopfzeilen[static_cast<std::size_t>(k - 1)] = zeile;
         }

@@ -19,6 +19,14 @@ class CProgressDlg;
 struct Diagrammbericht;
 struct RadDaten;
 
+// What the run of one curve ended with.
+enum class Laufergebnis : int {
+    Aktuell = -1,          // nothing to do: the stored curves are current
+    NichtsBerechenbar = 0, // no point of the curve could be computed
+    Berechnet = 1,         // computed, the end marker written
+    Abgebrochen = 2,       // cancelled by the user
+};
+
 class CGrafik {
 public:
     CGrafik(std::int32_t rechts, std::int32_t unten, std::int32_t links, std::int32_t oben,
@@ -29,7 +37,7 @@ public:
     CGrafik(const CGrafik&) = delete;
     CGrafik& operator=(const CGrafik&) = delete;
 
-    // Slot order of the chart kinds.
+    // Overridden by the chart kinds where they differ.
     virtual int Zeichne();
     virtual void ZeichneRahmen();
     virtual double Wert(double x);
@@ -46,13 +54,6 @@ public:
 
     // Receives what the chart draws (not owned; nullptr for none).
     void SetzeBericht(Diagrammbericht* bericht) { m_pBericht = bericht; }
-
-    // Whether a curve run is computing somewhere in the program: a paint dispatched by the
-    // run's message pump must neither start a second run nor read the buffers being filled.
-    static bool LaufAktiv() { return s_LaufAktiv; }
-
-    // The vertical step between header lines, set by the first header block of the run.
-    static std::int32_t s_Kopfabstand;
 
     // The text that Zeichne shows when no curve is available.
     static constexpr const char* kNichtBerechenbar = "Kennlinie kann nicht berechnet werden!";
@@ -120,21 +121,22 @@ protected:
     // 0 when none.
     int ZeichnePuffer(const Kurvenpunkt* kurve);
     // Computes a curve point by point over m_XMin..m_XMax into kurve, with progress and the
-    // cancel question; x stored as the rotational speed when alsDrehzahl. 1 computed (end
-    // marker written), 0 nothing computable, 2 cancelled.
-    int LaufeKurve(Kurvenpunkt* kurve, CProgressDlg& fortschritt, bool alsDrehzahl);
+    // cancel question; x stored as the rotational speed when alsDrehzahl.
+    Laufergebnis LaufeKurve(Kurvenpunkt* kurve, CProgressDlg& fortschritt, bool alsDrehzahl);
     void Berichte();
-    // Marks a curve run for its scope.
+    // Marks a curve run of the program run for its scope.
     class Laufmarke {
     public:
-        explicit Laufmarke(bool aktiv = true) : m_Vorher(s_LaufAktiv) {
-            s_LaufAktiv = m_Vorher || aktiv;
+        explicit Laufmarke(bool& laufAktiv, bool aktiv = true)
+            : m_LaufAktiv(laufAktiv), m_Vorher(laufAktiv) {
+            m_LaufAktiv = m_Vorher || aktiv;
         }
-        ~Laufmarke() { s_LaufAktiv = m_Vorher; }
+        ~Laufmarke() { m_LaufAktiv = m_Vorher; }
         Laufmarke(const Laufmarke&) = delete;
         Laufmarke& operator=(const Laufmarke&) = delete;
 
     private:
+        bool& m_LaufAktiv;
         bool m_Vorher;
     };
 
@@ -147,7 +149,6 @@ protected:
 private:
     // Whether Abbildung found finite scales and offsets on the integer plane.
     bool m_AbbildungGueltig = false;
-    static bool s_LaufAktiv;
 };
 
 // A curve without a point: the end marker at index 1.

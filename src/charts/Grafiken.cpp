@@ -206,16 +206,16 @@ double CGrafik4::Wert(double x) {
     return s.wert;
 }
 
-int CGrafik4::BerechneKurve(Kurvenpunkt* kurve) {
+Laufergebnis CGrafik4::BerechneKurve(Kurvenpunkt* kurve) {
     if (m_pDaten->m_NeuBerechnen == 0) {
-        return -1;
+        return Laufergebnis::Aktuell;
     }
     return LaufeKurve(kurve, m_Fortschritt, true);
 }
 
 int CGrafik4::ZeichneKurveAus(Kurvenpunkt* kurve) {
     const int letzte = ZeichnePuffer(kurve);
-    return letzte == 0 ? 10 : letzte;
+    return letzte == 0 ? kOhneLinie : letzte;
 }
 
 int CGrafik4::Zeichne() {
@@ -273,7 +273,7 @@ bool CGrafik4::Betriebsfeld(double nLo, double nHi, const std::array<Kurvenpunkt
                             std::array<bool, 5>& zeichnen) {
     RadDaten& d = *m_pDaten;
     const bool neu = d.m_NeuBerechnen != 0;
-    const Laufmarke marke(neu);
+    const Laufmarke marke(m_pRad->Lauf().m_LaufAktiv, neu);
     if (neu) {
         m_Fortschritt.Erzeuge(); // one bar for all five curves
         m_Fortschritt.SetzeBereich(1, 250);
@@ -285,19 +285,19 @@ bool CGrafik4::Betriebsfeld(double nLo, double nHi, const std::array<Kurvenpunkt
         m_XMin = m_pRad->Schnellaufzahl(nLo);
         m_XMax = m_pRad->Schnellaufzahl(nHi);
         m_SchrittX = (m_XMax - m_XMin) / m_Intervalle;
-        const int r = BerechneKurve(kurven[k]);
-        if (r == -1) {
+        const Laufergebnis r = BerechneKurve(kurven[k]);
+        if (r == Laufergebnis::Aktuell) {
             // The stored curves are current; one that was not computable was stored empty.
             for (std::size_t j = 0; j < kurven.size(); ++j) {
                 zeichnen[j] = !KurveLeer(kurven[j]);
             }
             return true;
         }
-        if (r == 2) {
+        if (r == Laufergebnis::Abgebrochen) {
             LeereKurve(kurven[k]); // half a curve without its end marker
             return false;
         }
-        if (r == 0) {
+        if (r == Laufergebnis::NichtsBerechenbar) {
             LeereKurve(kurven[k]);
             ZeigeMeldung(kBetriebskurven[k].meldung, Knoepfe::OK);
             if (k == 0) {

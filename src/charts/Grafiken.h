@@ -68,11 +68,11 @@ public:
     int Zeichne() override;
     double Wert(double x) override;
     // Draws one buffer like ZeichneKurve; the index of the last point reached with a line,
-    // 10 when no line was drawn.
+    // kOhneLinie when no line was drawn. The curve's name goes to the point at half of it.
     virtual int ZeichneKurveAus(Kurvenpunkt* kurve);
-    // One curve at the record's current wind speed, rotational speed as x: 1 computed, 0 not
-    // computable, 2 cancelled, -1 nothing to do (the stored curves are current).
-    virtual int BerechneKurve(Kurvenpunkt* kurve);
+    static constexpr int kOhneLinie = 10;
+    // One curve at the record's current wind speed, rotational speed as x.
+    virtual Laufergebnis BerechneKurve(Kurvenpunkt* kurve);
 
     CProgressDlg m_Fortschritt;
 

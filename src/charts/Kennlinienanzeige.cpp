@@ -7,6 +7,7 @@
 
 #include "doc/RadDaten.h"
 #include "engine/BerechneRad.h"
+#include "engine/Seite.h"
 #include "platform/Meldung.h"
 
 #include <cstdint>
@@ -31,7 +32,7 @@ std::optional<int> Vorpruefung(CBerechneRad& rad, Diagrammbericht* bericht, Art 
     }
     // A paint that the message pump of a run delivers draws nothing: it would start a second
     // run or read the buffers half filled. The run's own paint draws the chart when it ends.
-    if (art == Art::Kennlinie && CGrafik::LaufAktiv()) {
+    if (art == Art::Kennlinie && rad.Lauf().m_LaufAktiv) {
         return 0;
     }
     // An engine without a design has said why when it was built.
@@ -49,11 +50,6 @@ std::optional<int> Vorpruefung(CBerechneRad& rad, Diagrammbericht* bericht, Art 
         return 1;
     }
     return std::nullopt;
-}
-
-// A fraction of a page measure, truncated toward zero; it fits the integer range.
-int Anteil(double f, std::int32_t mass) {
-    return static_cast<int>(f * mass);
 }
 
 template <class Grafik> int ZeigeDiagramm(CBerechneRad& rad, Diagrammbericht* bericht, Art art) {

@@ -32,18 +32,18 @@ int CGrafik::Berechne() {
     fortschritt.Erzeuge();
     fortschritt.SetzeBereich(1, 50);
     fortschritt.SetzeSchritt(1);
-    if (LaufeKurve(m_pRad->m_Kurve1, fortschritt, false) != 1) {
+    if (LaufeKurve(m_pRad->m_Kurve1, fortschritt, false) != Laufergebnis::Berechnet) {
         LeereKurve(m_pRad->m_Kurve1);
         return 0;
     }
     return 1;
 }
 
-int CGrafik::LaufeKurve(Kurvenpunkt* kurve, CProgressDlg& fortschritt, bool alsDrehzahl) {
+Laufergebnis CGrafik::LaufeKurve(Kurvenpunkt* kurve, CProgressDlg& fortschritt, bool alsDrehzahl) {
     if (!std::isfinite(m_XMin) || !std::isfinite(m_XMax) || !std::isfinite(m_SchrittX)) {
-        return 0;
+        return Laufergebnis::NichtsBerechenbar;
     }
-    const Laufmarke marke;
+    const Laufmarke marke(m_pRad->Lauf().m_LaufAktiv);
     double x = m_XMin;
     int i = 1;
     if (x <= m_XMax) {
@@ -57,7 +57,7 @@ int CGrafik::LaufeKurve(Kurvenpunkt* kurve, CProgressDlg& fortschritt, bool alsD
                 for (int n = 1; !berechenbar; ++n) {
                     x += m_SchrittX;
                     if (x >= m_XMax || n > kHoechstePunkte) {
-                        return 0;
+                        return Laufergebnis::NichtsBerechenbar;
                     }
                     y = WertFuerLauf(x, berechenbar);
                 }
@@ -76,11 +76,11 @@ int CGrafik::LaufeKurve(Kurvenpunkt* kurve, CProgressDlg& fortschritt, bool alsD
             x += m_SchrittX;
             if (fortschritt.Abgebrochen() &&
                 ZeigeMeldung(kAbbruchFrage, Knoepfe::JaNein) == Antwort::Ja) {
-                return 2;
+                return Laufergebnis::Abgebrochen;
             }
             fortschritt.Schritt();
         } while (!fertig && x <= m_XMax && i <= kHoechstePunkte);
     }
     kurve[i] = Kurvenpunkt{Kurvenende, Kurvenende};
-    return 1;
+    return Laufergebnis::Berechnet;
 }

@@ -78,8 +78,9 @@ int BefehlElement(const std::vector<std::string>& args, CliLauf& lauf) {
     }
     auto dc = CAufzeichnungsDC::Bildschirm();
     ProfilSpeicher speicher;
-    Kurvenhalter kurven;
-    std::unique_ptr<CBerechneRad> rad = ErzeugeRad(&dokument, &dc, &speicher, 0, 1, kurven);
+    Programmlauf programmlauf;
+    const Radumgebung umgebung{&dokument, &dc, &speicher, nullptr, &programmlauf};
+    std::unique_ptr<CBerechneRad> rad = ErzeugeRad(umgebung);
     if (!rad) {
         lauf.fehler += "Im Entwurf ist keine Flügelform gewählt.\n";
         return kUnbrauchbar;

@@ -138,9 +138,10 @@ int BefehlEntwurf(const std::vector<std::string>& args, CliLauf& lauf) {
     CAufzeichnungsDC dc = a.Hat("drucker") ? CAufzeichnungsDC::Drucker(breiteMm, hoeheMm)
                                            : CAufzeichnungsDC::Bildschirm();
     ProfilSpeicher speicher;
-    Kurvenhalter kurven;
-    std::unique_ptr<CBerechneRad> rad =
-        ErzeugeRad(&dokument, &dc, &speicher, 0, massstabsart, kurven);
+    Programmlauf programmlauf;
+    Radumgebung umgebung{&dokument, &dc, &speicher, nullptr, &programmlauf};
+    umgebung.m_Massstabsart = massstabsart;
+    std::unique_ptr<CBerechneRad> rad = ErzeugeRad(umgebung);
     if (!rad) {
         lauf.aus += OhneFluegelAlsJson(dokument.m_Daten, lauf.meldungen);
         lauf.fehler += std::string(kKeinFluegel) + "\n";

@@ -46,7 +46,8 @@ int BefehlGrossdruck(const std::vector<std::string>& args, CliLauf& lauf) {
         if (dc == nullptr) {
             return nullptr;
         }
-        return ErzeugeRad(&zl.m_Dokument, dc, &zl.m_Speicher, 0, 3, zl.m_Kurven);
+        zl.Zeige(kAnzeigeGrossdruck);
+        return ErzeugeRad(zl.Umgebung(*dc));
     };
     Grossdruckbericht bericht = DruckeGrossdruck(seite);
     bool geschrieben = pdf.Beende();

@@ -4,12 +4,15 @@
 #include "cli/Terminalfortschritt.h"
 
 #include "charts/Diagrammbericht.h"
+#include "doc/Kennlinienintervalle.h"
 #include "doc/RuvekDoc.h"
 #include "drawings/Anzeige.h"
 #include "engine/Kurvenpunkt.h"
 #include "engine/ProfilSpeicher.h"
+#include "engine/Programmlauf.h"
 #include "platform/AufzeichnungsDC.h"
 #include "platform/Text.h"
+#include "view/Anzeigemaler.h"
 
 #include <array>
 
@@ -55,32 +58,14 @@ void SchreibePunkte(JsonSchreiber& json, const std::vector<Kurvenpunkt>& punkte)
     json.FeldEnde();
 }
 
-// The interval dialog edits single-precision numbers and stores them widened.
-bool SetzeIntervall(Argumente& a, RadDaten& d, std::string& fehler) {
-    std::array<double, 4> grenzen{};
-    for (int i = 0; i < 4; ++i) {
-        auto w = a.Zahl("intervall", i);
-        if (!w) {
-            fehler = a.Fehler();
-            return false;
-        }
-        grenzen[static_cast<std::size_t>(i)] = static_cast<double>(static_cast<float>(*w));
+// The six values go through the interval dialog's exchange, as if typed with "Automatik" off.
+bool SetzeIntervall(const Argumente& a, RadDaten& d, std::string& fehler) {
+    const auto& w = a.Werte("intervall");
+    auto f = SetzeManuelleIntervalle(d, {w[0], w[1], w[2], w[3], w[4], w[5]});
+    if (f) {
+        fehler = "--intervall \"" + f->m_Text + "\": " + f->m_Meldung;
     }
-    auto tx = a.Ganzzahl("intervall", 4);
-    auto ty = tx ? a.Ganzzahl("intervall", 5) : std::nullopt;
-    if (!tx || !ty) {
-        fehler = a.Fehler();
-        return false;
-    }
-    d.m_MinX = grenzen[0];
-    d.m_MaxX = grenzen[1];
-    d.m_MinY = grenzen[2];
-    d.m_MaxY = grenzen[3];
-    d.m_TeilungX = *tx;
-    d.m_TeilungY = *ty;
-    d.m_Automatik = 0;
-    d.m_NeuBerechnen = 1;
-    return true;
+    return !f;
 }
 
 struct Ergebnis {
@@ -216,13 +201,15 @@ int BefehlKennlinie(const std::vector<std::string>& args, CliLauf& lauf) {
     }
     ProfilSpeicher speicher;
     Kurvenhalter kurven;
+    Programmlauf programmlauf;
     auto dc = CAufzeichnungsDC::Bildschirm();
+    Radumgebung umgebung{&dokument, &dc, &speicher, &kurven, &programmlauf};
+    umgebung.m_Massstabsart = massstabsart;
     Ergebnis e{art->anzeige, 1, {}};
     Malbericht bericht;
     {
         CTerminalfortschritt fortschritt;
-        bericht =
-            MaleAnzeige(dokument, dc, speicher, kurven, art->anzeige, 0, massstabsart, &e.bericht);
+        bericht = MaleAnzeige(umgebung, art->anzeige, &e.bericht);
     }
     if (bericht.m_Ergebnis == Malergebnis::KeinFluegel) {
         lauf.fehler += "Im Entwurf ist keine Flügelform gewählt.\n";
@@ -232,7 +219,7 @@ int BefehlKennlinie(const std::vector<std::string>& args, CliLauf& lauf) {
         lauf.fehler += "Der Entwurf kann nicht berechnet werden: " + bericht.m_Grund + "\n";
         return kUnbrauchbar;
     }
-    e.diagramm = bericht.m_Diagramm;
+    e.diagramm = static_cast<int>(bericht.m_Diagramm);
     lauf.aus += format == "csv" ? AlsCsv(e, kurven) : AlsJson(art->name, e, kurven, lauf.meldungen);
     return e.diagramm == 0 ? kErfolg : kUnbrauchbar;
 }

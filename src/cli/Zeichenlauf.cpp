@@ -10,9 +10,14 @@
 
 #include <memory>
 
+void Zeichenlauf::Zeige(int anzeige) {
+    m_Ansicht.m_Anzeige = anzeige;
+    m_Ansicht.m_Massstabsart = MassstabsartFuer(anzeige);
+}
+
 Malbericht Zeichenlauf::Male(CDC& dc, int anzeige) {
-    return MaleAnzeige(m_Dokument, dc, m_Speicher, m_Kurven, anzeige, m_Projektion,
-                       MassstabsartFuer(anzeige));
+    Zeige(anzeige);
+    return MaleAnzeige(Umgebung(dc), anzeige);
 }
 
 bool LeseAusgabeOptionen(Argumente& a, Zeichenlauf& lauf, std::string& fehler) {
@@ -95,9 +100,8 @@ int PruefeZeichenbar(Zeichenlauf& lauf, int anzeige, CliLauf& cli) {
     bool drucker = z.m_Drucker || z.m_Art == Ausgabeart::Pdf;
     CAufzeichnungsDC dc = drucker ? CAufzeichnungsDC::Drucker(z.m_BreiteMm, z.m_HoeheMm)
                                   : CAufzeichnungsDC::Bildschirm();
-    std::unique_ptr<CBerechneRad> rad =
-        ErzeugeRad(&lauf.m_Dokument, &dc, &lauf.m_Speicher, lauf.m_Projektion,
-                   MassstabsartFuer(anzeige), lauf.m_Kurven);
+    lauf.Zeige(anzeige);
+    std::unique_ptr<CBerechneRad> rad = ErzeugeRad(lauf.Umgebung(dc));
     if (!rad) {
         cli.fehler += "Im Entwurf ist keine Flügelform gewählt.\n";
         return kUnbrauchbar;
@@ -110,10 +114,11 @@ int PruefeZeichenbar(Zeichenlauf& lauf, int anzeige, CliLauf& cli) {
 }
 
 int BerechneDiagramm(Zeichenlauf& lauf, int anzeige, CliLauf& cli) {
-    auto dc = CAufzeichnungsDC::Bildschirm();
     CTerminalfortschritt fortschritt;
-    Malbericht bericht = lauf.Male(dc, anzeige);
-    if (bericht.m_Ergebnis != Malergebnis::Gezeichnet || bericht.m_Diagramm != 0) {
+    lauf.Zeige(anzeige);
+    // The curves are computed for the screen page, as the program's window computes them.
+    lauf.m_Ansicht.BereiteVor(Geraet{});
+    if (lauf.m_Ansicht.m_Anzeige != anzeige) {
         cli.fehler += "Die Kennlinie kann nicht gezeichnet werden.\n";
         return kUnbrauchbar;
     }

@@ -11,17 +11,27 @@
 #include "doc/RuvekDoc.h"
 #include "engine/Kurvenpunkt.h"
 #include "engine/ProfilSpeicher.h"
+#include "engine/Programmlauf.h"
+#include "view/Ansichtslogik.h"
 
 #include <string>
 
+// One run of a drawing command: the document with the view's logic over it, as a document
+// window has them, in a program run of its own.
 struct Zeichenlauf {
     CRuvekDoc m_Dokument;
-    ProfilSpeicher m_Speicher;
-    Kurvenhalter m_Kurven;
-    int m_Projektion = 0;
+    Programmlauf m_Lauf;
+    CAnsichtslogik m_Ansicht{m_Dokument, m_Lauf};
+    ProfilSpeicher& m_Speicher = m_Ansicht.m_ProfilSpeicher;
+    Kurvenhalter& m_Kurven = m_Ansicht.m_Kurven;
+    int& m_Projektion = m_Ansicht.m_Projektion;
     Ausgabeziel m_Ziel;
 
-    // Paints one display on dc with the lauf's state.
+    // Sets the display with its scale kind, as the display commands do.
+    void Zeige(int anzeige);
+    // The surroundings of an engine for the current display on dc.
+    Radumgebung Umgebung(CDC& dc) { return m_Ansicht.Umgebung(dc); }
+    // Paints one display on dc with the lauf's state (messages go straight to the handler).
     Malbericht Male(CDC& dc, int anzeige);
 };
 

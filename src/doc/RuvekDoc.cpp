@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace {
 const char* const kFalschesFormat =
@@ -70,4 +71,34 @@ void CRuvekDoc::Serialize(CArchive& ar) {
     }
     // An export is written only when asked for in this run, never because an old file says so.
     m_Daten.m_SchnittSpeichern = 0;
+}
+
+int CRuvekDoc::Verbinde(Hoerer hoerer) {
+    const int verbindung = m_NaechsteVerbindung++;
+    m_Hoerer.emplace(verbindung, std::move(hoerer));
+    return verbindung;
+}
+
+void CRuvekDoc::Trenne(int verbindung) {
+    m_Hoerer.erase(verbindung);
+}
+
+void CRuvekDoc::MeldeAenderung(Datenaenderung aenderung) {
+    if (IstModifikation(aenderung)) {
+        SetModifiedFlag(true);
+    }
+    // A listener may disconnect itself or others while it is told: go by the connections that
+    // exist before, and skip those gone since.
+    std::vector<int> verbindungen;
+    verbindungen.reserve(m_Hoerer.size());
+    for (const auto& [verbindung, hoerer] : m_Hoerer) {
+        verbindungen.push_back(verbindung);
+    }
+    for (int verbindung : verbindungen) {
+        auto it = m_Hoerer.find(verbindung);
+        if (it != m_Hoerer.end()) {
+            Hoerer hoerer = it->second;
+            hoerer(aenderung);
+        }
+    }
 }

@@ -3,6 +3,8 @@
 
 #include "engine/Abschneiden.h"
 #include "engine/BerechneRad.h"
+#include "engine/Fluegelmethode.h"
+#include "engine/Seite.h"
 
 #include "doc/RadDaten.h"
 #include "platform/CDC.h"
@@ -16,12 +18,6 @@
 
 namespace {
 
-// A fraction of a page measure, truncated toward zero. The fractions are below 1, so the
-// result stays within the measure's range and the conversion is defined.
-int Anteil(double anteil, std::int32_t mass) {
-    return static_cast<int>(anteil * mass);
-}
-
 // A text line of the page: k counts line steps down from the date's line.
 struct Textzeile {
     int k;
@@ -31,18 +27,8 @@ struct Textzeile {
 // The blade as the page names it, by m_Methode; an empty text for a method the program does not
 // know, which then gets no line.
 std::string Fluegelzeile(std::int32_t methode) {
-    static const std::array<const char*, 6> kZeilen = {
-        "Flügel:                      optimal",
-        "Flügel:                      vereinfacht(1)",
-        "Flügel:                      vereinfacht(2)",
-        "Flügel:                      vereinfacht(3)",
-        "Flügel:                      vereinfacht(4)",
-        "Flügel:                      vereinfacht(5)",
-    };
-    if (methode < 1 || methode > static_cast<std::int32_t>(kZeilen.size())) {
-        return {};
-    }
-    return kZeilen[static_cast<std::size_t>(methode - 1)];
+    const std::string fluegel = Fluegeltext(methode);
+    return fluegel.empty() ? fluegel : "Flügel:                      " + fluegel;
 }
 
 // The labels end at character 29 (the Reynolds label at 32) and the text font is of fixed
@@ -83,17 +69,17 @@ std::vector<Textzeile> Textzeilen(CBerechneRad& rad) {
 
 // The line step comes from the first surface that draws the page and stays for the whole run,
 // so a page printed after the screen page keeps the screen's spacing.
-std::int32_t Zeilenabstand(CDC& dc) {
-    if (CBerechneRad::s_Zeilenabstand == 0) {
+std::int32_t Zeilenabstand(CDC& dc, std::int32_t& zeilenabstand) {
+    if (zeilenabstand == 0) {
         TEXTMETRIC tm;
         if (!dc.GetTextMetrics(&tm)) {
             tm = TEXTMETRIC{};
         }
         // Integer division truncates toward zero, and -10/11 of any int fits an int.
-        CBerechneRad::s_Zeilenabstand =
+        zeilenabstand =
             static_cast<std::int32_t>(-10 * static_cast<std::int64_t>(tm.tmHeight) / 11);
     }
-    return CBerechneRad::s_Zeilenabstand;
+    return zeilenabstand;
 }
 
 // Baseline of line k, counted from the date's line at 5/2 line steps below the page top;
@@ -111,23 +97,21 @@ void CBerechneRad::ZeichneDatenblatt() {
     const std::int32_t H = m_SeitenHoehe;
     dc.SetMapMode(MM_LOMETRIC);
 
-    CFont textschrift;
-    textschrift.CreateFont(50, 0, 0, 0, FW_NORMAL, false, false, false, ANSI_CHARSET,
-                           DEFAULT_PITCH | FF_MODERN, "LinePrinter");
+    const CFont textschrift = Zeilendruckerschrift(50);
     CFont titelschrift;
     titelschrift.CreateFont(75, 0, 0, 0, FW_MEDIUM, true, false, false, ANSI_CHARSET,
                             DEFAULT_PITCH | FF_ROMAN, "");
     dc.SelectObject(titelschrift);
 
     // Drawn with the default white brush, the frame also clears the page.
-    dc.Rectangle(Anteil(0.006, W), Anteil(0.002, H), W - Anteil(0.03, W), H - Anteil(0.02, H));
+    ZeichneRahmen(dc, RahmenDerSeite(W, H));
     dc.SetTextColor(FensterTextFarbe);
     dc.SetBkMode(TRANSPARENT);
     dc.TextOut(Anteil(0.03, W), Anteil(0.023, H), "NORVALT");
 
     dc.SelectObject(textschrift);
     dc.SetTextAlign(TA_LEFT | TA_BASELINE);
-    const std::int32_t d = Zeilenabstand(dc);
+    const std::int32_t d = Zeilenabstand(dc, Lauf().m_Zeilenabstand);
 
     // The date ends 70 units inside the page's right edge.
     auto x = Abgeschnitten(static_cast<double>(W) - dc.GetTextExtent(m_Datum).cx - 70);

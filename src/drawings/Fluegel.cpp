@@ -8,6 +8,7 @@
 #include "engine/Abschneiden.h"
 #include "engine/BerechneRad.h"
 #include "engine/Radfabrik.h"
+#include "engine/Seite.h"
 #include "platform/CDC.h"
 #include "platform/Text.h"
 
@@ -244,9 +245,7 @@ void CBerechneRad::ZeichneFluegel() {
     const CPen nabenStift(PS_DOT, 3, RGB(0, 255, 0));
     // The printer draws finer than the screen, whose thin lines would vanish.
     const CPen umrissStift(PS_SOLID, m_Technologie == DT_RASPRINTER ? 3 : 5, RGB(0, 0, 0));
-    CFont schrift;
-    schrift.CreateFont(50, 0, 0, 0, FW_NORMAL, false, false, false, ANSI_CHARSET, FF_MODERN,
-                       "LinePrinter");
+    const CFont schrift = Zeilendruckerschrift(50);
     m_pDC->SelectObject(schrift);
 
     ZeichneKopf(*this, blatt);

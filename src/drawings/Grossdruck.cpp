@@ -129,7 +129,7 @@ void CBerechneRad::ZeichneGrossdruck() {
         auto x = Sehnenlinie(*this, c);
         brauchbar = x.has_value();
         if (x) {
-            s_SehnenX = *x;
+            Lauf().m_SehnenX = *x;
         }
     }
     std::optional<int> vorderkante;
@@ -144,12 +144,12 @@ void CBerechneRad::ZeichneGrossdruck() {
     if (brauchbar) {
         SetzeUrsprung(0, 0);
         SetzeDrehwinkel(0);
-        GeheZu(s_SehnenX, rahmen.m_Oben);
-        LinieZu(s_SehnenX, rahmen.m_Unten);
+        GeheZu(Lauf().m_SehnenX, rahmen.m_Oben);
+        LinieZu(Lauf().m_SehnenX, rahmen.m_Unten);
     }
     m_pDC->SelectObject(werkzeug.m_Umriss);
     if (brauchbar) {
-        SetzeUrsprung(s_SehnenX, *vorderkante);
+        SetzeUrsprung(Lauf().m_SehnenX, *vorderkante);
         // The chord runs down the page from the leading edge; positive ordinates lie right of
         // the chord line.
         SetzeDrehwinkel(270);
@@ -164,13 +164,14 @@ void CBerechneRad::ZeichneGrossdruck() {
     }
 
     if (erste) {
-        s_Seitennummer = 1;
+        Lauf().m_Seitennummer = 1;
         ZeichneTextblock(*this, werkzeug, r);
-    } else if (m_Technologie == DT_RASPRINTER && s_Seitennummer < std::numeric_limits<int>::max()) {
-        s_Seitennummer = s_Seitennummer + 1;
+    } else if (m_Technologie == DT_RASPRINTER &&
+               Lauf().m_Seitennummer < std::numeric_limits<int>::max()) {
+        Lauf().m_Seitennummer = Lauf().m_Seitennummer + 1;
     }
     m_pDC->TextOut(rahmen.m_MitteX, m_SeitenHoehe + 50,
-                   Formatiere("%s%2d%s", "/", s_Seitennummer, " /"));
+                   Formatiere("%s%2d%s", "/", Lauf().m_Seitennummer, " /"));
 
     m_pDC->SelectStockObject(BLACK_PEN);
     m_pDC->SelectStockObject(SYSTEM_FONT);

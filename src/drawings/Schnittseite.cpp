@@ -9,12 +9,6 @@
 
 namespace {
 
-// Fractions of the page's sides. A page side is an int32 and each fraction is below 1, so the
-// truncated value always lies in range.
-int Anteil(double anteil, int seite) {
-    return static_cast<int>(anteil * seite);
-}
-
 // 100 units = 10 mm.
 constexpr std::int64_t kMasche = 100;
 
@@ -47,20 +41,12 @@ Schnittwerkzeug ErzeugeSchnittwerkzeug(const CBerechneRad& rad) {
     w.m_Gitter = CPen(PS_DOT, 3, RGB(192, 192, 192));
     w.m_Sehne = CPen(PS_SOLID, 3, RGB(255, 0, 0));
     w.m_Umriss = CPen(PS_SOLID, rad.m_Technologie == DT_RASPRINTER ? 3 : 5, RGB(0, 0, 0));
-    w.m_Text.CreateFont(50, 0, 0, 0, FW_NORMAL, false, false, false, ANSI_CHARSET, FF_MODERN,
-                        "LinePrinter");
+    w.m_Text = Zeilendruckerschrift(50);
     return w;
 }
 
 Seitenrahmen RahmenDerSeite(const CBerechneRad& rad) {
-    const int w = rad.m_SeitenBreite;
-    const int h = rad.m_SeitenHoehe;
-    return {
-        Anteil(0.006, w), Anteil(0.002, h), w - Anteil(0.03, w), h - Anteil(0.02, h), w / 2, h / 2};
-}
-
-void ZeichneRahmen(CDC& dc, const Seitenrahmen& r) {
-    dc.Rectangle(r.m_Links, r.m_Oben, r.m_Rechts, r.m_Unten);
+    return RahmenDerSeite(rad.m_SeitenBreite, rad.m_SeitenHoehe);
 }
 
 void ZeichneGitterMitTextfeld(CDC& dc, const Seitenrahmen& r, int seitenHoehe) {

@@ -3,6 +3,7 @@
 // What the section page and the pages of the large print share: their pens and font, the
 // frame, the 10-mm grid and the text block that names the design and the section.
 
+#include "engine/Seite.h"
 #include "platform/CDC.h"
 
 class CBerechneRad;
@@ -17,18 +18,7 @@ struct Schnittwerkzeug {
 Schnittwerkzeug ErzeugeSchnittwerkzeug(const CBerechneRad& rad);
 
 // The frame and the page centre of the engine's page, in logical units.
-struct Seitenrahmen {
-    int m_Links;
-    int m_Oben;
-    int m_Rechts;
-    int m_Unten;
-    int m_MitteX;
-    int m_MitteY;
-};
-
 Seitenrahmen RahmenDerSeite(const CBerechneRad& rad);
-
-void ZeichneRahmen(CDC& dc, const Seitenrahmen& rahmen);
 
 // The grid of a page with the text box: the box's area in the upper right stays free.
 void ZeichneGitterMitTextfeld(CDC& dc, const Seitenrahmen& rahmen, int seitenHoehe);

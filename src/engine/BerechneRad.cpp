@@ -1,5 +1,7 @@
 #include "engine/BerechneRad.h"
 
+#include "engine/Fluegelmethode.h"
+
 #include "doc/RuvekDoc.h"
 #include "platform/CDC.h"
 #include "platform/Meldung.h"
@@ -35,11 +37,24 @@ std::int32_t SeitenMass(int mm, int faktor) {
 
 } // namespace
 
-CBerechneRad::CBerechneRad(CRuvekDoc* dokument, CDC* pDC, ProfilSpeicher* speicher, int projektion,
-                           int massstabsart, Kurvenpunkt* kurve1, Kurvenpunkt* kurve2,
-                           Kurvenpunkt* kurve3, Kurvenpunkt* kurve4, Kurvenpunkt* kurve5)
-    : m_Kurve1(kurve1), m_Kurve2(kurve2), m_Kurve3(kurve3), m_Kurve4(kurve4), m_Kurve5(kurve5),
-      m_Daten(&dokument->m_Daten), m_Titel(dokument->GetTitle()), m_pDC(pDC) {
+CBerechneRad::CBerechneRad(const Radumgebung& umgebung)
+    : m_Daten(&umgebung.m_Dokument->m_Daten), m_Titel(umgebung.m_Dokument->GetTitle()),
+      m_pDC(umgebung.m_pDC), m_Umgebung(umgebung) {
+    if (m_Umgebung.m_Kurven == nullptr) {
+        m_EigeneKurven = std::make_unique<Kurvenhalter>();
+        m_Umgebung.m_Kurven = m_EigeneKurven.get();
+    }
+    if (m_Umgebung.m_Lauf == nullptr) {
+        m_EigenerLauf = std::make_unique<Programmlauf>();
+        m_Umgebung.m_Lauf = m_EigenerLauf.get();
+    }
+    m_Lauf = m_Umgebung.m_Lauf;
+    m_Kurve1 = m_Umgebung.m_Kurven->Kurve(1);
+    m_Kurve2 = m_Umgebung.m_Kurven->Kurve(2);
+    m_Kurve3 = m_Umgebung.m_Kurven->Kurve(3);
+    m_Kurve4 = m_Umgebung.m_Kurven->Kurve(4);
+    m_Kurve5 = m_Umgebung.m_Kurven->Kurve(5);
+    ProfilSpeicher* speicher = umgebung.m_Speicher;
     m_AuftriebAusserhalb = 0;
     m_WiderstandAusserhalb = 0;
 
@@ -77,8 +92,9 @@ CBerechneRad::CBerechneRad(CRuvekDoc* dokument, CDC* pDC, ProfilSpeicher* speich
 
     // Method 5 takes its chord from the lift polar; without one the view falls back to the
     // optimal blade.
-    if (m_AnzahlAuftrieb == 0 && m_Daten->m_Methode == 6) {
+    if (m_AnzahlAuftrieb == 0 && MethodeAus(m_Daten->m_Methode) == Fluegelmethode::Vereinfacht5) {
         m_Daten->m_Methode = -1;
+        m_Methode5OhnePolare = true;
         ZeigeMeldung(kMethode5OhnePolare, Knoepfe::OK);
     }
 
@@ -103,7 +119,7 @@ CBerechneRad::CBerechneRad(CRuvekDoc* dokument, CDC* pDC, ProfilSpeicher* speich
         Verwerfe(kOhneEntwurf);
         return;
     }
-    Auslegung(projektion, massstabsart);
+    Auslegung(umgebung.m_Projektion, umgebung.m_Massstabsart);
 }
 
 CBerechneRad::~CBerechneRad() = default;

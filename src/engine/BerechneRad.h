@@ -9,9 +9,12 @@
 
 #include "engine/Kurvenpunkt.h"
 #include "engine/ProfilSpeicher.h"
+#include "engine/Programmlauf.h"
+#include "engine/Radumgebung.h"
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,10 +28,9 @@ inline constexpr double kPi = 3.14159265;
 
 class CBerechneRad {
 public:
-    // Massstabsart: 1 rotor view, 2 blade view, 3 true size.
-    CBerechneRad(CRuvekDoc* dokument, CDC* pDC, ProfilSpeicher* speicher, int projektion,
-                 int massstabsart, Kurvenpunkt* kurve1, Kurvenpunkt* kurve2, Kurvenpunkt* kurve3,
-                 Kurvenpunkt* kurve4, Kurvenpunkt* kurve5);
+    // Borrows everything of the surroundings for its life; without curve buffers or a program
+    // run in them the engine uses fresh ones of its own.
+    explicit CBerechneRad(const Radumgebung& umgebung);
     CBerechneRad(const CBerechneRad&) = delete;
     CBerechneRad& operator=(const CBerechneRad&) = delete;
     // Slot 0: twist (installation) angle in degrees at radius r.
@@ -42,6 +44,9 @@ public:
     virtual ~CBerechneRad();
 
     int IstGueltig() const { return m_Gueltig; }
+    // Method 5 was asked for, but the profile has no lift polar: the record's method is -1
+    // until the factory builds the optimal blade in this engine's place.
+    bool Methode5Zurueckgefallen() const { return m_Methode5OhnePolare; }
 
     double Drehzahl(double lambda) const;
     double Schnellaufzahl(double n) const;
@@ -117,11 +122,8 @@ public:
     int ZeichneBetriebskennlinien(Diagrammbericht* bericht = nullptr);
     int ZeichneWiderstandskennlinie(Diagrammbericht* bericht = nullptr);
 
-    // Values that live for the whole program run: the data-sheet line step, the chord line's
-    // page x and the page number of a large print.
-    static std::int32_t s_Zeilenabstand;
-    static std::int32_t s_SehnenX;
-    static std::int32_t s_Seitennummer;
+    // The values of the program run this engine draws in (the surroundings' or its own).
+    Programmlauf& Lauf() { return *m_Lauf; }
 
     // Profile tables and polar lookups.
     void Konturfit(int anzahl, const Punkt* punkte, double* a, double* b, double* c);
@@ -182,6 +184,8 @@ public:
     std::int32_t m_NichtKonvergiert = 0;
     // Evaluations of Gleichgewicht since construction (for benchmarks and the CLI).
     std::int64_t m_Auswertungen = 0;
+    // The surroundings the engine was built from, with its own buffers or run filled in.
+    Radumgebung m_Umgebung;
 
 protected:
     // Marks the design invalid for the given reason and clears the sizing results, so that no
@@ -192,6 +196,12 @@ protected:
     void BestimmeLeistungsbeiwert();
 
 private:
+    // Used only when the surroundings bring none.
+    std::unique_ptr<Kurvenhalter> m_EigeneKurven;
+    std::unique_ptr<Programmlauf> m_EigenerLauf;
+    Programmlauf* m_Lauf = nullptr;
+    bool m_Methode5OhnePolare = false;
+
     // The two strip operations, which differ only in the coefficient of the result.
     double Streifenanteil(double* phiAus, double lambda, double r, double b, bool auftrieb);
 

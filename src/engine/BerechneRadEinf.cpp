@@ -90,12 +90,7 @@ double Projiziert(CBerechneRad& rad, double tiefe, double r, int projektion) {
 // ---------------------------------------------------------------------------------------
 // Method 1
 
-CBerechneRadEinf1::CBerechneRadEinf1(CRuvekDoc* dokument, CDC* pDC, ProfilSpeicher* speicher,
-                                     int projektion, int massstabsart, Kurvenpunkt* kurve1,
-                                     Kurvenpunkt* kurve2, Kurvenpunkt* kurve3, Kurvenpunkt* kurve4,
-                                     Kurvenpunkt* kurve5)
-    : CBerechneRad(dokument, pDC, speicher, projektion, massstabsart, kurve1, kurve2, kurve3,
-                   kurve4, kurve5) {
+CBerechneRadEinf1::CBerechneRadEinf1(const Radumgebung& umgebung) : CBerechneRad(umgebung) {
     if (IstGueltig() == 0) {
         return;
     }
@@ -152,12 +147,7 @@ double CBerechneRadEinf1::Fluegeltiefe(double r, int projektion) {
 // ---------------------------------------------------------------------------------------
 // Method 2
 
-CBerechneRadEinf2::CBerechneRadEinf2(CRuvekDoc* dokument, CDC* pDC, ProfilSpeicher* speicher,
-                                     int projektion, int massstabsart, Kurvenpunkt* kurve1,
-                                     Kurvenpunkt* kurve2, Kurvenpunkt* kurve3, Kurvenpunkt* kurve4,
-                                     Kurvenpunkt* kurve5)
-    : CBerechneRadEinf1(dokument, pDC, speicher, projektion, massstabsart, kurve1, kurve2, kurve3,
-                        kurve4, kurve5) {
+CBerechneRadEinf2::CBerechneRadEinf2(const Radumgebung& umgebung) : CBerechneRadEinf1(umgebung) {
     if (IstGueltig() != 0) {
         BestimmeLeistungsbeiwert();
     }
@@ -176,12 +166,7 @@ double CBerechneRadEinf2::Fluegeltiefe(double r, int projektion) {
 // ---------------------------------------------------------------------------------------
 // Method 3
 
-CBerechneRadEinf3::CBerechneRadEinf3(CRuvekDoc* dokument, CDC* pDC, ProfilSpeicher* speicher,
-                                     int projektion, int massstabsart, Kurvenpunkt* kurve1,
-                                     Kurvenpunkt* kurve2, Kurvenpunkt* kurve3, Kurvenpunkt* kurve4,
-                                     Kurvenpunkt* kurve5)
-    : CBerechneRadEinf1(dokument, pDC, speicher, projektion, massstabsart, kurve1, kurve2, kurve3,
-                        kurve4, kurve5) {
+CBerechneRadEinf3::CBerechneRadEinf3(const Radumgebung& umgebung) : CBerechneRadEinf1(umgebung) {
     if (IstGueltig() == 0) {
         return;
     }
@@ -228,12 +213,7 @@ double CBerechneRadEinf3::Fluegeltiefe(double r, int projektion) {
 // ---------------------------------------------------------------------------------------
 // Method 4
 
-CBerechneRadEinf4::CBerechneRadEinf4(CRuvekDoc* dokument, CDC* pDC, ProfilSpeicher* speicher,
-                                     int projektion, int massstabsart, Kurvenpunkt* kurve1,
-                                     Kurvenpunkt* kurve2, Kurvenpunkt* kurve3, Kurvenpunkt* kurve4,
-                                     Kurvenpunkt* kurve5)
-    : CBerechneRad(dokument, pDC, speicher, projektion, massstabsart, kurve1, kurve2, kurve3,
-                   kurve4, kurve5) {
+CBerechneRadEinf4::CBerechneRadEinf4(const Radumgebung& umgebung) : CBerechneRad(umgebung) {
     if (IstGueltig() == 0) {
         return;
     }
@@ -260,15 +240,10 @@ double CBerechneRadEinf4::Fluegeltiefe(double /*r*/, int projektion) {
 // ---------------------------------------------------------------------------------------
 // Method 5
 
-CBerechneRadEinf5::CBerechneRadEinf5(CRuvekDoc* dokument, CDC* pDC, ProfilSpeicher* speicher,
-                                     int projektion, int massstabsart, Kurvenpunkt* kurve1,
-                                     Kurvenpunkt* kurve2, Kurvenpunkt* kurve3, Kurvenpunkt* kurve4,
-                                     Kurvenpunkt* kurve5)
-    : CBerechneRadEinf1(dokument, pDC, speicher, projektion, massstabsart, kurve1, kurve2, kurve3,
-                        kurve4, kurve5) {
+CBerechneRadEinf5::CBerechneRadEinf5(const Radumgebung& umgebung) : CBerechneRadEinf1(umgebung) {
     // Without a lift polar the base part has set the method to -1 and the caller replaces
     // this engine by the optimal blade.
-    if (IstGueltig() != 0 && m_Daten->m_Methode != -1) {
+    if (IstGueltig() != 0 && !Methode5Zurueckgefallen()) {
         BestimmeLeistungsbeiwert();
     }
 }

@@ -18,9 +18,7 @@
 // Method 1: inflow angle and chord constant inside their points, straight to the tip outside.
 class CBerechneRadEinf1 : public CBerechneRad {
 public:
-    CBerechneRadEinf1(CRuvekDoc* dokument, CDC* pDC, ProfilSpeicher* speicher, int projektion,
-                      int massstabsart, Kurvenpunkt* kurve1, Kurvenpunkt* kurve2,
-                      Kurvenpunkt* kurve3, Kurvenpunkt* kurve4, Kurvenpunkt* kurve5);
+    explicit CBerechneRadEinf1(const Radumgebung& umgebung);
 
     double Einbauwinkel(double r) override;
     // The inner chord is the optimal chord at xT·R and so projects with the twist there.
@@ -54,9 +52,7 @@ private:
 // Method 2: as method 1, but the twist line runs straight on to the hub.
 class CBerechneRadEinf2 : public CBerechneRadEinf1 {
 public:
-    CBerechneRadEinf2(CRuvekDoc* dokument, CDC* pDC, ProfilSpeicher* speicher, int projektion,
-                      int massstabsart, Kurvenpunkt* kurve1, Kurvenpunkt* kurve2,
-                      Kurvenpunkt* kurve3, Kurvenpunkt* kurve4, Kurvenpunkt* kurve5);
+    explicit CBerechneRadEinf2(const Radumgebung& umgebung);
 
     double Einbauwinkel(double r) override;
     // The constant inner chord projects with the local twist.
@@ -67,9 +63,7 @@ public:
 // at x1 to the method-1 chord line at x2.
 class CBerechneRadEinf3 : public CBerechneRadEinf1 {
 public:
-    CBerechneRadEinf3(CRuvekDoc* dokument, CDC* pDC, ProfilSpeicher* speicher, int projektion,
-                      int massstabsart, Kurvenpunkt* kurve1, Kurvenpunkt* kurve2,
-                      Kurvenpunkt* kurve3, Kurvenpunkt* kurve4, Kurvenpunkt* kurve5);
+    explicit CBerechneRadEinf3(const Radumgebung& umgebung);
 
     double Einbauwinkel(double r) override;
     double Fluegeltiefe(double r, int projektion) override;
@@ -84,9 +78,7 @@ private:
 // Method 4: constant chord copt(xT) and constant twist thetaopt(xW) on the whole blade.
 class CBerechneRadEinf4 : public CBerechneRad {
 public:
-    CBerechneRadEinf4(CRuvekDoc* dokument, CDC* pDC, ProfilSpeicher* speicher, int projektion,
-                      int massstabsart, Kurvenpunkt* kurve1, Kurvenpunkt* kurve2,
-                      Kurvenpunkt* kurve3, Kurvenpunkt* kurve4, Kurvenpunkt* kurve5);
+    explicit CBerechneRadEinf4(const Radumgebung& umgebung);
 
     double Einbauwinkel(double r) override;
     double Fluegeltiefe(double r, int projektion) override;
@@ -97,9 +89,7 @@ public:
 // the linear twist gives at the optimal inflow angle.
 class CBerechneRadEinf5 : public CBerechneRadEinf1 {
 public:
-    CBerechneRadEinf5(CRuvekDoc* dokument, CDC* pDC, ProfilSpeicher* speicher, int projektion,
-                      int massstabsart, Kurvenpunkt* kurve1, Kurvenpunkt* kurve2,
-                      Kurvenpunkt* kurve3, Kurvenpunkt* kurve4, Kurvenpunkt* kurve5);
+    explicit CBerechneRadEinf5(const Radumgebung& umgebung);
 
     double Einbauwinkel(double r) override;
     // Where the polar gives no usable lift coefficient (outside its angles, or one below a

@@ -15,13 +15,14 @@ void CSkriptMeldungen::Antworte(std::initializer_list<Antwort> antworten) {
 
 Antwort CSkriptMeldungen::Beantworte(const std::string& text, Knoepfe knoepfe) {
     m_Texte.push_back(text);
+    m_Arten.push_back(knoepfe);
     if (knoepfe == Knoepfe::OK) {
         return Antwort::OK;
     }
+    Antwort a = m_FrageAntwort;
     if (!m_Skript.empty()) {
-        Antwort a = m_Skript.front();
+        a = m_Skript.front();
         m_Skript.pop_front();
-        return a;
     }
-    return m_FrageAntwort;
+    return BietetAntwort(knoepfe, a) ? a : Antwort::Nein;
 }

@@ -69,6 +69,7 @@ struct Werkbank {
     CRuvekDoc dokument;
     ProfilSpeicher speicher;
     Kurvenhalter kurven;
+    Programmlauf lauf;
     CAufzeichnungsDC dc = CAufzeichnungsDC::Bildschirm();
 
     Werkbank() {
@@ -83,7 +84,7 @@ struct Werkbank {
     }
     std::unique_ptr<CBerechneRad> Baue(CDC& flaeche) {
         Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
-        return ErzeugeRad(&dokument, &flaeche, &speicher, 0, 1, kurven);
+        return ErzeugeRad({&dokument, &flaeche, &speicher, &kurven, &lauf, 0, 1});
     }
     std::unique_ptr<CBerechneRad> Baue() { return Baue(dc); }
 };

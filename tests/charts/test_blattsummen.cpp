@@ -113,10 +113,9 @@ struct Werkbank {
         Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
         if (sehneMitAuftrieb) {
             return std::make_unique<CSehneMitAuftrieb>(
-                &dokument, &bildschirm, &speicher, 0, 1, kurven.Kurve(1), kurven.Kurve(2),
-                kurven.Kurve(3), kurven.Kurve(4), kurven.Kurve(5));
+                Radumgebung{&dokument, &bildschirm, &speicher, &kurven, nullptr, 0, 1});
         }
-        return ErzeugeRad(&dokument, &bildschirm, &speicher, 0, 1, kurven);
+        return ErzeugeRad({&dokument, &bildschirm, &speicher, &kurven, nullptr, 0, 1});
     }
 };
 

@@ -265,7 +265,7 @@ TEST_F(Anzeige, PaintDeliveredByThePumpDrawsNothingAndComputesNothing) {
     EXPECT_EQ(innenAuswertungen, 0);
     EXPECT_TRUE(innen.Aufrufe().empty());
     EXPECT_EQ(hooks.Fenster(), 1);
-    EXPECT_FALSE(CGrafik::LaufAktiv());
+    EXPECT_FALSE(bank.lauf.m_LaufAktiv);
     // The outer run's curve is complete.
     EXPECT_EQ(bank.kurven.Kurve(1)[52].x, Kurvenende);
 }

@@ -173,7 +173,7 @@ TEST_F(Rahmen, ManualAxesGiveGridLabelsAndHeaderAtTheirPlaces) {
     EXPECT_EQ(FindeText(t, "Cp")->x, 400 - 240);
     EXPECT_EQ(FindeText(t, "Leistungsbeiwert=f(Schnellaufzahl)")->y, -450 + 135);
     EXPECT_EQ(FindeText(t, "Leistungsbeiwert=f(Schnellaufzahl)")->x, 750);
-    EXPECT_EQ(CGrafik::s_Kopfabstand, -67);
+    EXPECT_EQ(rad->Lauf().m_Kopfabstand, -67);
     ASSERT_NE(FindeText(t, rad->m_Datum), nullptr);
     EXPECT_EQ(FindeText(t, rad->m_Datum)->x, 1440);
     EXPECT_EQ(FindeText(t, rad->m_Datum)->y, -1950);

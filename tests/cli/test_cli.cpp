@@ -541,6 +541,13 @@ TEST_F(CliTest, KennlinieMitIntervallWieImDialog) {
     EXPECT_NE(e.aus.find("\"ymax\": 0.60000002384185791,"), std::string::npos);
     EXPECT_EQ(Cli({"kennlinie", "windrad.rvk", "--art", "cp", "--intervall", "2", "10"}).status,
               kFalscherAufruf);
+    // The dialog's field exchange refuses what it would refuse in the dialog.
+    auto halb = Cli({"kennlinie", "windrad.rvk", "--art", "cp", "--intervall", "2", "10", "0",
+                     "0.6", "4.5", "6"});
+    EXPECT_EQ(halb.status, kFalscherAufruf);
+    EXPECT_NE(halb.fehler.find("--intervall \"4.5\": Geben Sie eine ganze Zahl ein."),
+              std::string::npos)
+        << halb.fehler;
     EXPECT_EQ(Cli({"kennlinie", "windrad.rvk", "--art", "cq"}).status, kFalscherAufruf);
 }
 

@@ -38,7 +38,7 @@ struct Beispiel {
     // drawings; the profile is read from the examples folder.
     std::unique_ptr<CBerechneRad> Rad(CDC& dc) {
         Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
-        auto rad = ErzeugeRad(&m_Dokument, &dc, &m_Speicher, 0, 3, m_Kurven);
+        auto rad = ErzeugeRad({&m_Dokument, &dc, &m_Speicher, &m_Kurven, &m_Lauf, 0, 3});
         EXPECT_TRUE(rad && rad->IstGueltig());
         return rad;
     }
@@ -48,6 +48,7 @@ struct Beispiel {
     CRuvekDoc m_Dokument;
     ProfilSpeicher m_Speicher;
     Kurvenhalter m_Kurven;
+    Programmlauf m_Lauf;
 };
 
 // A directory of its own for the files a test writes, removed afterwards.

@@ -89,15 +89,10 @@ std::string TextBei(const CAufzeichnungsDC& dc, int y) {
 class Datenblatt : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The line step lives for the whole run; every test starts as a fresh run.
-        CBerechneRad::s_Zeilenabstand = 0;
         m_Vorher = fs::current_path();
         fs::current_path(RUVEK_BEISPIELE);
     }
-    void TearDown() override {
-        fs::current_path(m_Vorher);
-        CBerechneRad::s_Zeilenabstand = 0;
-    }
+    void TearDown() override { fs::current_path(m_Vorher); }
 
     // The engine the view builds for the rotor page (scale kind 1) from an example design.
     std::unique_ptr<CBerechneRad> Baue(CDC& dc, const char* datei = "windrad500.rvk",
@@ -107,10 +102,12 @@ protected:
         if (aendere) {
             aendere(m_Dokument.m_Daten);
         }
-        return ErzeugeRad(&m_Dokument, &dc, &m_Speicher, projektion, 1, m_Kurven);
+        return ErzeugeRad({&m_Dokument, &dc, &m_Speicher, &m_Kurven, &m_Lauf, projektion, 1});
     }
 
     CSkriptMeldungen m_Meldungen;
+    // The line step lives for the whole program run; every test is a fresh run.
+    Programmlauf m_Lauf;
     CRuvekDoc m_Dokument;
     ProfilSpeicher m_Speicher;
     Kurvenhalter m_Kurven;
@@ -247,18 +244,18 @@ TEST_F(Datenblatt, ZeilenabstandDerErstenSeiteGiltFuerDenGanzenLauf) {
     // would step -55.
     CAufzeichnungsDC bildschirm = CAufzeichnungsDC::Bildschirm();
     Baue(bildschirm)->ZeichneDatenblatt();
-    EXPECT_EQ(CBerechneRad::s_Zeilenabstand, -45);
+    EXPECT_EQ(m_Lauf.m_Zeilenabstand, -45);
     HoheZellenDC drucker;
     Baue(drucker)->ZeichneDatenblatt();
-    EXPECT_EQ(CBerechneRad::s_Zeilenabstand, -45);
+    EXPECT_EQ(m_Lauf.m_Zeilenabstand, -45);
     EXPECT_EQ(TextBei(drucker, -292), "Dateiname:                   windrad500.rvk");
     EXPECT_EQ(TextBei(drucker, -1057).rfind("Reynoldszahl", 0), 0U);
 
     // A run that starts on that printer keeps its step -55 (y0 = trunc(-137.5) = -137).
-    CBerechneRad::s_Zeilenabstand = 0;
+    m_Lauf = Programmlauf{};
     HoheZellenDC ersterDrucker;
     Baue(ersterDrucker)->ZeichneDatenblatt();
-    EXPECT_EQ(CBerechneRad::s_Zeilenabstand, -55);
+    EXPECT_EQ(m_Lauf.m_Zeilenabstand, -55);
     EXPECT_EQ(TextBei(ersterDrucker, -357), "Dateiname:                   windrad500.rvk");
     CAufzeichnungsDC spaeter = CAufzeichnungsDC::Bildschirm();
     Baue(spaeter)->ZeichneDatenblatt();
@@ -309,8 +306,7 @@ TEST_F(Datenblatt, UnbekannteMethodeLaesstDieFluegelzeileLeer) {
     CAufzeichnungsDC dc = CAufzeichnungsDC::Bildschirm();
     ASSERT_TRUE(m_Dokument.DateiOeffnen("windrad500.rvk"));
     m_Dokument.m_Daten.m_Methode = 7;
-    CBerechneRad rad(&m_Dokument, &dc, &m_Speicher, 0, 1, m_Kurven.Kurve(1), m_Kurven.Kurve(2),
-                     m_Kurven.Kurve(3), m_Kurven.Kurve(4), m_Kurven.Kurve(5));
+    CBerechneRad rad({&m_Dokument, &dc, &m_Speicher, &m_Kurven, &m_Lauf, 0, 1});
     rad.ZeichneDatenblatt();
     EXPECT_EQ(TextBei(dc, -472), "");
     EXPECT_EQ(TextBei(dc, -562), "Leistung:                     500.00 (Watt)");

@@ -158,7 +158,7 @@ protected:
     RadDaten& Daten() { return m_Dokument.m_Daten; }
 
     std::unique_ptr<CBerechneRad> Baue(CDC& dc, int projektion = 0) {
-        return ErzeugeRad(&m_Dokument, &dc, &m_Speicher, projektion, 2, m_Kurven);
+        return ErzeugeRad({&m_Dokument, &dc, &m_Speicher, &m_Kurven, nullptr, projektion, 2});
     }
 
     // The blade page of the current record, drawn on a fresh surface.

@@ -206,9 +206,7 @@ TEST_F(Fluegelschnitt, DoppelterMassstabHalbiertDenSchnitt) {
 class FesterWinkel : public CBerechneRad {
 public:
     FesterWinkel(Beispiel& b, CDC& dc, double winkel)
-        : CBerechneRad(&b.m_Dokument, &dc, &b.m_Speicher, 0, 3, b.m_Kurven.Kurve(1),
-                       b.m_Kurven.Kurve(2), b.m_Kurven.Kurve(3), b.m_Kurven.Kurve(4),
-                       b.m_Kurven.Kurve(5)),
+        : CBerechneRad({&b.m_Dokument, &dc, &b.m_Speicher, &b.m_Kurven, nullptr, 0, 3}),
           m_Winkel(winkel) {}
     double Einbauwinkel(double) override { return m_Winkel; }
 

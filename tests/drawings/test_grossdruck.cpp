@@ -89,7 +89,7 @@ TEST(Grossdruck, EineSeiteFuerEineKurzeSehne) {
     Beispiel beispiel;
     beispiel.Daten().m_GrossdruckOben = 1;
     beispiel.Daten().m_GrossdruckUnten = 1;
-    CBerechneRad::s_Seitennummer = 7;
+    beispiel.m_Lauf.m_Seitennummer = 7;
     auto dc = CAufzeichnungsDC::Bildschirm();
     auto rad = beispiel.Rad(dc);
     rad->ZeichneGrossdruck();
@@ -102,7 +102,7 @@ TEST(Grossdruck, EineSeiteFuerEineKurzeSehne) {
     const int t1 = static_cast<int>(GroessteOrdinate(Naca4412().m_Oben) * c);
     const int t2 = static_cast<int>(GroessteOrdinate(Naca4412().m_Unten) * c);
     const int sx = t2 + (2000 - t2 - t1) / 2;
-    EXPECT_EQ(CBerechneRad::s_SehnenX, sx);
+    EXPECT_EQ(beispiel.m_Lauf.m_SehnenX, sx);
     const auto rot = NachStift(dc, "SelectObject Pen 0 3 255 0 0");
     ASSERT_EQ(rot.size(), 2u);
     EXPECT_EQ(rot[0].Zeile(), "MoveTo " + std::to_string(sx) + " -6");
@@ -132,7 +132,7 @@ TEST(Grossdruck, EineSeiteFuerEineKurzeSehne) {
     EXPECT_EQ(texte[1], "Datei: " + rad->m_Titel);
     EXPECT_EQ(texte[8], "/ 1 /");
     EXPECT_EQ(dc.Aufrufe("TextOut").back().Zeile(), "TextOut 1000 -2950 \"/ 1 /\"");
-    EXPECT_EQ(CBerechneRad::s_Seitennummer, 1);
+    EXPECT_EQ(beispiel.m_Lauf.m_Seitennummer, 1);
     EXPECT_EQ(dc.Aufrufe().back().Zeile(), "SelectStockObject 13");
 }
 
@@ -210,7 +210,8 @@ TEST(Grossdrucklauf, DreiDruckseiten) {
         // count on a printer.
         const auto rot = NachStift(dc, "SelectObject Pen 0 3 255 0 0");
         ASSERT_EQ(rot.size(), 2u);
-        EXPECT_EQ(rot[0].Zeile(), "MoveTo " + std::to_string(CBerechneRad::s_SehnenX) + " -5");
+        EXPECT_EQ(rot[0].Zeile(),
+                  "MoveTo " + std::to_string(lauf.m_Beispiel.m_Lauf.m_SehnenX) + " -5");
         const auto texte = Texte(dc);
         EXPECT_EQ(texte.size(), s == 0 ? 9u : 1u);
         EXPECT_EQ(texte.back(), "/ " + std::to_string(s + 1) + " /");
@@ -337,8 +338,9 @@ TEST(Grossdrucklauf, EndetOhneSeiteUngueltigUndAnDerGrenze) {
         const auto bericht = DruckeGrossdruck([&lauf](int) {
             Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
             lauf.m_Seiten.push_back(NeueSeite(true));
-            return ErzeugeRad(&lauf.m_Beispiel.m_Dokument, lauf.m_Seiten.back().get(),
-                              &lauf.m_Beispiel.m_Speicher, 0, 3, lauf.m_Beispiel.m_Kurven);
+            return ErzeugeRad({&lauf.m_Beispiel.m_Dokument, lauf.m_Seiten.back().get(),
+                               &lauf.m_Beispiel.m_Speicher, &lauf.m_Beispiel.m_Kurven,
+                               &lauf.m_Beispiel.m_Lauf, 0, 3});
         });
         EXPECT_EQ(bericht.m_Ende, Grossdruckende::Ungueltig);
         EXPECT_EQ(bericht.m_Seiten, 0);

@@ -94,7 +94,7 @@ struct Werkbank {
     CSkriptMeldungen meldungen;
     CRuvekDoc dokument;
     ProfilSpeicher speicher;
-    std::array<Kurvenpuffer, 5> kurven{};
+    Kurvenhalter kurven;
     CAufzeichnungsDC bildschirm = CAufzeichnungsDC::Bildschirm();
 
     Werkbank() {
@@ -104,10 +104,9 @@ struct Werkbank {
     RadDaten& Daten() { return dokument.m_Daten; }
 
     std::unique_ptr<CBerechneRad> Baue(int massstabsart = 1, CDC* dc = nullptr) {
-        return std::make_unique<CBerechneRad>(&dokument, dc != nullptr ? dc : &bildschirm,
-                                              &speicher, 0, massstabsart, kurven[0].data(),
-                                              kurven[1].data(), kurven[2].data(), kurven[3].data(),
-                                              kurven[4].data());
+        return std::make_unique<CBerechneRad>(
+            Radumgebung{&dokument, dc != nullptr ? dc : &bildschirm, &speicher, &kurven, nullptr, 0,
+                        massstabsart});
     }
 };
 
@@ -256,9 +255,8 @@ public:
 
 TEST(OptimalerFluegel, ProjektionFolgtDerVirtuellenVerwindung) {
     Werkbank bank;
-    FesteVerwindung rad(&bank.dokument, &bank.bildschirm, &bank.speicher, 0, 1,
-                        bank.kurven[0].data(), bank.kurven[1].data(), bank.kurven[2].data(),
-                        bank.kurven[3].data(), bank.kurven[4].data());
+    FesteVerwindung rad(
+        {&bank.dokument, &bank.bildschirm, &bank.speicher, &bank.kurven, nullptr, 0, 1});
     double r = 0.5 * rad.m_Radius;
     ErwarteNahe(rad.Fluegeltiefe(r, 1), rad.Fluegeltiefe(r, 0) * std::cos(30 * kPi / 180), 1e-14);
     // The constructor integrates with the laws of its own class, later calls with the object's.
@@ -338,8 +336,8 @@ TEST(Konstruktion, UebernimmtProfilTitelUndKurven) {
     EXPECT_EQ(rad->m_Titel, "Testrad");
     EXPECT_EQ(rad->m_Daten, &bank.dokument.m_Daten);
     EXPECT_EQ(rad->m_pDC, &bank.bildschirm);
-    EXPECT_EQ(rad->m_Kurve1, bank.kurven[0].data());
-    EXPECT_EQ(rad->m_Kurve5, bank.kurven[4].data());
+    EXPECT_EQ(rad->m_Kurve1, bank.kurven.Kurve(1));
+    EXPECT_EQ(rad->m_Kurve5, bank.kurven.Kurve(5));
     EXPECT_EQ(rad->m_AnzahlKontur1, 5);
     EXPECT_EQ(rad->m_AnzahlAuftrieb, 3);
     EXPECT_EQ(rad->m_Kontur1A.size(), 6u);

@@ -229,13 +229,12 @@ struct Werkbank {
 
     std::unique_ptr<CBerechneRad> BaueMethode(int massstabsart) {
         Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
-        return ErzeugeRad(&dokument, &bildschirm, &speicher, 0, massstabsart, kurven);
+        return ErzeugeRad({&dokument, &bildschirm, &speicher, &kurven, nullptr, 0, massstabsart});
     }
     std::unique_ptr<CPruefrad> Baue(int massstabsart = 1) {
         Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
-        return std::make_unique<CPruefrad>(&dokument, &bildschirm, &speicher, 0, massstabsart,
-                                           kurven.Kurve(1), kurven.Kurve(2), kurven.Kurve(3),
-                                           kurven.Kurve(4), kurven.Kurve(5));
+        return std::make_unique<CPruefrad>(
+            Radumgebung{&dokument, &bildschirm, &speicher, &kurven, nullptr, 0, massstabsart});
     }
 };
 

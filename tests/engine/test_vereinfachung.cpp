@@ -108,7 +108,7 @@ struct Werkbank {
     CSkriptMeldungen meldungen;
     CRuvekDoc dokument;
     ProfilSpeicher speicher;
-    std::array<Kurvenpuffer, 5> kurven{};
+    Kurvenhalter kurven;
     CAufzeichnungsDC bildschirm = CAufzeichnungsDC::Bildschirm();
 
     Werkbank() {
@@ -128,9 +128,8 @@ struct Werkbank {
         d.m_FluegelbreiteLin = s.xT;
         d.m_VariationM3a = s.x1;
         d.m_VariationM3b = s.x2;
-        return ErzeugeRad(&dokument, &bildschirm, &speicher, projektion, massstabsart,
-                          kurven[0].data(), kurven[1].data(), kurven[2].data(), kurven[3].data(),
-                          kurven[4].data());
+        return ErzeugeRad(
+            {&dokument, &bildschirm, &speicher, &kurven, nullptr, projektion, massstabsart});
     }
 };
 
@@ -439,9 +438,8 @@ TEST(Methode5, OhnePolareWirdDerFluegelOptimal) {
     ErwarteNahe(rad->m_Leistungsbeiwert, 0.46387436730901466);
 
     // The next paint builds the optimal blade without a word.
-    rad = ErzeugeRad(&bank.dokument, &bank.bildschirm, &bank.speicher, 0, 1, bank.kurven[0].data(),
-                     bank.kurven[1].data(), bank.kurven[2].data(), bank.kurven[3].data(),
-                     bank.kurven[4].data());
+    rad =
+        ErzeugeRad({&bank.dokument, &bank.bildschirm, &bank.speicher, &bank.kurven, nullptr, 0, 1});
     EXPECT_EQ(Klasse(*rad), typeid(CBerechneRad));
     EXPECT_EQ(bank.meldungen.Texte().size(), 1u);
 }
@@ -500,8 +498,8 @@ TEST_P(Radfabrik, KlasseNachMethode) {
     ASSERT_NE(rad, nullptr);
     EXPECT_EQ(Klasse(*rad), *b.klasse);
     EXPECT_EQ(rad->IstGueltig(), 1) << rad->m_Ungueltig;
-    EXPECT_EQ(rad->m_Kurve1, bank.kurven[0].data());
-    EXPECT_EQ(rad->m_Kurve5, bank.kurven[4].data());
+    EXPECT_EQ(rad->m_Kurve1, bank.kurven.Kurve(1));
+    EXPECT_EQ(rad->m_Kurve5, bank.kurven.Kurve(5));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Radfabrik, ::testing::ValuesIn(kBauarten),
@@ -663,7 +661,7 @@ TEST(VereinfachungZufall, EndlicheGesetzeFuerGueltigeEntwuerfe) {
 
     CSkriptMeldungen meldungen;
     ProfilSpeicher speicher;
-    std::array<Kurvenpuffer, 5> kurven{};
+    Kurvenhalter kurven;
     CAufzeichnungsDC bildschirm = CAufzeichnungsDC::Bildschirm();
     CAufzeichnungsDC drucker = CAufzeichnungsDC::Drucker(210, 297);
     int gueltig = 0;
@@ -694,8 +692,7 @@ TEST(VereinfachungZufall, EndlicheGesetzeFuerGueltigeEntwuerfe) {
         CDC* dc = ganz(0, 1) == 0 ? static_cast<CDC*>(&bildschirm) : &drucker;
 
         auto rad =
-            ErzeugeRad(&dokument, dc, &speicher, projektion, massstabsart, kurven[0].data(),
-                       kurven[1].data(), kurven[2].data(), kurven[3].data(), kurven[4].data());
+            ErzeugeRad({&dokument, dc, &speicher, &kurven, nullptr, projektion, massstabsart});
         ASSERT_NE(rad, nullptr);
         if (rad->IstGueltig() == 0) {
             continue;

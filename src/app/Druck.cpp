@@ -1,0 +1,55 @@
+#include "app/Druck.h"
+
+#include <QPrintDialog>
+#include <QWidget>
+
+CDruckerwahl::CDruckerwahl() : m_Drucker(QPrinter::HighResolution) {}
+
+bool CDruckerwahl::Dialog(QWidget* eltern) {
+    QPrintDialog dialog(&m_Drucker, eltern);
+    // Every job is one page: there is no range to choose.
+    dialog.setMinMax(1, 1);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    m_Gewaehlt = true;
+    return true;
+}
+
+bool CDruckerwahl::OhneDialog(QWidget* eltern) {
+    if (m_Gewaehlt && m_Drucker.isValid()) {
+        return true;
+    }
+    return Dialog(eltern);
+}
+
+CDrucklauf::CDrucklauf(QPrinter& drucker)
+    : m_Drucker(drucker), m_EineDatei(drucker.outputFormat() == QPrinter::PdfFormat) {}
+
+CDrucklauf::~CDrucklauf() {
+    Ende();
+}
+
+bool CDrucklauf::Seite(const std::function<void(QPainter&)>& zeichne) {
+    if (m_EineDatei && m_Maler.isActive()) {
+        if (!m_Drucker.newPage()) {
+            return false;
+        }
+    } else if (!m_Maler.begin(&m_Drucker)) {
+        return false;
+    }
+    zeichne(m_Maler);
+    ++m_Seiten;
+    if (!m_EineDatei) {
+        m_Maler.end();
+    }
+    return true;
+}
+
+void CDrucklauf::Ende() {
+    if (m_Maler.isActive()) {
+        m_Maler.end();
+    }
+}

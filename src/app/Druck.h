@@ -1,0 +1,51 @@
+#pragma once
+
+// Printing a document window's pages: the program's printer settings, one print job per page,
+// and the runs of several jobs. When the chosen printer writes a PDF file, the jobs of one run go
+// into that one file, one page each, instead of each job overwriting the file.
+
+#include <QPainter>
+#include <QPrinter>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+// The printer of the program run: chosen in the print dialog of the first page and used without
+// a dialog for the later pages of a run.
+class CDruckerwahl {
+public:
+    CDruckerwahl();
+    QPrinter& Drucker() { return m_Drucker; }
+    // The print dialog; false when it was cancelled.
+    bool Dialog(QWidget* eltern);
+    // Preparation without dialog (pages after the first): the current printer, or the dialog
+    // when there is none usable.
+    bool OhneDialog(QWidget* eltern);
+
+private:
+    QPrinter m_Drucker;
+    bool m_Gewaehlt = false;
+};
+
+// One run of print jobs on a printer. Each page is its own job on a real printer; on a PDF
+// printer the pages of the run share one file.
+class CDrucklauf {
+public:
+    explicit CDrucklauf(QPrinter& drucker);
+    ~CDrucklauf();
+    CDrucklauf(const CDrucklauf&) = delete;
+    CDrucklauf& operator=(const CDrucklauf&) = delete;
+
+    // Prints one page through zeichne; false when the printer could not be started.
+    bool Seite(const std::function<void(QPainter&)>& zeichne);
+    // Ends the run (the PDF file is written).
+    void Ende();
+
+private:
+    QPrinter& m_Drucker;
+    QPainter m_Maler;
+    bool m_EineDatei;
+    int m_Seiten = 0;
+};

@@ -1,0 +1,437 @@
+#include "app/RuvekView.h"
+
+#include "app/Befehlsnummern.h"
+#include "app/Dialoge.h"
+#include "app/Druck.h"
+#include "app/QtMeldungen.h"
+#include "doc/RuvekDoc.h"
+#include "engine/Programmlauf.h"
+#include "platform/qt/QtDC.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// One step of Ctrl + wheel or Ctrl + plus / minus.
+constexpr double kZoomschritt = 1.25;
+
+// Logical units of 0.1 mm in device pixels at the widget's logical resolution.
+double PixelJeEinheit(const QWidget& w, bool waagerecht) {
+    return (waagerecht ? w.logicalDpiX() : w.logicalDpiY()) / 254.0;
+}
+
+Geraet GeraetFuer(const QPaintDevice* geraet) {
+    const QtGeraet g = CQtDC::GeraetVon(geraet);
+    Geraet aus;
+    aus.m_Drucker = g.m_Technologie == DT_RASPRINTER;
+    aus.m_BreiteMm = g.m_BreiteMm;
+    aus.m_HoeheMm = g.m_HoeheMm;
+    return aus;
+}
+
+} // namespace
+
+CRuvekView::CRuvekView(CRuvekDoc& dokument, Programmlauf& lauf, CDruckerwahl& drucker,
+                       QWidget* eltern)
+    : QAbstractScrollArea(eltern), m_Logik(dokument, lauf), m_Drucker(drucker) {
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAutoFillBackground(false);
+    m_Logik.m_Neuzeichnen = [this] { Neuzeichnen(); };
+    ErzeugeBefehle();
+    RichteRollbalken();
+}
+
+CRuvekView::~CRuvekView() = default;
+
+QAction* CRuvekView::NeuerBefehl(int id, const char* text, void (CRuvekView::*handler)()) {
+    auto* aktion = new QAction(QString::fromUtf8(text), this);
+    aktion->setObjectName(QString::number(id));
+    aktion->setData(id);
+    connect(aktion, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    m_Befehle.push_back(aktion);
+    return aktion;
+}
+
+void CRuvekView::ErzeugeBefehle() {
+    using namespace befehl;
+    NeuerBefehl(kDatenblatt, "&Datenblatt", &CRuvekView::OnDatenblatt);
+    NeuerBefehl(kRad, "&Rad", &CRuvekView::OnRad);
+    NeuerBefehl(kFluegel, "&Flügel", &CRuvekView::OnFluegel);
+    NeuerBefehl(kFluegelschnitt, "Flügelschnitt", &CRuvekView::OnFluegelschnitt);
+    NeuerBefehl(kProjektion, "&Projektionsansicht", &CRuvekView::OnProjektion)->setCheckable(true);
+    NeuerBefehl(kDruckenKomplett, "D&rucken komplett", &CRuvekView::OnDruckenKomplett);
+    NeuerBefehl(kProfilGrossdruck, "&Profil-Großdruck", &CRuvekView::OnProfilGrossdruck);
+    struct Kennlinie {
+        int id;
+        const char* text;
+        int anzeige;
+    };
+    for (const Kennlinie& k :
+         {Kennlinie{kCpKennlinie, "&Cp-Kennlinie", kAnzeigeCp},
+          Kennlinie{kCmKennlinie, "C&m-Kennlinie", kAnzeigeCm},
+          Kennlinie{kCsKennlinie, "C&s-Kennlinie", kAnzeigeCs},
+          Kennlinie{kBetriebskennlinien, "&Betriebskennlinien", kAnzeigeBetrieb},
+          Kennlinie{kAuftrieb, "&Auftriebsprofilkennlinie", kAnzeigeAuftrieb},
+          Kennlinie{kWiderstand, "&Widerstandsprofilkennline", kAnzeigeWiderstand}}) {
+        auto* aktion = new QAction(QString::fromUtf8(k.text), this);
+        aktion->setObjectName(QString::number(k.id));
+        aktion->setData(k.id);
+        const int anzeige = k.anzeige;
+        connect(aktion, &QAction::triggered, this, [this, anzeige] { OnKennlinie(anzeige); });
+        m_Befehle.push_back(aktion);
+    }
+    NeuerBefehl(kDrucken, "&Drucken...\tStrg+P", &CRuvekView::OnFilePrint)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    NeuerBefehl(kDirektDrucken, "", &CRuvekView::OnFilePrintDirect);
+    NeuerBefehl(kSeitenansicht, "Sei&tenansicht", &CRuvekView::OnFilePrintPreview);
+    for (QAction* a : m_Befehle) {
+        addAction(a);
+    }
+}
+
+QAction* CRuvekView::Befehl(int id) const {
+    for (QAction* a : m_Befehle) {
+        if (a->data().toInt() == id) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+void CRuvekView::AktualisiereBefehle() {
+    const Befehlszustand z = m_Logik.OnUpdateProjektion();
+    QAction* projektion = Befehl(befehl::kProjektion);
+    projektion->setEnabled(z.m_Aktiv);
+    projektion->setChecked(z.m_Markiert);
+}
+
+QSize CRuvekView::Seitengroesse() const {
+    return {static_cast<int>(
+                std::lround(CAnsichtslogik::kSeiteBreite * PixelJeEinheit(*this, true) * m_Zoom)),
+            static_cast<int>(
+                std::lround(CAnsichtslogik::kSeiteHoehe * PixelJeEinheit(*this, false) * m_Zoom))};
+}
+
+void CRuvekView::RichteRollbalken() {
+    const QSize seite = Seitengroesse();
+    const QSize sicht = viewport()->size();
+    const double sx = PixelJeEinheit(*this, true) * m_Zoom;
+    const double sy = PixelJeEinheit(*this, false) * m_Zoom;
+    horizontalScrollBar()->setRange(0, std::max(0, seite.width() - sicht.width()));
+    verticalScrollBar()->setRange(0, std::max(0, seite.height() - sicht.height()));
+    horizontalScrollBar()->setPageStep(
+        std::max(1, static_cast<int>(CAnsichtslogik::kSeitenschrittX * sx)));
+    verticalScrollBar()->setPageStep(
+        std::max(1, static_cast<int>(CAnsichtslogik::kSeitenschrittY * sy)));
+    horizontalScrollBar()->setSingleStep(
+        std::max(1, static_cast<int>(CAnsichtslogik::kZeilenschrittX * sx)));
+    verticalScrollBar()->setSingleStep(
+        std::max(1, static_cast<int>(CAnsichtslogik::kZeilenschrittY * sy)));
+}
+
+void CRuvekView::SetzeZoom(double zoom) {
+    zoom = std::clamp(zoom, kKleinsterZoom, kGroessterZoom);
+    if (zoom == m_Zoom) {
+        return;
+    }
+    // The point at the top left stays where it is on the page.
+    const double fx = horizontalScrollBar()->value() / m_Zoom;
+    const double fy = verticalScrollBar()->value() / m_Zoom;
+    m_Zoom = zoom;
+    RichteRollbalken();
+    horizontalScrollBar()->setValue(static_cast<int>(std::lround(fx * m_Zoom)));
+    verticalScrollBar()->setValue(static_cast<int>(std::lround(fy * m_Zoom)));
+    viewport()->update();
+}
+
+void CRuvekView::Neuzeichnen() {
+    viewport()->update();
+}
+
+void CRuvekView::paintEvent(QPaintEvent* /*ereignis*/) {
+    QPainter maler(viewport());
+    // The background is erased, as for every repaint of the window.
+    maler.fillRect(viewport()->rect(), Qt::white);
+    maler.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    maler.scale(m_Zoom, m_Zoom);
+    Malbericht bericht;
+    {
+        CQtDC dc(maler);
+        bericht = m_Logik.Male(dc);
+    }
+    maler.end();
+    NachMalen(bericht);
+}
+
+void CRuvekView::NachMalen(const Malbericht& bericht) {
+    if (bericht.m_Ergebnis == Malergebnis::Vorbereiten && !m_VorbereitungGeplant) {
+        m_VorbereitungGeplant = true;
+        QTimer::singleShot(0, this, [this] { Vorbereiten(); });
+    }
+    // A held-back paint comes again when the run ends (Vorbereiten repaints every view).
+    if (!bericht.m_Meldungen.empty()) {
+        const std::vector<std::string> meldungen = bericht.m_Meldungen;
+        QTimer::singleShot(0, this, [this, meldungen] { ZeigeMeldungen(meldungen); });
+    }
+}
+
+void CRuvekView::Vorbereiten() {
+    m_VorbereitungGeplant = false;
+    if (m_Logik.Lauf().m_LaufAktiv) {
+        return; // another window's run: its end repaints this one
+    }
+    BereiteVor(GeraetFuer(viewport()));
+}
+
+void CRuvekView::BereiteVor(const Geraet& geraet) {
+    m_Logik.BereiteVor(geraet);
+    // Every window whose paint the computation held back draws now.
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (auto* ansicht = qobject_cast<CRuvekView*>(w)) {
+            ansicht->viewport()->update();
+        }
+    }
+}
+
+void CRuvekView::ZeigeMeldungen(const std::vector<std::string>& meldungen) {
+    for (const std::string& text : meldungen) {
+        ZeigeMeldung(text, Knoepfe::OK);
+    }
+}
+
+void CRuvekView::resizeEvent(QResizeEvent* ereignis) {
+    QAbstractScrollArea::resizeEvent(ereignis);
+    RichteRollbalken();
+}
+
+void CRuvekView::scrollContentsBy(int /*dx*/, int /*dy*/) {
+    viewport()->update();
+}
+
+void CRuvekView::keyPressEvent(QKeyEvent* ereignis) {
+    Taste taste = Taste::Andere;
+    switch (ereignis->key()) {
+    case Qt::Key_PageUp:
+        taste = Taste::BildAuf;
+        break;
+    case Qt::Key_PageDown:
+        taste = Taste::BildAb;
+        break;
+    case Qt::Key_Up:
+        taste = Taste::PfeilAuf;
+        break;
+    case Qt::Key_Down:
+        taste = Taste::PfeilAb;
+        break;
+    default:
+        break;
+    }
+    const bool strg = (ereignis->modifiers() & Qt::ControlModifier) != 0;
+    if (strg && (ereignis->key() == Qt::Key_Plus || ereignis->key() == Qt::Key_Equal)) {
+        SetzeZoom(m_Zoom * kZoomschritt);
+        return;
+    }
+    if (strg && ereignis->key() == Qt::Key_Minus) {
+        SetzeZoom(m_Zoom / kZoomschritt);
+        return;
+    }
+    if (strg && ereignis->key() == Qt::Key_0) {
+        SetzeZoom(1.0);
+        return;
+    }
+    QScrollBar* senkrecht = verticalScrollBar();
+    switch (RollenFuerTaste(taste)) {
+    case Rollen::SeiteAuf:
+        senkrecht->triggerAction(QAbstractSlider::SliderPageStepSub);
+        return;
+    case Rollen::SeiteAb:
+        senkrecht->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        return;
+    case Rollen::ZeileAuf:
+        senkrecht->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        return;
+    case Rollen::ZeileAb:
+        senkrecht->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        return;
+    case Rollen::Keins:
+        break;
+    }
+    // No other key scrolls, not even left, right, Home and End.
+    ereignis->ignore();
+}
+
+void CRuvekView::wheelEvent(QWheelEvent* ereignis) {
+    if ((ereignis->modifiers() & Qt::ControlModifier) != 0) {
+        const int rasten = ereignis->angleDelta().y() / 120;
+        if (rasten != 0) {
+            SetzeZoom(m_Zoom * std::pow(kZoomschritt, rasten));
+        }
+        ereignis->accept();
+        return;
+    }
+    QAbstractScrollArea::wheelEvent(ereignis);
+}
+
+void CRuvekView::mousePressEvent(QMouseEvent* ereignis) {
+    if (ereignis->button() == Qt::RightButton) {
+        Rechtsklick();
+    }
+    QAbstractScrollArea::mousePressEvent(ereignis);
+}
+
+void CRuvekView::Rechtsklick() {
+    const RadDaten& d = Dokument().m_Daten;
+    switch (m_Logik.RechtsklickDialog()) {
+    case Rechtsklickdialog::Schnitt: {
+        Schnitteinstellung s;
+        if (FuehreSchnittDialog(this, d, s) && m_Logik.UebernimmSchnitt(s)) {
+            m_Logik.NachRechtsklick();
+        }
+        break;
+    }
+    case Rechtsklickdialog::Schnittanzahl: {
+        std::int32_t anzahl = 0;
+        if (FuehreSchnittanzahlDialog(this, d, anzahl)) {
+            m_Logik.UebernimmSchnittanzahl(anzahl);
+            m_Logik.NachRechtsklick();
+        }
+        break;
+    }
+    case Rechtsklickdialog::Intervalle: {
+        Kennlinieneinstellung k;
+        if (FuehreKennlinienDialog(this, d, k)) {
+            m_Logik.UebernimmKennlinien(k);
+            m_Logik.NachRechtsklick();
+        }
+        break;
+    }
+    case Rechtsklickdialog::Keiner:
+        break;
+    }
+}
+
+void CRuvekView::OnDatenblatt() {
+    FuehreDatenblatt(this, Dokument());
+}
+
+void CRuvekView::OnRad() {
+    m_Logik.OnRad();
+}
+
+void CRuvekView::OnFluegel() {
+    m_Logik.OnFluegel();
+}
+
+void CRuvekView::OnFluegelschnitt() {
+    Schnitteinstellung s;
+    if (FuehreSchnittDialog(this, Dokument().m_Daten, s)) {
+        m_Logik.OnFluegelschnitt(s);
+    }
+}
+
+void CRuvekView::OnProjektion() {
+    m_Logik.OnProjektion();
+    AktualisiereBefehle();
+}
+
+void CRuvekView::OnKennlinie(int anzeige) {
+    Kennlinieneinstellung k;
+    const bool ok = FuehreKennlinienDialog(this, Dokument().m_Daten, k);
+    m_Logik.Kennlinienbefehl(anzeige, ok ? &k : nullptr);
+}
+
+bool CRuvekView::BereiteDruckVor() {
+    const bool bereit =
+        m_Logik.m_Seriendruck == 0 ? m_Drucker.Dialog(this) : m_Drucker.OhneDialog(this);
+    m_Logik.m_DruckOK = bereit ? 1 : 0;
+    return bereit;
+}
+
+void CRuvekView::MaleDruckseite(QPainter& maler) {
+    Malbericht bericht;
+    {
+        CQtDC dc(maler);
+        bericht = m_Logik.Male(dc);
+    }
+    if (!bericht.m_Meldungen.empty()) {
+        const std::vector<std::string> meldungen = bericht.m_Meldungen;
+        QTimer::singleShot(0, this, [this, meldungen] { ZeigeMeldungen(meldungen); });
+    }
+}
+
+bool CRuvekView::DruckeAktuelleSeite(CDrucklauf& lauf) {
+    // A chart's curves are computed before the page is begun, for the printer's page.
+    if (m_Logik.BrauchtVorbereitung()) {
+        BereiteVor(GeraetFuer(&m_Drucker.Drucker()));
+    }
+    return lauf.Seite([this](QPainter& maler) { MaleDruckseite(maler); });
+}
+
+void CRuvekView::OnFilePrint() {
+    if (!BereiteDruckVor()) {
+        return;
+    }
+    CDrucklauf lauf(m_Drucker.Drucker());
+    DruckeAktuelleSeite(lauf);
+}
+
+void CRuvekView::OnFilePrintDirect() {
+    if (!m_Drucker.OhneDialog(this)) {
+        return;
+    }
+    CDrucklauf lauf(m_Drucker.Drucker());
+    DruckeAktuelleSeite(lauf);
+}
+
+void CRuvekView::OnFilePrintPreview() {
+    if (m_Logik.BrauchtVorbereitung()) {
+        BereiteVor(GeraetFuer(&m_Drucker.Drucker()));
+    }
+    QPrintPreviewDialog vorschau(&m_Drucker.Drucker(), this);
+    connect(&vorschau, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* drucker) {
+        QPainter maler(drucker);
+        MaleDruckseite(maler);
+    });
+    vorschau.exec();
+}
+
+void CRuvekView::OnDruckenKomplett() {
+    std::unique_ptr<CDrucklauf> lauf;
+    m_Logik.DruckeKomplett([&](bool /*ersteSeite*/) {
+        if (!BereiteDruckVor()) {
+            return false;
+        }
+        if (!lauf) {
+            lauf = std::make_unique<CDrucklauf>(m_Drucker.Drucker());
+        }
+        return DruckeAktuelleSeite(*lauf);
+    });
+}
+
+void CRuvekView::OnProfilGrossdruck() {
+    Schnitteinstellung s;
+    if (!FuehreSchnittDialog(this, Dokument().m_Daten, s)) {
+        return;
+    }
+    std::unique_ptr<CDrucklauf> lauf;
+    m_Logik.DruckeGrossdruck(s, [&](bool /*ersteSeite*/) {
+        if (!BereiteDruckVor()) {
+            return false;
+        }
+        if (!lauf) {
+            lauf = std::make_unique<CDrucklauf>(m_Drucker.Drucker());
+        }
+        return DruckeAktuelleSeite(*lauf);
+    });
+}

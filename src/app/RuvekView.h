@@ -1,0 +1,92 @@
+#pragma once
+
+// The document window's view: a scrolled page of 200 mm x 300 mm that shows the current display
+// of the design, carries the display, chart and print commands, and zooms. What a command does
+// and what a paint draws is decided by the view logic of the core; this widget forwards input,
+// runs the dialogs and printing, and shows what the logic reports.
+
+#include "view/Ansichtslogik.h"
+
+#include <QAbstractScrollArea>
+
+#include <string>
+#include <vector>
+
+class CDruckerwahl;
+class CDrucklauf;
+class CRuvekDoc;
+class QAction;
+class QPainter;
+struct Programmlauf;
+
+class CRuvekView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    CRuvekView(CRuvekDoc& dokument, Programmlauf& lauf, CDruckerwahl& drucker,
+               QWidget* eltern = nullptr);
+    ~CRuvekView() override;
+
+    CAnsichtslogik& Logik() { return m_Logik; }
+    CRuvekDoc& Dokument() { return m_Logik.Dokument(); }
+
+    // The commands of the view by command id, for the menus.
+    QAction* Befehl(int id) const;
+    const std::vector<QAction*>& Befehle() const { return m_Befehle; }
+    // Sets the enabled and ticked state of the commands that have an update rule.
+    void AktualisiereBefehle();
+
+    // Zoom of the page: 1 is the screen's logical resolution.
+    double Zoom() const { return m_Zoom; }
+    void SetzeZoom(double zoom);
+
+    // The display commands.
+    void OnDatenblatt();
+    void OnRad();
+    void OnFluegel();
+    void OnFluegelschnitt();
+    void OnProjektion();
+    void OnDruckenKomplett();
+    void OnProfilGrossdruck();
+    void OnKennlinie(int anzeige);
+    void OnFilePrint();
+    void OnFilePrintDirect();
+    void OnFilePrintPreview();
+
+    // The page in device pixels at the current zoom.
+    QSize Seitengroesse() const;
+
+    static constexpr double kKleinsterZoom = 0.25;
+    static constexpr double kGroessterZoom = 8.0;
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    void wheelEvent(QWheelEvent* ereignis) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void ErzeugeBefehle();
+    QAction* NeuerBefehl(int id, const char* text, void (CRuvekView::*handler)());
+    void RichteRollbalken();
+    void Neuzeichnen();
+    // After a paint: what the logic reported that needs the event loop (computing a display,
+    // showing messages) is done once the paint has ended.
+    void NachMalen(const Malbericht& bericht);
+    void Vorbereiten();
+    // Computes the display for a device, then repaints every window held back meanwhile.
+    void BereiteVor(const Geraet& geraet);
+    void ZeigeMeldungen(const std::vector<std::string>& meldungen);
+    // One print job of the current display; the preparation (dialog or not) by m_Seriendruck.
+    bool BereiteDruckVor();
+    bool DruckeAktuelleSeite(CDrucklauf& lauf);
+    void MaleDruckseite(QPainter& maler);
+    void Rechtsklick();
+
+    CAnsichtslogik m_Logik;
+    CDruckerwahl& m_Drucker;
+    std::vector<QAction*> m_Befehle;
+    double m_Zoom = 1.0;
+    bool m_VorbereitungGeplant = false;
+};

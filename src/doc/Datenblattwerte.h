@@ -1,0 +1,91 @@
+#pragma once
+
+// The data sheet without its widgets: the dialog's values and where they come from and go to
+// in the record, the exchange with the edit texts, the rules its entries must pass and the
+// messages for a broken rule, and the command's run from filling to storing.
+
+#include "doc/RadDaten.h"
+#include "platform/Datenaustausch.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class CRuvekDoc;
+
+// Control ids of the data sheet's edit fields.
+inline constexpr int kFeldLeistung = 1001;
+inline constexpr int kFeldAnzahlFluegel = 1002;
+inline constexpr int kFeldSchnellaufzahl = 1003;
+inline constexpr int kFeldWindgeschwindigkeit = 1005;
+inline constexpr int kFeldWirkungsgrad = 1006;
+inline constexpr int kFeldAnstellwinkel = 1007;
+inline constexpr int kFeldAuftriebsbeiwert = 1008;
+inline constexpr int kFeldGleitzahl = 1009;
+inline constexpr int kFeldNabe = 1010;
+inline constexpr int kFeldProfilDatei = 1011;
+inline constexpr int kFeldVariationM3a = 1012;
+inline constexpr int kFeldVariationM3b = 1013;
+inline constexpr int kFeldEinbauwinkelLin = 1020;
+inline constexpr int kFeldFluegelbreiteLin = 1022;
+// The six method buttons are 1024 to 1029; the button of index i is kErsterMethodenknopf + i.
+inline constexpr int kErsterMethodenknopf = 1024;
+inline constexpr int kMethodenknoepfe = 6;
+
+inline constexpr std::size_t kProfilDateiZeichen = 30;
+
+// The dialog's values, single precision where the record holds doubles. m_Vereinfachung is
+// the index of the chosen method button, -1 for none.
+struct DatenblattWerte {
+    float m_Anstellwinkel = 0;
+    float m_Auftriebsbeiwert = 0;
+    float m_Gleitzahl = 0;
+    std::int32_t m_AnzahlFluegel = 0;
+    float m_Schnellaufzahl = 0;
+    float m_FluegelbreiteLin = 0;
+    float m_EinbauwinkelLin = 0;
+    float m_VariationM3a = 0;
+    float m_VariationM3b = 0;
+    float m_Nabe = 0;
+    std::string m_ProfilDatei; // UTF-8
+    float m_Windgeschwindigkeit = 0;
+    float m_Leistung = 0;
+    float m_Wirkungsgrad = 0;
+    int m_Vereinfachung = -1;
+};
+
+// The view's message table, indexed by the result of PruefeDatenblatt; entry 0 is empty.
+extern const std::array<const char*, 15> kDatenblattMeldungen;
+
+// The dialog filled from the record: doubles narrowed to float, the profile name as UTF-8,
+// the button of the record's method (none for a method outside 1 to 6).
+DatenblattWerte DatenblattAusRadDaten(const RadDaten& daten);
+
+// The edit fields in their exchange order; the method buttons are the widget's. The profile
+// name takes at most kProfilDateiZeichen characters of Windows-1252.
+void TauscheDatenblatt(CDatenaustausch& dx, DatenblattWerte& werte);
+
+// The two variation fields are editable only with simplification method 3 chosen; their values
+// are exchanged and stored all the same.
+bool VariationAktiv(int vereinfachung);
+
+// 0 when the entries pass every rule, else the number of the first broken rule's message.
+int PruefeDatenblatt(const DatenblattWerte& werte);
+
+// The text shown for a broken rule (nummer 1 to 14).
+std::string DatenblattFehlertext(int nummer);
+
+// Stores the entries into the document's record (floats widened), with the method of the
+// chosen button, asks for the curves to be recomputed and marks the document modified. False,
+// with nothing changed, when the profile name does not fit the record, which the exchange
+// already refuses.
+bool SpeichereDatenblatt(const DatenblattWerte& werte, CRuvekDoc& dokument);
+
+// The data-sheet command: fills the values from the document, lets zeigeDialog show them (it
+// returns true for OK, with the values as confirmed), and shows the message of a broken rule
+// and the dialog again with the entries made, until they pass or the dialog is cancelled.
+// True when the entries were stored; the caller then repaints.
+bool FuehreDatenblattAus(CRuvekDoc& dokument,
+                         const std::function<bool(DatenblattWerte&)>& zeigeDialog);

@@ -1,0 +1,306 @@
+#include "view/Ansichtslogik.h"
+
+#include "drawings/Komplettdruck.h"
+#include "engine/Programmlauf.h"
+#include "platform/AufzeichnungsDC.h"
+#include "platform/Meldung.h"
+#include "view/Meldungssammler.h"
+
+namespace {
+
+constexpr const char* kDateinameFehlt = "Bitte Dateiname für Profildaten angeben!";
+constexpr const char* kDateinameUnbrauchbar =
+    "Der Dateiname für die Profildaten muss 1 bis 79 Zeichen aus Windows-1252 haben.";
+
+// Where the large print stands when a contour is complete.
+constexpr int kKonturFertig = -1;
+// The most pages one large print prints; a page that places no segment already ends it, so the
+// bound only stops a record that somehow defeats that rule.
+constexpr int kGrossdruckHoechstSeiten = 10000;
+
+// The values of the program run that a drawing sets from the surface it first meets: the
+// computation pass draws on a stand-in surface and must leave them as it found them.
+struct Zeichenwerte {
+    explicit Zeichenwerte(Programmlauf& lauf)
+        : m_Lauf(lauf), m_Zeilenabstand(lauf.m_Zeilenabstand), m_SehnenX(lauf.m_SehnenX),
+          m_Seitennummer(lauf.m_Seitennummer), m_Kopfabstand(lauf.m_Kopfabstand) {}
+    ~Zeichenwerte() {
+        m_Lauf.m_Zeilenabstand = m_Zeilenabstand;
+        m_Lauf.m_SehnenX = m_SehnenX;
+        m_Lauf.m_Seitennummer = m_Seitennummer;
+        m_Lauf.m_Kopfabstand = m_Kopfabstand;
+    }
+    Zeichenwerte(const Zeichenwerte&) = delete;
+    Zeichenwerte& operator=(const Zeichenwerte&) = delete;
+
+    Programmlauf& m_Lauf;
+    std::int32_t m_Zeilenabstand;
+    std::int32_t m_SehnenX;
+    std::int32_t m_Seitennummer;
+    std::int32_t m_Kopfabstand;
+};
+
+} // namespace
+
+Rollen RollenFuerTaste(Taste taste) {
+    switch (taste) {
+    case Taste::BildAuf:
+        return Rollen::SeiteAuf;
+    case Taste::BildAb:
+        return Rollen::SeiteAb;
+    case Taste::PfeilAuf:
+        return Rollen::ZeileAuf;
+    case Taste::PfeilAb:
+        return Rollen::ZeileAb;
+    case Taste::Andere:
+        break;
+    }
+    return Rollen::Keins;
+}
+
+CAnsichtslogik::CAnsichtslogik(CRuvekDoc& dokument, Programmlauf& lauf)
+    : m_Dokument(dokument), m_Lauf(lauf),
+      m_Verbindung(dokument.Verbinde([this](Datenaenderung a) { BeiAenderung(a); })) {}
+
+CAnsichtslogik::~CAnsichtslogik() {
+    m_Dokument.Trenne(m_Verbindung);
+}
+
+Radumgebung CAnsichtslogik::Umgebung(CDC& dc) {
+    Radumgebung u;
+    u.m_Dokument = &m_Dokument;
+    u.m_pDC = &dc;
+    u.m_Speicher = &m_ProfilSpeicher;
+    u.m_Kurven = &m_Kurven;
+    u.m_Lauf = &m_Lauf;
+    u.m_Projektion = m_Projektion;
+    u.m_Massstabsart = m_Massstabsart;
+    return u;
+}
+
+void CAnsichtslogik::Neuzeichnen() {
+    if (m_Neuzeichnen) {
+        m_Neuzeichnen();
+    }
+}
+
+void CAnsichtslogik::BeiAenderung(Datenaenderung aenderung) {
+    // What the paint itself writes into the record (the fallback, the consumed export request,
+    // the print's continuation) is already on the page being drawn.
+    if (aenderung == Datenaenderung::Datenblatt || aenderung == Datenaenderung::Einstellungen) {
+        Neuzeichnen();
+    }
+}
+
+void CAnsichtslogik::Zeige(int anzeige, int massstabsart) {
+    m_Massstabsart = massstabsart;
+    m_Anzeige = anzeige;
+    Neuzeichnen();
+}
+
+void CAnsichtslogik::OnRad() {
+    Zeige(kAnzeigeRad, kMassstabRad);
+}
+
+void CAnsichtslogik::OnFluegel() {
+    Zeige(kAnzeigeFluegel, kMassstabFluegel);
+}
+
+void CAnsichtslogik::OnProjektion() {
+    m_Projektion = m_Projektion == 0 ? 1 : 0;
+    Neuzeichnen();
+}
+
+Befehlszustand CAnsichtslogik::OnUpdateProjektion() {
+    if (m_Anzeige == kAnzeigeSchnitt || m_Anzeige == kAnzeigeGrossdruck) {
+        m_Projektion = 0;
+        return {false, false};
+    }
+    return {true, m_Projektion == 1};
+}
+
+bool CAnsichtslogik::UebernimmSchnitt(const Schnitteinstellung& s) {
+    if (s.m_SchnittSpeichern && s.m_SchnittDatei.empty()) {
+        ZeigeMeldung(kDateinameFehlt, Knoepfe::OK);
+        return false;
+    }
+    RadDaten daten = m_Dokument.m_Daten;
+    // The record's field holds 79 bytes of Windows-1252: a name that does not fit is refused
+    // rather than cut, so no export ever goes to a file other than the one named.
+    if (!SetzeSchnittDatei(daten, s.m_SchnittDatei)) {
+        ZeigeMeldung(kDateinameUnbrauchbar, Knoepfe::OK);
+        return false;
+    }
+    daten.m_SchnittPosition = s.m_SchnittPosition;
+    daten.m_Massstab = s.m_Massstab;
+    daten.m_SchnittSpeichern = s.m_SchnittSpeichern ? 1 : 0;
+    m_Dokument.m_Daten = daten;
+    m_Dokument.MeldeAenderung(Datenaenderung::Einstellungen);
+    return true;
+}
+
+bool CAnsichtslogik::OnFluegelschnitt(const Schnitteinstellung& s) {
+    if (!UebernimmSchnitt(s)) {
+        return false;
+    }
+    Zeige(kAnzeigeSchnitt, kMassstabWahreGroesse);
+    return true;
+}
+
+void CAnsichtslogik::UebernimmSchnittanzahl(std::int32_t anzahl) {
+    m_Dokument.m_Daten.m_AnzahlSchnitte = anzahl;
+    m_Dokument.MeldeAenderung(Datenaenderung::Einstellungen);
+}
+
+void CAnsichtslogik::UebernimmKennlinien(const Kennlinieneinstellung& k) {
+    RadDaten& d = m_Dokument.m_Daten;
+    d.m_Automatik = k.m_Automatik;
+    d.m_MaxX = k.m_MaxX;
+    d.m_MaxY = k.m_MaxY;
+    d.m_MinX = k.m_MinX;
+    d.m_MinY = k.m_MinY;
+    d.m_TeilungX = k.m_TeilungX;
+    d.m_TeilungY = k.m_TeilungY;
+    d.m_NeuBerechnen = 1;
+    m_Dokument.MeldeAenderung(Datenaenderung::Einstellungen);
+}
+
+void CAnsichtslogik::Kennlinienbefehl(int anzeige, const Kennlinieneinstellung* ok) {
+    if (ok != nullptr) {
+        UebernimmKennlinien(*ok);
+        m_Anzeige = anzeige;
+    }
+    Neuzeichnen();
+}
+
+Rechtsklickdialog CAnsichtslogik::RechtsklickDialog() const {
+    switch (m_Anzeige) {
+    case kAnzeigeSchnitt:
+        return Rechtsklickdialog::Schnitt;
+    case kAnzeigeFluegel:
+        return Rechtsklickdialog::Schnittanzahl;
+    case kAnzeigeCp:
+    case kAnzeigeCm:
+    case kAnzeigeCs:
+    case kAnzeigeAuftrieb:
+    case kAnzeigeBetrieb:
+        return Rechtsklickdialog::Intervalle;
+    default:
+        return Rechtsklickdialog::Keiner;
+    }
+}
+
+void CAnsichtslogik::NachRechtsklick() {
+    if (RechtsklickDialog() == Rechtsklickdialog::Intervalle) {
+        ResetKurven();
+    }
+    Neuzeichnen();
+}
+
+void CAnsichtslogik::ResetKurven() {
+    for (auto& puffer : m_Kurven.m_Puffer) {
+        for (std::size_t i = 0; i + 1 < puffer.size(); ++i) {
+            puffer[i] = Kurvenpunkt{0.0, 0.0};
+        }
+    }
+}
+
+bool CAnsichtslogik::BrauchtVorbereitung() const {
+    return RechnetKurven(m_Anzeige) && m_Dokument.m_Daten.m_NeuBerechnen != 0;
+}
+
+void CAnsichtslogik::NachMalen(const Malbericht& bericht) {
+    if (bericht.m_Ergebnis == Malergebnis::Ungueltig) {
+        m_Anzeige = kAnzeigeLeer;
+    } else if (bericht.m_Ergebnis == Malergebnis::Gezeichnet && IstDiagramm(m_Anzeige) &&
+               bericht.m_Diagramm == Diagrammergebnis::NichtGezeichnet) {
+        OnRad();
+    }
+}
+
+void CAnsichtslogik::BereiteVor(const Geraet& geraet) {
+    CAufzeichnungsDC dc = geraet.m_Drucker
+                              ? CAufzeichnungsDC::Drucker(geraet.m_BreiteMm, geraet.m_HoeheMm)
+                              : CAufzeichnungsDC::Bildschirm();
+    if (m_Lauf.m_VorbereitungAktiv || m_Lauf.m_LaufAktiv) {
+        return; // the window computing now repaints every window when it is done
+    }
+    Malbericht bericht;
+    {
+        const Zeichenwerte zeichenwerte(m_Lauf);
+        m_Lauf.m_VorbereitungAktiv = true;
+        bericht = MaleAnzeige(Umgebung(dc), m_Anzeige);
+        m_Lauf.m_VorbereitungAktiv = false;
+    }
+    NachMalen(bericht);
+}
+
+Malbericht CAnsichtslogik::Male(CDC& dc) {
+    if (m_Lauf.m_VorbereitungAktiv) {
+        Malbericht bericht;
+        bericht.m_Ergebnis = Malergebnis::Zurueckgestellt;
+        return bericht;
+    }
+    if (BrauchtVorbereitung()) {
+        Malbericht bericht;
+        bericht.m_Ergebnis = Malergebnis::Vorbereiten;
+        return bericht;
+    }
+    CMeldungssammler sammler;
+    Malbericht bericht = MaleAnzeige(Umgebung(dc), m_Anzeige);
+    bericht.m_Meldungen = sammler.Meldungen();
+    NachMalen(bericht);
+    return bericht;
+}
+
+void CAnsichtslogik::DruckeKomplett(const std::function<bool(bool ersteSeite)>& drucke) {
+    std::string grund;
+    const std::vector<Druckseite> seiten = KomplettdruckSeiten(m_Dokument.m_Daten, grund);
+    if (seiten.empty()) {
+        ZeigeMeldung(grund, Knoepfe::OK);
+        return;
+    }
+    m_Seriendruck = 0;
+    for (const Druckseite& seite : seiten) {
+        if (seite.m_Anzeige == kAnzeigeSchnitt) {
+            m_Dokument.m_Daten.m_SchnittPosition = seite.m_SchnittPosition;
+        }
+        Zeige(seite.m_Anzeige, seite.m_Massstabsart);
+        m_DruckOK = drucke(m_Seriendruck == 0) ? 1 : 0;
+        if (m_Seriendruck == 0 && m_DruckOK == 0) {
+            return; // the first page's print dialog was cancelled: nothing more
+        }
+        m_Seriendruck = 1;
+    }
+    m_Seriendruck = 0;
+}
+
+int CAnsichtslogik::DruckeGrossdruck(const Schnitteinstellung& s,
+                                     const std::function<bool(bool ersteSeite)>& drucke) {
+    RadDaten& d = m_Dokument.m_Daten;
+    d.m_SchnittPosition = s.m_SchnittPosition;
+    d.m_Massstab = s.m_Massstab;
+    d.m_GrossdruckOben = 1;
+    d.m_GrossdruckUnten = 1;
+    int seiten = 0;
+    m_Seriendruck = 0;
+    while ((d.m_GrossdruckOben != kKonturFertig || d.m_GrossdruckUnten != kKonturFertig) &&
+           seiten < kGrossdruckHoechstSeiten) {
+        Zeige(kAnzeigeGrossdruck, kMassstabWahreGroesse);
+        m_DruckOK = drucke(m_Seriendruck == 0) ? 1 : 0;
+        if (m_DruckOK == 0 && m_Seriendruck == 0) {
+            return 0; // the display stays on the large print
+        }
+        if (m_Anzeige != kAnzeigeGrossdruck) {
+            break; // the page found the design not computable and drew nothing
+        }
+        ++seiten;
+        d.m_GrossdruckOben = d.m_GrossdruckWeiterOben;
+        d.m_GrossdruckUnten = d.m_GrossdruckWeiterUnten;
+        m_Dokument.MeldeAenderung(Datenaenderung::Grossdruckfortsetzung);
+        m_Seriendruck = 1;
+    }
+    m_Seriendruck = 0;
+    OnRad();
+    return seiten;
+}

@@ -1,0 +1,149 @@
+#pragma once
+
+// The logic of a document window without a widget: display mode, scale kind and projection, the
+// profile cache and curve buffers that outlive a paint, the display commands with their state
+// changes and enable rules, the compute-then-draw sequence of a paint, and the print sequences.
+// The desktop view is a thin widget over it; ruvek-cli draws through it as well.
+//
+// A paint only draws. What a display needs computed (a chart's curves, with its progress, event
+// pump and cancel question) is computed by BereiteVor before the paint is asked for; messages
+// that a paint raises anyway are collected and handed back to be shown after it.
+
+#include "doc/RuvekDoc.h"
+#include "drawings/Anzeige.h"
+#include "engine/Kurvenpunkt.h"
+#include "engine/ProfilSpeicher.h"
+#include "engine/Radumgebung.h"
+#include "view/Anzeigemaler.h"
+
+#include <functional>
+#include <string>
+
+class CDC;
+struct Programmlauf;
+
+// The section settings of the section dialog, widened to the record's types.
+struct Schnitteinstellung {
+    double m_SchnittPosition = 0;
+    double m_Massstab = 0;
+    bool m_SchnittSpeichern = false;
+    std::string m_SchnittDatei; // UTF-8
+};
+
+// The chart settings of the interval dialog, widened to the record's types.
+struct Kennlinieneinstellung {
+    std::int32_t m_Automatik = 1;
+    double m_MinX = 0;
+    double m_MaxX = 0;
+    double m_MinY = 0;
+    double m_MaxY = 0;
+    std::int32_t m_TeilungX = 0;
+    std::int32_t m_TeilungY = 0;
+};
+
+// What a command offers in the menu.
+struct Befehlszustand {
+    bool m_Aktiv = true;
+    bool m_Markiert = false;
+};
+
+// The dialog a right click opens in the current display.
+enum class Rechtsklickdialog { Keiner, Schnitt, Schnittanzahl, Intervalle };
+
+// Scrolling by key: only vertical, by page or line.
+enum class Taste { BildAuf, BildAb, PfeilAuf, PfeilAb, Andere };
+enum class Rollen { Keins, SeiteAuf, SeiteAb, ZeileAuf, ZeileAb };
+Rollen RollenFuerTaste(Taste taste);
+
+// The surface a paint will draw on, as far as the computation depends on it: the engine sizes
+// the rotor for the page (a screen page, or a raster printer's printable area).
+struct Geraet {
+    bool m_Drucker = false;
+    int m_BreiteMm = 0;
+    int m_HoeheMm = 0;
+};
+
+class CAnsichtslogik {
+public:
+    // The scroll view's page: 2000 x 3000 units of 0.1 mm, page and line steps.
+    static constexpr int kSeiteBreite = 2000;
+    static constexpr int kSeiteHoehe = 3000;
+    static constexpr int kSeitenschrittX = 1000;
+    static constexpr int kSeitenschrittY = 1500;
+    static constexpr int kZeilenschrittX = 20;
+    static constexpr int kZeilenschrittY = 30;
+
+    // Listens to the document for its whole life; the program run is shared with every other
+    // window of the program.
+    CAnsichtslogik(CRuvekDoc& dokument, Programmlauf& lauf);
+    ~CAnsichtslogik();
+    CAnsichtslogik(const CAnsichtslogik&) = delete;
+    CAnsichtslogik& operator=(const CAnsichtslogik&) = delete;
+
+    CRuvekDoc& Dokument() { return m_Dokument; }
+    Programmlauf& Lauf() { return m_Lauf; }
+    // The surroundings of an engine for a paint on dc with the current state.
+    Radumgebung Umgebung(CDC& dc);
+
+    // Called whenever the display must be painted again (the widget invalidates itself).
+    std::function<void()> m_Neuzeichnen;
+
+    // Display commands.
+    void OnRad();
+    void OnFluegel();
+    void OnProjektion();
+    // Displays 2 and 3 have no projection: there the command is off and m_Projektion 0.
+    Befehlszustand OnUpdateProjektion();
+    // The section dialog's OK: false after the file-name message, and nothing is stored.
+    bool UebernimmSchnitt(const Schnitteinstellung& s);
+    // The same from the section command, which then shows the section.
+    bool OnFluegelschnitt(const Schnitteinstellung& s);
+    void UebernimmSchnittanzahl(std::int32_t anzahl);
+    // The interval dialog's OK: stores the settings and asks for the curves again.
+    void UebernimmKennlinien(const Kennlinieneinstellung& k);
+    // A chart command after its interval dialog: ok the dialog's values, nullptr for Cancel.
+    // Repaints in either case; only OK shows the chart.
+    void Kennlinienbefehl(int anzeige, const Kennlinieneinstellung* ok);
+    Rechtsklickdialog RechtsklickDialog() const;
+    // The right click's dialog ended with OK (for the interval dialog also the buffers are
+    // cleared).
+    void NachRechtsklick();
+    void ResetKurven();
+
+    // The complete print page by page; drucke(ersteSeite) prints the current display as one
+    // job (with the print dialog for the first page) and returns whether a printer was ready.
+    // The run stops when the first page was not printed.
+    void DruckeKomplett(const std::function<bool(bool ersteSeite)>& drucke);
+    // The large profile print of section s (its export settings ignored), page by page until
+    // both contours are complete; afterwards the rotor display. The number of pages printed.
+    int DruckeGrossdruck(const Schnitteinstellung& s,
+                         const std::function<bool(bool ersteSeite)>& drucke);
+
+    // Whether the current display has to be computed before it can be painted.
+    bool BrauchtVorbereitung() const;
+    // Computes what the current display needs, outside any paint: a chart's curves with their
+    // progress and cancel question, and the messages of building the engine, shown at once.
+    // Falls back as a paint would (display 0, or the rotor after a chart that cannot be made).
+    void BereiteVor(const Geraet& geraet);
+    // Paints the current display on dc without computing: a chart whose curves are due draws
+    // nothing and asks for BereiteVor (Vorbereiten). Messages are collected in the report.
+    Malbericht Male(CDC& dc);
+
+    ProfilSpeicher m_ProfilSpeicher;
+    Kurvenhalter m_Kurven;
+    int m_Projektion = 0;
+    int m_Seriendruck = 0;
+    int m_DruckOK = 1;
+    int m_Massstabsart = kMassstabRad;
+    int m_Anzeige = kAnzeigeRad;
+
+private:
+    void Zeige(int anzeige, int massstabsart);
+    void Neuzeichnen();
+    void NachMalen(const Malbericht& bericht);
+    void BeiAenderung(Datenaenderung aenderung);
+
+    CRuvekDoc& m_Dokument;
+    Programmlauf& m_Lauf;
+    int m_Verbindung;
+};

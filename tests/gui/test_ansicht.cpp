@@ -1,0 +1,235 @@
+// The document window's view on the offscreen platform: paints, the computation of a chart
+// before its paint with the progress window and its cancel question, keys, zoom and printing.
+
+#include "Modal.h"
+
+#include "app/Anwendung.h"
+#include "app/Befehlsnummern.h"
+#include "app/Dokumentfenster.h"
+#include "app/ProgressFenster.h"
+#include "app/QtMeldungen.h"
+#include "app/RuvekView.h"
+#include "doc/RuvekDoc.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using gui_test::BeiModal;
+
+// A main window with one document window over an example design, in a program run of its own.
+struct Fenster {
+    explicit Fenster(const char* entwurf = "windrad500.rvk")
+        : fenster(lauf.m_Lauf, lauf.m_Drucker), fortschritt(&fenster) {
+        std::filesystem::current_path(RUVEK_BEISPIELE);
+        EXPECT_TRUE(fenster.Oeffne(QString::fromUtf8(entwurf)));
+        fenster.resize(800, 900);
+        fenster.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    }
+    CRuvekView& Ansicht() { return fenster.Ansicht(); }
+    CAnsichtslogik& Logik() { return fenster.Ansicht().Logik(); }
+    RadDaten& Daten() { return fenster.Dokument().m_Daten; }
+    // Paints the view now and lets the queued work after the paint run.
+    void Male() {
+        Ansicht().viewport()->repaint();
+        QTest::qWait(20);
+        QApplication::processEvents();
+    }
+    // Whether the visible part of the page has ink on it.
+    bool HatZeichnung() {
+        const QImage bild = Ansicht().viewport()->grab().toImage();
+        for (int y = 0; y < bild.height(); y += 2) {
+            for (int x = 0; x < bild.width(); x += 2) {
+                if (qGray(bild.pixel(x, y)) < 128) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    Anwendungslauf lauf;
+    CQtMeldungen meldungen;
+    CDokumentfenster fenster;
+    CQtFortschritt fortschritt;
+};
+
+TEST(Ansicht, GeometryDisplaysDrawOnTheScreen) {
+    Fenster f;
+    for (int anzeige : {kAnzeigeRad, kAnzeigeFluegel, kAnzeigeSchnitt}) {
+        f.Logik().m_Anzeige = anzeige;
+        f.Logik().m_Massstabsart = MassstabsartFuer(anzeige);
+        f.Male();
+        EXPECT_TRUE(f.HatZeichnung()) << anzeige;
+        EXPECT_EQ(f.Logik().m_Anzeige, anzeige);
+    }
+}
+
+// The chart's curve is computed after the paint that found it due, with the progress window
+// open and the main window disabled; the next paint draws the stored curve.
+TEST(Ansicht, ChartIsComputedWithProgressThenDrawn) {
+    Fenster f;
+    f.Logik().m_Anzeige = kAnzeigeCp;
+    f.Daten().m_NeuBerechnen = 1;
+    bool fensterGesehen = false;
+    bool gesperrt = false;
+    QTimer beobachter;
+    QObject::connect(&beobachter, &QTimer::timeout, [&] {
+        if (f.fortschritt.Fenster() != nullptr && f.fortschritt.Fenster()->isVisible()) {
+            fensterGesehen = true;
+            gesperrt = gesperrt || !f.fenster.isEnabled();
+        }
+    });
+    beobachter.start(0);
+    f.Male();
+    QTest::qWait(50);
+    beobachter.stop();
+    EXPECT_EQ(f.Daten().m_NeuBerechnen, 0);
+    EXPECT_TRUE(fensterGesehen);
+    EXPECT_TRUE(gesperrt);
+    EXPECT_TRUE(f.fenster.isEnabled());
+    EXPECT_EQ(f.fortschritt.Fenster(), nullptr);
+    f.Male();
+    EXPECT_EQ(f.Logik().m_Anzeige, kAnzeigeCp);
+    EXPECT_TRUE(f.HatZeichnung());
+}
+
+// Cancel in the progress window asks; Ja stops the run (the chart is not drawn, the view shows
+// the rotor), Nein lets it go on to the end.
+TEST(Ansicht, CancelledRunAsksAndObeysTheAnswer) {
+    for (const bool ja : {true, false}) {
+        SCOPED_TRACE(ja ? "Ja" : "Nein");
+        Fenster f;
+        f.Logik().m_Anzeige = kAnzeigeCp;
+        f.Daten().m_NeuBerechnen = 1;
+        QString frage;
+        QString hinweis;
+        bool geklickt = false;
+        QTimer abbrecher;
+        QObject::connect(&abbrecher, &QTimer::timeout, [&] {
+            if (!geklickt && f.fortschritt.Fenster() != nullptr) {
+                geklickt = true;
+                QTest::mouseClick(f.fortschritt.Fenster()->Abbrechen(), Qt::LeftButton);
+                BeiModal<QMessageBox>([&, ja](QMessageBox& box) {
+                    frage = box.text();
+                    box.button(ja ? QMessageBox::Yes : QMessageBox::No)->click();
+                    if (ja) {
+                        // The chart then says that it has no curve.
+                        BeiModal<QMessageBox>([&](QMessageBox& meldung) {
+                            hinweis = meldung.text();
+                            meldung.accept();
+                        });
+                    }
+                });
+            }
+        });
+        abbrecher.start(0);
+        f.Male();
+        QTest::qWait(100);
+        abbrecher.stop();
+        EXPECT_EQ(frage, QString::fromUtf8("Wollen Sie die Kennlinienberechnung abbrechen ?"));
+        EXPECT_EQ(hinweis,
+                  ja ? QString::fromUtf8("Kennlinie kann nicht berechnet werden!") : QString());
+        EXPECT_TRUE(f.fenster.isEnabled());
+        EXPECT_EQ(f.Logik().m_Anzeige, ja ? kAnzeigeRad : kAnzeigeCp);
+    }
+}
+
+TEST(Ansicht, OnlyPageAndArrowKeysScrollVertically) {
+    Fenster f;
+    QScrollBar* senkrecht = f.Ansicht().verticalScrollBar();
+    ASSERT_GT(senkrecht->maximum(), 0);
+    QTest::keyClick(&f.Ansicht(), Qt::Key_PageDown);
+    const int seite = senkrecht->value();
+    EXPECT_GT(seite, 0);
+    QTest::keyClick(&f.Ansicht(), Qt::Key_Down);
+    EXPECT_EQ(senkrecht->value(), std::min(senkrecht->maximum(), seite + senkrecht->singleStep()));
+    const int vorher = senkrecht->value();
+    const int waagerecht = f.Ansicht().horizontalScrollBar()->value();
+    for (Qt::Key taste : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End}) {
+        QTest::keyClick(&f.Ansicht(), taste);
+    }
+    EXPECT_EQ(senkrecht->value(), vorher);
+    EXPECT_EQ(f.Ansicht().horizontalScrollBar()->value(), waagerecht);
+    QTest::keyClick(&f.Ansicht(), Qt::Key_PageUp);
+    QTest::keyClick(&f.Ansicht(), Qt::Key_Up);
+    EXPECT_LT(senkrecht->value(), vorher);
+}
+
+TEST(Ansicht, ControlKeysAndWheelZoomThePage) {
+    Fenster f;
+    const QSize normal = f.Ansicht().Seitengroesse();
+    QTest::keyClick(&f.Ansicht(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(f.Ansicht().Zoom(), 1.25);
+    EXPECT_GT(f.Ansicht().Seitengroesse().width(), normal.width());
+    QTest::keyClick(&f.Ansicht(), Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(&f.Ansicht(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(f.Ansicht().Zoom(), 0.8);
+    QTest::keyClick(&f.Ansicht(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(f.Ansicht().Zoom(), 1.0);
+    EXPECT_EQ(f.Ansicht().Seitengroesse(), normal);
+    f.Male();
+    EXPECT_TRUE(f.HatZeichnung());
+}
+
+TEST(Ansicht, ProjectionCommandIsOffInTheSectionDisplays) {
+    Fenster f;
+    QAction* projektion = f.Ansicht().Befehl(befehl::kProjektion);
+    projektion->trigger();
+    f.Ansicht().AktualisiereBefehle();
+    EXPECT_TRUE(projektion->isEnabled());
+    EXPECT_TRUE(projektion->isChecked());
+    f.Logik().m_Anzeige = kAnzeigeSchnitt;
+    f.Ansicht().AktualisiereBefehle();
+    EXPECT_FALSE(projektion->isEnabled());
+    EXPECT_FALSE(projektion->isChecked());
+    EXPECT_EQ(f.Logik().m_Projektion, 0);
+}
+
+int PdfSeiten(const QString& pfad) {
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {pfad});
+    if (!pdfinfo.waitForFinished(10000)) {
+        return -1;
+    }
+    for (const QString& zeile : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split('\n')) {
+        if (zeile.startsWith("Pages:")) {
+            return zeile.mid(6).trimmed().toInt();
+        }
+    }
+    return -1;
+}
+
+// The complete print's jobs all go into the one PDF file the print dialog chose.
+TEST(Ansicht, CompletePrintWritesEveryPageIntoOnePdf) {
+    Fenster f;
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath("komplett.pdf");
+    f.lauf.m_Drucker.Drucker().setOutputFormat(QPrinter::PdfFormat);
+    f.lauf.m_Drucker.Drucker().setOutputFileName(pdf);
+    f.Daten().m_Nabe = 0.2;
+    f.Daten().m_AnzahlSchnitte = 4;
+    int dialoge = 0;
+    BeiModal<QPrintDialog>([&](QPrintDialog& d) {
+        ++dialoge;
+        d.accept();
+    });
+    f.Ansicht().Befehl(befehl::kDruckenKomplett)->trigger();
+    EXPECT_EQ(dialoge, 1);
+    EXPECT_EQ(PdfSeiten(pdf), 7);
+    EXPECT_EQ(f.Logik().m_Anzeige, kAnzeigeSchnitt);
+}
+
+} // namespace

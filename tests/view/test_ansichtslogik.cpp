@@ -1,0 +1,328 @@
+// The document window's logic without a widget: commands, enable rules, the compute-then-draw
+// sequence of a paint and what the document tells its views.
+
+#include "Testhilfen.h"
+
+#include "doc/RuvekDoc.h"
+#include "engine/Programmlauf.h"
+#include "platform/AufzeichnungsDC.h"
+#include "platform/Fortschritt.h"
+#include "platform/SkriptMeldungen.h"
+#include "view/Ansichtslogik.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testhilfen::Arbeitsverzeichnis;
+
+// A document window over the 500 W example in a fresh program run.
+struct Fenster {
+    explicit Fenster(const char* entwurf = "windrad500.rvk") {
+        Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
+        EXPECT_TRUE(dokument.DateiOeffnen(entwurf));
+        ansicht.m_Neuzeichnen = [this] { ++neuzeichnen; };
+    }
+    Malbericht Male(CAufzeichnungsDC& dc) {
+        Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
+        return ansicht.Male(dc);
+    }
+    void BereiteVor() {
+        Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
+        ansicht.BereiteVor(Geraet{});
+    }
+
+    CSkriptMeldungen meldungen;
+    Programmlauf lauf;
+    CRuvekDoc dokument;
+    CAnsichtslogik ansicht{dokument, lauf};
+    int neuzeichnen = 0;
+};
+
+TEST(Ansichtslogik, StartsOnTheRotorInDevelopment) {
+    Fenster f;
+    EXPECT_EQ(f.ansicht.m_Anzeige, kAnzeigeRad);
+    EXPECT_EQ(f.ansicht.m_Massstabsart, kMassstabRad);
+    EXPECT_EQ(f.ansicht.m_Projektion, 0);
+    EXPECT_EQ(f.ansicht.m_Seriendruck, 0);
+    EXPECT_EQ(f.ansicht.m_DruckOK, 1);
+}
+
+TEST(Ansichtslogik, DisplayCommandsSetDisplayScaleAndRepaint) {
+    Fenster f;
+    f.ansicht.OnFluegel();
+    EXPECT_EQ(f.ansicht.m_Anzeige, kAnzeigeFluegel);
+    EXPECT_EQ(f.ansicht.m_Massstabsart, kMassstabFluegel);
+    f.ansicht.OnProjektion();
+    EXPECT_EQ(f.ansicht.m_Projektion, 1);
+    f.ansicht.OnRad();
+    EXPECT_EQ(f.ansicht.m_Anzeige, kAnzeigeRad);
+    EXPECT_EQ(f.ansicht.m_Massstabsart, kMassstabRad);
+    EXPECT_EQ(f.neuzeichnen, 3);
+}
+
+// The projection command per display: off and unticked (and projection reset) in the two
+// section displays, else on and ticked with the projection.
+TEST(Ansichtslogik, ProjectionCommandFollowsTheDisplay) {
+    struct Fall {
+        int anzeige;
+        bool aktiv;
+        int projektionDanach;
+    };
+    for (const Fall& fall : {Fall{kAnzeigeRad, true, 1}, Fall{kAnzeigeSchnitt, false, 0},
+                             Fall{kAnzeigeGrossdruck, false, 0}, Fall{kAnzeigeFluegel, true, 1},
+                             Fall{kAnzeigeCp, true, 1}, Fall{kAnzeigeLeer, true, 1}}) {
+        SCOPED_TRACE(fall.anzeige);
+        Fenster f;
+        f.ansicht.m_Projektion = 1;
+        f.ansicht.m_Anzeige = fall.anzeige;
+        const Befehlszustand z = f.ansicht.OnUpdateProjektion();
+        EXPECT_EQ(z.m_Aktiv, fall.aktiv);
+        EXPECT_EQ(z.m_Markiert, fall.aktiv);
+        EXPECT_EQ(f.ansicht.m_Projektion, fall.projektionDanach);
+    }
+}
+
+TEST(Ansichtslogik, RightClickDialogPerDisplay) {
+    Fenster f;
+    const std::pair<int, Rechtsklickdialog> faelle[] = {
+        {kAnzeigeLeer, Rechtsklickdialog::Keiner},
+        {kAnzeigeRad, Rechtsklickdialog::Keiner},
+        {kAnzeigeSchnitt, Rechtsklickdialog::Schnitt},
+        {kAnzeigeGrossdruck, Rechtsklickdialog::Keiner},
+        {kAnzeigeFluegel, Rechtsklickdialog::Schnittanzahl},
+        {kAnzeigeCp, Rechtsklickdialog::Intervalle},
+        {kAnzeigeCm, Rechtsklickdialog::Intervalle},
+        {kAnzeigeCs, Rechtsklickdialog::Intervalle},
+        {kAnzeigeAuftrieb, Rechtsklickdialog::Intervalle},
+        {kAnzeigeBetrieb, Rechtsklickdialog::Intervalle},
+        {kAnzeigeWiderstand, Rechtsklickdialog::Keiner},
+    };
+    for (const auto& [anzeige, dialog] : faelle) {
+        f.ansicht.m_Anzeige = anzeige;
+        EXPECT_EQ(f.ansicht.RechtsklickDialog(), dialog) << anzeige;
+    }
+}
+
+TEST(Ansichtslogik, OnlyVerticalKeysScroll) {
+    EXPECT_EQ(RollenFuerTaste(Taste::BildAuf), Rollen::SeiteAuf);
+    EXPECT_EQ(RollenFuerTaste(Taste::BildAb), Rollen::SeiteAb);
+    EXPECT_EQ(RollenFuerTaste(Taste::PfeilAuf), Rollen::ZeileAuf);
+    EXPECT_EQ(RollenFuerTaste(Taste::PfeilAb), Rollen::ZeileAb);
+    EXPECT_EQ(RollenFuerTaste(Taste::Andere), Rollen::Keins);
+}
+
+TEST(Ansichtslogik, SectionExportWithoutNameIsRefusedAndNothingStored) {
+    Fenster f;
+    const RadDaten vorher = f.dokument.m_Daten;
+    EXPECT_FALSE(f.ansicht.OnFluegelschnitt({0.3, 2, true, ""}));
+    ASSERT_EQ(f.meldungen.Texte().size(), 1U);
+    EXPECT_EQ(f.meldungen.Texte()[0], "Bitte Dateiname für Profildaten angeben!");
+    EXPECT_EQ(f.dokument.m_Daten.m_SchnittPosition, vorher.m_SchnittPosition);
+    EXPECT_EQ(f.ansicht.m_Anzeige, kAnzeigeRad);
+
+    // A name the record's 79-byte field cannot hold is refused, not cut.
+    EXPECT_FALSE(f.ansicht.OnFluegelschnitt({0.3, 2, true, std::string(80, 'a')}));
+    EXPECT_EQ(f.dokument.m_Daten.m_SchnittPosition, vorher.m_SchnittPosition);
+}
+
+TEST(Ansichtslogik, SectionSettingsAreStoredWithoutModifyingTheDocument) {
+    Fenster f;
+    EXPECT_TRUE(f.ansicht.OnFluegelschnitt({0.3, 2, false, "ohne.txt"}));
+    const RadDaten& d = f.dokument.m_Daten;
+    EXPECT_EQ(d.m_SchnittPosition, 0.3);
+    EXPECT_EQ(d.m_Massstab, 2);
+    EXPECT_EQ(d.m_SchnittSpeichern, 0);
+    EXPECT_EQ(SchnittDateiName(d), "ohne.txt");
+    EXPECT_EQ(f.ansicht.m_Anzeige, kAnzeigeSchnitt);
+    EXPECT_EQ(f.ansicht.m_Massstabsart, kMassstabWahreGroesse);
+    EXPECT_FALSE(f.dokument.IsModified());
+}
+
+TEST(Ansichtslogik, ChartCommandShowsTheChartOnlyAfterOk) {
+    Fenster f;
+    f.dokument.m_Daten.m_NeuBerechnen = 0;
+    f.ansicht.Kennlinienbefehl(kAnzeigeCp, nullptr);
+    EXPECT_EQ(f.ansicht.m_Anzeige, kAnzeigeRad);
+    EXPECT_EQ(f.dokument.m_Daten.m_NeuBerechnen, 0);
+    EXPECT_EQ(f.neuzeichnen, 1); // repainted all the same
+
+    Kennlinieneinstellung k;
+    k.m_Automatik = 0;
+    k.m_MinX = 2;
+    k.m_MaxX = 10;
+    f.ansicht.Kennlinienbefehl(kAnzeigeCm, &k);
+    EXPECT_EQ(f.ansicht.m_Anzeige, kAnzeigeCm);
+    EXPECT_EQ(f.dokument.m_Daten.m_NeuBerechnen, 1);
+    EXPECT_EQ(f.dokument.m_Daten.m_MaxX, 10);
+    EXPECT_FALSE(f.dokument.IsModified());
+}
+
+// A chart whose curves are due is never computed inside a paint: the paint asks for the
+// computation, which runs (with its progress window and pump) before the next paint draws from
+// the stored curves without pumping.
+TEST(Ansichtslogik, ChartCurvesAreComputedBeforeThePaintNotInIt) {
+    Fenster f;
+    CSkriptFortschritt fortschritt;
+    f.ansicht.Kennlinienbefehl(kAnzeigeCp, nullptr);
+    f.ansicht.m_Anzeige = kAnzeigeCp;
+    f.dokument.m_Daten.m_NeuBerechnen = 1;
+
+    auto erst = CAufzeichnungsDC::Bildschirm();
+    EXPECT_EQ(f.Male(erst).m_Ergebnis, Malergebnis::Vorbereiten);
+    EXPECT_TRUE(erst.Aufrufe().empty());
+    EXPECT_EQ(fortschritt.Fenster(), 0);
+
+    f.BereiteVor();
+    EXPECT_EQ(fortschritt.Fenster(), 1);
+    EXPECT_GT(fortschritt.Pumpaufrufe(), 0);
+    EXPECT_EQ(f.dokument.m_Daten.m_NeuBerechnen, 0);
+    EXPECT_EQ(f.ansicht.m_Anzeige, kAnzeigeCp);
+    // The stand-in surface of the computation sets nothing of the program run.
+    EXPECT_EQ(f.lauf.m_Kopfabstand, 0);
+
+    const int gepumpt = fortschritt.Pumpaufrufe();
+    auto dc = CAufzeichnungsDC::Bildschirm();
+    const Malbericht bericht = f.Male(dc);
+    EXPECT_EQ(bericht.m_Ergebnis, Malergebnis::Gezeichnet);
+    EXPECT_EQ(bericht.m_Diagramm, Diagrammergebnis::Gezeichnet);
+    EXPECT_FALSE(dc.Aufrufe().empty());
+    EXPECT_EQ(fortschritt.Pumpaufrufe(), gepumpt);
+    EXPECT_EQ(fortschritt.Fenster(), 1);
+    EXPECT_NE(f.lauf.m_Kopfabstand, 0);
+}
+
+TEST(Ansichtslogik, ChartThatCannotBeMadeFallsBackToTheRotor) {
+    Fenster f;
+    f.dokument.m_Daten.m_Automatik = 0;
+    f.dokument.m_Daten.m_MinX = 0; // refused by the chart with its own message
+    f.ansicht.m_Anzeige = kAnzeigeCp;
+    f.dokument.m_Daten.m_NeuBerechnen = 1;
+    f.BereiteVor();
+    EXPECT_EQ(f.ansicht.m_Anzeige, kAnzeigeRad);
+    ASSERT_EQ(f.meldungen.Texte().size(), 1U);
+    EXPECT_NE(f.meldungen.Texte()[0].find("X-Achse"), std::string::npos);
+}
+
+TEST(Ansichtslogik, DesignThatCannotBeComputedEmptiesTheView) {
+    Fenster f;
+    f.dokument.m_Daten.m_Leistung = -1;
+    auto dc = CAufzeichnungsDC::Bildschirm();
+    const Malbericht bericht = f.Male(dc);
+    EXPECT_EQ(bericht.m_Ergebnis, Malergebnis::Ungueltig);
+    EXPECT_EQ(f.ansicht.m_Anzeige, kAnzeigeLeer);
+    EXPECT_TRUE(f.meldungen.Texte().empty());
+    // Only a display command leaves display 0.
+    f.ansicht.OnFluegel();
+    EXPECT_EQ(f.ansicht.m_Anzeige, kAnzeigeFluegel);
+}
+
+// A message box inside a paint would run the event loop with the painter active: the paint
+// hands its messages back to be shown after it.
+TEST(Ansichtslogik, MessagesOfAPaintAreCollectedForAfterThePaint) {
+    Fenster f;
+    testhilfen::SetzeProfilname(f.dokument.m_Daten, "gibt-es-nicht.pro");
+    auto dc = CAufzeichnungsDC::Bildschirm();
+    const Malbericht bericht = f.Male(dc);
+    EXPECT_TRUE(f.meldungen.Texte().empty());
+    ASSERT_EQ(bericht.m_Meldungen.size(), 1U);
+    EXPECT_NE(bericht.m_Meldungen[0].find("gibt-es-nicht.pro"), std::string::npos);
+}
+
+// While a curve run pumps events, every display of every window is held back, to be painted
+// again after the run.
+TEST(Ansichtslogik, PaintsAreHeldBackWhileARunPumps) {
+    Fenster f;
+    f.lauf.m_LaufAktiv = true;
+    for (int anzeige : {kAnzeigeRad, kAnzeigeSchnitt, kAnzeigeFluegel, kAnzeigeAuftrieb}) {
+        f.ansicht.m_Anzeige = anzeige;
+        auto dc = CAufzeichnungsDC::Bildschirm();
+        EXPECT_EQ(f.Male(dc).m_Ergebnis, Malergebnis::Zurueckgestellt) << anzeige;
+        EXPECT_TRUE(dc.Aufrufe().empty());
+        EXPECT_EQ(f.ansicht.m_Anzeige, anzeige);
+    }
+}
+
+// Method 5 without a lift polar: one message, the optimal blade from then on, the views told,
+// the document not modified (the user's design did not change; the next open falls back again).
+TEST(Ansichtslogik, Method5FallbackIsToldToTheViewsAndIsNoModification) {
+    Fenster f;
+    testhilfen::SetzeProfilname(f.dokument.m_Daten, "naca0012_kontur.pro");
+    f.dokument.m_Daten.m_Methode = 6;
+    std::vector<Datenaenderung> gehoert;
+    const int verbindung = f.dokument.Verbinde([&](Datenaenderung a) { gehoert.push_back(a); });
+    auto dc = CAufzeichnungsDC::Bildschirm();
+    const Malbericht bericht = f.Male(dc);
+    f.dokument.Trenne(verbindung);
+    EXPECT_TRUE(bericht.m_Zurueckgefallen);
+    EXPECT_EQ(f.dokument.m_Daten.m_Methode, 1);
+    ASSERT_EQ(gehoert.size(), 1U);
+    EXPECT_EQ(gehoert[0], Datenaenderung::Methode5Zurueckgefallen);
+    EXPECT_FALSE(f.dokument.IsModified());
+    ASSERT_EQ(bericht.m_Meldungen.size(), 1U);
+    EXPECT_NE(bericht.m_Meldungen[0].find("Methode 5"), std::string::npos);
+}
+
+TEST(Ansichtslogik, DataSheetChangeRepaintsAndModifies) {
+    Fenster f;
+    f.dokument.MeldeAenderung(Datenaenderung::Datenblatt);
+    EXPECT_EQ(f.neuzeichnen, 1);
+    EXPECT_TRUE(f.dokument.IsModified());
+}
+
+TEST(Dokument, ListenersAreToldUntilTheyDisconnectEvenDuringNotification) {
+    CRuvekDoc dokument;
+    int a = 0;
+    int b = 0;
+    int verbindungB = 0;
+    const int verbindungA = dokument.Verbinde([&](Datenaenderung) {
+        ++a;
+        dokument.Trenne(verbindungB); // b is not told any more, not even this time
+    });
+    verbindungB = dokument.Verbinde([&](Datenaenderung) { ++b; });
+    dokument.MeldeAenderung(Datenaenderung::Einstellungen);
+    dokument.Trenne(verbindungA);
+    dokument.MeldeAenderung(Datenaenderung::Einstellungen);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 0);
+    EXPECT_FALSE(dokument.IsModified());
+}
+
+TEST(Dokument, AViewDisconnectsWhenItGoes) {
+    Programmlauf lauf;
+    CRuvekDoc dokument;
+    int neuzeichnen = 0;
+    {
+        CAnsichtslogik ansicht(dokument, lauf);
+        ansicht.m_Neuzeichnen = [&] { ++neuzeichnen; };
+        dokument.MeldeAenderung(Datenaenderung::Datenblatt);
+    }
+    dokument.MeldeAenderung(Datenaenderung::Datenblatt);
+    EXPECT_EQ(neuzeichnen, 1);
+}
+
+// Two windows of one program share its run: the data-sheet line step of the first page drawn
+// holds for every later page, whichever document it shows.
+TEST(Programmlauf, TwoDocumentsShareTheLineStepOfTheRun) {
+    CSkriptMeldungen meldungen;
+    Programmlauf lauf;
+    CRuvekDoc a;
+    CRuvekDoc b;
+    Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
+    ASSERT_TRUE(a.DateiOeffnen("windrad500.rvk"));
+    ASSERT_TRUE(b.DateiOeffnen("windrad3000.rvk"));
+    CAnsichtslogik erste(a, lauf);
+    CAnsichtslogik zweite(b, lauf);
+    auto bildschirm = CAufzeichnungsDC::Bildschirm();
+    erste.Male(bildschirm);
+    const std::int32_t schritt = lauf.m_Zeilenabstand;
+    EXPECT_NE(schritt, 0);
+    auto drucker = CAufzeichnungsDC::Drucker(190, 270);
+    zweite.Male(drucker);
+    EXPECT_EQ(lauf.m_Zeilenabstand, schritt);
+    // A new run starts afresh.
+    Programmlauf neu;
+    EXPECT_EQ(neu.m_Zeilenabstand, 0);
+}
+
+} // namespace

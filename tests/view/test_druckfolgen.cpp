@@ -1,0 +1,135 @@
+// The complete print and the large profile print as the view runs them: one print job per page,
+// with the display and the record set just before each page.
+
+#include "Testhilfen.h"
+
+#include "doc/RuvekDoc.h"
+#include "engine/Programmlauf.h"
+#include "platform/AufzeichnungsDC.h"
+#include "platform/SkriptMeldungen.h"
+#include "view/Ansichtslogik.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using testhilfen::Arbeitsverzeichnis;
+
+struct Seite {
+    int anzeige;
+    int massstabsart;
+    double schnitt;
+    bool ersteSeite;
+};
+
+// A window whose print jobs draw each page on a printer-like recording surface; the first job's
+// dialog can be cancelled.
+struct Drucklauf {
+    Drucklauf() {
+        Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
+        EXPECT_TRUE(dokument.DateiOeffnen("windrad500.rvk"));
+    }
+    std::function<bool(bool)> Drucker(bool dialogAbgebrochen = false) {
+        return [this, dialogAbgebrochen](bool erste) {
+            seiten.push_back({ansicht.m_Anzeige, ansicht.m_Massstabsart,
+                              dokument.m_Daten.m_SchnittPosition, erste});
+            if (erste && dialogAbgebrochen) {
+                return false;
+            }
+            Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
+            flaechen.push_back(std::make_unique<CAufzeichnungsDC>(DT_RASPRINTER, 190, 270));
+            ansicht.Male(*flaechen.back());
+            return true;
+        };
+    }
+
+    CSkriptMeldungen meldungen;
+    Programmlauf lauf;
+    CRuvekDoc dokument;
+    CAnsichtslogik ansicht{dokument, lauf};
+    std::vector<Seite> seiten;
+    std::vector<std::unique_ptr<CAufzeichnungsDC>> flaechen;
+};
+
+TEST(Komplettdruck, RotorBladeAndSectionsFromHubToTip) {
+    Drucklauf d;
+    d.dokument.m_Daten.m_Nabe = 0.2;
+    d.dokument.m_Daten.m_AnzahlSchnitte = 4;
+    d.ansicht.DruckeKomplett(d.Drucker());
+    ASSERT_EQ(d.seiten.size(), 7U);
+    EXPECT_EQ(d.seiten[0].anzeige, kAnzeigeRad);
+    EXPECT_TRUE(d.seiten[0].ersteSeite);
+    EXPECT_EQ(d.seiten[1].anzeige, kAnzeigeFluegel);
+    EXPECT_EQ(d.seiten[1].massstabsart, kMassstabFluegel);
+    EXPECT_FALSE(d.seiten[1].ersteSeite);
+    const double erwartet[] = {0.2, 0.4, 0.6, 0.8, 1.0};
+    for (std::size_t k = 0; k < 5; ++k) {
+        EXPECT_EQ(d.seiten[k + 2].anzeige, kAnzeigeSchnitt);
+        EXPECT_EQ(d.seiten[k + 2].massstabsart, kMassstabWahreGroesse);
+        EXPECT_NEAR(d.seiten[k + 2].schnitt, erwartet[k], 1e-12);
+    }
+    // Afterwards the window shows the last section; the run is over.
+    EXPECT_EQ(d.ansicht.m_Anzeige, kAnzeigeSchnitt);
+    EXPECT_EQ(d.ansicht.m_Seriendruck, 0);
+    EXPECT_NEAR(d.dokument.m_Daten.m_SchnittPosition, 1.0, 1e-12);
+}
+
+TEST(Komplettdruck, CancelledFirstDialogPrintsNothingMore) {
+    Drucklauf d;
+    d.ansicht.OnFluegel();
+    d.ansicht.DruckeKomplett(d.Drucker(true));
+    ASSERT_EQ(d.seiten.size(), 1U);
+    EXPECT_EQ(d.ansicht.m_Anzeige, kAnzeigeRad);
+    EXPECT_EQ(d.ansicht.m_DruckOK, 0);
+    EXPECT_EQ(d.ansicht.m_Seriendruck, 0);
+}
+
+TEST(Komplettdruck, UnusableSectionCountIsRefusedBeforeAnyPage) {
+    Drucklauf d;
+    d.dokument.m_Daten.m_AnzahlSchnitte = 0;
+    d.ansicht.DruckeKomplett(d.Drucker());
+    EXPECT_TRUE(d.seiten.empty());
+    ASSERT_EQ(d.meldungen.Texte().size(), 1U);
+}
+
+TEST(Grossdruck, PagesUntilBothContoursAreCompleteThenTheRotor) {
+    Drucklauf d;
+    const int seiten = d.ansicht.DruckeGrossdruck({0.5, 0.16, true, ""}, d.Drucker());
+    EXPECT_EQ(seiten, 3);
+    ASSERT_EQ(d.seiten.size(), 3U);
+    for (const Seite& s : d.seiten) {
+        EXPECT_EQ(s.anzeige, kAnzeigeGrossdruck);
+        EXPECT_EQ(s.massstabsart, kMassstabWahreGroesse);
+    }
+    EXPECT_TRUE(d.seiten[0].ersteSeite);
+    EXPECT_FALSE(d.seiten[1].ersteSeite);
+    EXPECT_EQ(d.dokument.m_Daten.m_GrossdruckOben, -1);
+    EXPECT_EQ(d.dokument.m_Daten.m_GrossdruckUnten, -1);
+    EXPECT_EQ(d.dokument.m_Daten.m_Massstab, 0.16);
+    EXPECT_EQ(d.ansicht.m_Anzeige, kAnzeigeRad);
+    // The export settings of the dialog are not the large print's.
+    EXPECT_TRUE(d.meldungen.Texte().empty());
+    EXPECT_EQ(d.dokument.m_Daten.m_SchnittSpeichern, 0);
+    // The page numbers count on through the run.
+    EXPECT_EQ(d.lauf.m_Seitennummer, 3);
+}
+
+TEST(Grossdruck, CancelledFirstDialogStaysOnTheLargePrint) {
+    Drucklauf d;
+    EXPECT_EQ(d.ansicht.DruckeGrossdruck({0.5, 0.16, false, ""}, d.Drucker(true)), 0);
+    EXPECT_EQ(d.seiten.size(), 1U);
+    EXPECT_EQ(d.ansicht.m_Anzeige, kAnzeigeGrossdruck);
+}
+
+TEST(Grossdruck, DesignThatCannotBeComputedEndsTheRun) {
+    Drucklauf d;
+    d.dokument.m_Daten.m_Leistung = -1;
+    d.ansicht.DruckeGrossdruck({0.5, 1, false, ""}, d.Drucker());
+    EXPECT_EQ(d.seiten.size(), 1U);
+    EXPECT_EQ(d.ansicht.m_Anzeige, kAnzeigeRad);
+}
+
+} // namespace
