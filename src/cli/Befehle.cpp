@@ -2,7 +2,7 @@
 
 #include "platform/Meldung.h"
 #include "platform/Text.h"
-#include "platform/qt/QtMeldungen.h"
+#include "platform/qt/QtWarnungen.h"
 
 #include <algorithm>
 
@@ -79,12 +79,12 @@ int RuvekCli(const std::vector<std::string>& args, std::string& aus, std::string
     while (befehl != args.end() && *befehl == kOptionAusfuehrlich) {
         ++befehl;
     }
-    FangeQtMeldungen();
-    NimmQtMeldungen(); // what an earlier run in this process left
+    FangeQtWarnungen();
+    NimmQtWarnungen(); // what an earlier run in this process left
     const std::size_t anfang = fehler.size();
     int ergebnis = FuehreAus(std::vector<std::string>(befehl, args.end()), aus, fehler);
     // The program's German text first; Qt's English warnings only when asked for.
-    const std::vector<std::string> qt = NimmQtMeldungen();
+    const std::vector<std::string> qt = NimmQtWarnungen();
     if (ausfuehrlich) {
         for (const std::string& text : qt) {
             fehler += text + "\n";

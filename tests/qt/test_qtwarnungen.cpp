@@ -1,6 +1,6 @@
 // Qt's own messages are collected, not printed, once the front end asks for it.
 
-#include "platform/qt/QtMeldungen.h"
+#include "platform/qt/QtWarnungen.h"
 
 #include <QtGlobal>
 
@@ -11,17 +11,17 @@
 
 namespace {
 
-TEST(QtMeldungen, WerdenGesammeltStattGedruckt) {
-    FangeQtMeldungen();
-    NimmQtMeldungen();
+TEST(QtWarnungen, WerdenGesammeltStattGedruckt) {
+    FangeQtWarnungen();
+    NimmQtWarnungen();
     testing::internal::CaptureStderr();
     qWarning("QPainter::end: Painter not active, aborted");
     qInfo("zweite");
     const std::string stderrText = testing::internal::GetCapturedStderr();
     EXPECT_EQ(stderrText, "");
-    EXPECT_EQ(NimmQtMeldungen(),
+    EXPECT_EQ(NimmQtWarnungen(),
               (std::vector<std::string>{"QPainter::end: Painter not active, aborted", "zweite"}));
-    EXPECT_TRUE(NimmQtMeldungen().empty()) << "handed out once";
+    EXPECT_TRUE(NimmQtWarnungen().empty()) << "handed out once";
 }
 
 } // namespace

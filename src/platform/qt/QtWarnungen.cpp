@@ -1,4 +1,4 @@
-#include "platform/qt/QtMeldungen.h"
+#include "platform/qt/QtWarnungen.h"
 
 #include "platform/Text.h"
 
@@ -39,11 +39,11 @@ void Sammle(QtMsgType art, const QMessageLogContext& /*ort*/, const QString& tex
 
 } // namespace
 
-void FangeQtMeldungen() {
+void FangeQtWarnungen() {
     qInstallMessageHandler(Sammle);
 }
 
-std::vector<std::string> NimmQtMeldungen() {
+std::vector<std::string> NimmQtWarnungen() {
     std::lock_guard<std::mutex> halte(Sperre());
     return std::exchange(Gesammelt(), {});
 }
