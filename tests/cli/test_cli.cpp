@@ -608,18 +608,22 @@ private:
     int m_Schreiber = -1;
 };
 
+// One FIFO each: a reader that took the first would have emptied it for the second.
 TEST_F(CliTest, ProfilAusFifoWirdAbgelehnt) {
-    Profilrohr rohr("rohr.pro");
+    Profilrohr rohr1("rohr1.pro");
+    Profilrohr rohr2("rohr2.pro");
     auto bytes = Entwurf500();
-    std::memcpy(bytes.data() + 120, "rohr.pro\0\0\0\0\0", 13);
+    std::memcpy(bytes.data() + 120, "rohr2.pro\0\0\0\0", 13);
     SchreibeDatei("rohr.rvk", bytes);
-    const std::string meldung = "rohr.pro: keine gewöhnliche Datei – die Datei kann nicht "
-                                "verwendet werden.\n";
-    auto profil = Cli({"profil", "rohr.pro"});
+    auto meldung = [](const char* name) {
+        return std::string(name) + ": keine gewöhnliche Datei – die Datei kann nicht verwendet "
+                                   "werden.\n";
+    };
+    auto profil = Cli({"profil", "rohr1.pro"});
     EXPECT_EQ(profil.status, kUnbrauchbar);
-    EXPECT_EQ(profil.fehler, meldung);
+    EXPECT_EQ(profil.fehler, meldung("rohr1.pro"));
     auto entwurf = Cli({"entwurf", "rohr.rvk"});
-    EXPECT_EQ(entwurf.fehler, meldung);
+    EXPECT_EQ(entwurf.fehler, meldung("rohr2.pro"));
 }
 
 // Only a regular file (or a link to one) is replaced; the option does not change that.
