@@ -1,7 +1,7 @@
 #pragma once
 
 // Command-line arguments of one subcommand: positional values and "--name value..." options
-// with a fixed number of values each.
+// with a fixed number of values each. --help and the global --ausfuehrlich may stand anywhere.
 
 #include <map>
 #include <optional>

@@ -58,9 +58,8 @@ CBerechneRad::CBerechneRad(const Radumgebung& umgebung)
     m_AuftriebAusserhalb = 0;
     m_WiderstandAusserhalb = 0;
 
-    // The name field holds Windows-1252 bytes and need not be terminated within its 80 bytes.
-    ProfilDaten profil =
-        speicher->LeseProfil(Cp1252NachUtf8(m_Daten->m_ProfilDatei, sizeof m_Daten->m_ProfilDatei));
+    // The name as the data sheet shows it: at most 79 bytes, even when the field holds no zero.
+    ProfilDaten profil = speicher->LeseProfil(ProfilDateiName(*m_Daten));
     m_Kontur1 = profil.m_Kontur1;
     m_Kontur2 = profil.m_Kontur2;
     m_Auftriebspunkte = profil.m_Auftriebspunkte;

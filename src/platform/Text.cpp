@@ -206,3 +206,30 @@ std::string Utf8Anfang(std::string_view text, std::size_t n) {
     }
     return std::string(text.substr(0, i));
 }
+
+std::string MaskiereSteuerzeichen(std::string_view text) {
+    std::string aus;
+    aus.reserve(text.size());
+    auto maskiere = [&aus](std::string_view bytes) {
+        for (char c : bytes) {
+            aus += Formatiere("\\x%02x", static_cast<unsigned char>(c));
+        }
+    };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t anfang = i;
+        auto cp = LeseUtf8(text, i);
+        if (!cp) {
+            i = anfang + 1;
+        }
+        const std::string_view zeichen = text.substr(anfang, i - anfang);
+        const bool steuerzeichen =
+            cp && ((*cp < 0x20 && *cp != '\n') || (*cp >= 0x7F && *cp <= 0x9F));
+        if (!cp || steuerzeichen) {
+            maskiere(zeichen);
+        } else {
+            aus += zeichen;
+        }
+    }
+    return aus;
+}

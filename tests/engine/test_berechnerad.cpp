@@ -361,13 +361,13 @@ TEST(Konstruktion, ProfilnameAusWindows1252) {
 }
 
 TEST(Konstruktion, ProfilnameFuelltDasGanzeFeld) {
-    // 80 bytes without a terminator: the name ends with the field (the sanitizer build
-    // catches a read beyond it).
+    // 80 bytes without a terminator: the name is the first 79, as everywhere else the field
+    // is read (the sanitizer build catches a read beyond it).
     Werkbank bank;
     std::memset(bank.Daten().m_ProfilDatei, 'x', sizeof bank.Daten().m_ProfilDatei);
     auto rad = bank.Baue();
     ASSERT_EQ(bank.meldungen.Texte().size(), 1u);
-    EXPECT_EQ(bank.meldungen.Texte()[0], std::string(80, 'x') + " nicht gefunden!");
+    EXPECT_EQ(bank.meldungen.Texte()[0], std::string(79, 'x') + " nicht gefunden!");
     // The sizing does not depend on the profile.
     EXPECT_EQ(rad->IstGueltig(), 1);
 }

@@ -9,9 +9,11 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -237,6 +239,48 @@ TEST_F(ProfilSpeicherTest, VerzeichnisStattDateiWirdAbgelehnt) {
         << text;
 }
 
+// A FIFO, a terminal or a device would block the reader for ever or feed it without end; the
+// FIFO here even holds a whole profile, which must not be taken either.
+TEST_F(ProfilSpeicherTest, NurGewoehnlicheDateienWerdenGelesen) {
+    const std::string fifo = Pfad("rohr.pro");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int schreiber = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(schreiber, 0);
+    const std::string profil = "a=4 b=4\n" + Koerper(4, 4, 0, 0);
+    ASSERT_EQ(::write(schreiber, profil.data(), profil.size()),
+              static_cast<ssize_t>(profil.size()));
+    for (const std::string& pfad : {fifo, std::string("/dev/null"), std::string("/dev/zero")}) {
+        m_Meldungen.Leere();
+        ErwarteErsatzprofil(m_Speicher.LeseProfil(pfad));
+        ASSERT_EQ(m_Meldungen.Texte().size(), 1u) << pfad;
+        EXPECT_EQ(m_Meldungen.Texte()[0], pfad + ": keine gewöhnliche Datei" + kUnbrauchbar);
+    }
+    ::close(schreiber);
+}
+
+TEST_F(ProfilSpeicherTest, ByteOrderMarkAmAnfangWirdUebersprungen) {
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Fall {
+        const char* name;
+        std::string inhalt;
+    };
+    const Fall faelle[] = {
+        {"vor dem Kommentar", bom + "* NACA 4412\na=4 b=4\n" + Koerper(4, 4, 0, 0)},
+        {"vor der Kopfzeile", bom + "a=4 b=4\n" + Koerper(4, 4, 0, 0)},
+        // Only a whole mark is skipped: the bytes of a partial one stay in the line.
+        {"halbe Marke", "\xEF"
+                        "a=4 b=4\n" +
+                            Koerper(4, 4, 0, 0)},
+    };
+    for (const Fall& f : faelle) {
+        m_Meldungen.Leere();
+        ProfilDaten d = m_Speicher.LeseProfil(Schreibe(f.name, f.inhalt));
+        EXPECT_TRUE(m_Meldungen.Texte().empty()) << f.name << ": " << m_Meldungen.Texte()[0];
+        EXPECT_EQ(d.m_AnzahlKontur1, 4) << f.name;
+        EXPECT_EQ(d.m_AnzahlKontur2, 4) << f.name;
+    }
+}
+
 TEST_F(ProfilSpeicherTest, BeispielprofileSindBrauchbar) {
     for (const char* name : {"naca0012_kontur.pro", "naca2415.pro", "naca4412.pro"}) {
         ProfilDaten d = m_Speicher.LeseProfil(std::string(RUVEK_BEISPIELE) + "/" + name);
@@ -265,6 +309,7 @@ const Ablehnung kAblehnungen[] = {
     {"unendliche Anzahl", "a=4 b=inf\n", "Kopfzeile mit mehr als 5000 Punkten (b=inf)"},
     {"NaN als Anzahl", "a=nan b=4\n", "Kopfzeile mit ungültiger Anzahl der Punkte (a=nan)"},
     {"leere Datei", "", "Datei ist leer"},
+    {"nur Byte-Order-Mark", "\xEF\xBB\xBF", "Datei ist leer"},
     {"Zeile ohne Zahl", "a=4 b=0\n0 0\nabc\n0.6 0.05\n1 0\n", "Zeile 3 enthält keine zwei Zahlen"},
     {"Zeile mit einer Zahl", "a=4 b=0\n0 0\n0.3\n", "Zeile 3 enthält keine zwei Zahlen"},
     {"Vorzeichen ohne Ziffer", "a=0 b=0 c=1\n- -\n", "Zeile 2 enthält keine zwei Zahlen"},

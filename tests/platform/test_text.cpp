@@ -91,4 +91,29 @@ TEST(Utf8, LaengeUndAnfangZaehlenZeichenNichtBytes) {
     EXPECT_EQ(Utf8Anfang("ab", 10), "ab");
 }
 
+TEST(Steuerzeichen, NurDerZeilenumbruchBleibt) {
+    struct Fall {
+        const char* name;
+        std::string text;
+        std::string maskiert;
+    };
+    const Fall faelle[] = {
+        {"Farbwechsel", "a\x1b[31mrot", "a\\x1b[31mrot"},
+        {"Zeilenumbruch bleibt, Wagenruecklauf nicht", "eins\nzwei\r", "eins\nzwei\\x0d"},
+        {"Tabulator, Glocke und DEL", "\t\a\x7f", "\\x09\\x07\\x7f"},
+        {"Nullbyte", std::string("a\0b", 3), "a\\x00b"},
+        // U+009B is the one-character CSI of a terminal that takes C1 controls.
+        {"C1-Steuerzeichen als UTF-8",
+         "\xc2\x9b"
+         "31m",
+         "\\xc2\\x9b"
+         "31m"},
+        {"kein UTF-8", "\xff\xc3", "\\xff\\xc3"},
+        {"Umlaute, Euro und Striche bleiben", "Flügel – 5 €", "Flügel – 5 €"},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(MaskiereSteuerzeichen(f.text), f.maskiert) << f.name;
+    }
+}
+
 } // namespace
