@@ -1080,3 +1080,28 @@ TEST_F(CliTest, SeitenUndBildgrenzenSindDieDerSeitenausgabe) {
 }
 
 } // namespace
+
+namespace {
+
+// A design names its profile relative to itself: from any working directory the profile beside
+// the design is found first, the working directory's only when none lies there.
+TEST_F(CliTest, ProfilNebenDemEntwurfWirdGefunden) {
+    fs::create_directories("projekt");
+    fs::copy_file(fs::path(RUVEK_BEISPIELE) / "windrad500.rvk", "projekt/windrad500.rvk");
+    fs::copy_file(fs::path(RUVEK_BEISPIELE) / "naca4412.pro", "projekt/naca4412.pro");
+    fs::remove("naca4412.pro");
+    auto neben = Cli({"kennlinie", "projekt/windrad500.rvk", "--art", "cp"});
+    EXPECT_EQ(neben.status, kErfolg) << neben.fehler;
+    EXPECT_EQ(neben.fehler.find("nicht gefunden"), std::string::npos) << neben.fehler;
+
+    // Beside the design wins over the working directory; without one there, the working
+    // directory's is taken, and the message names the profile as the design does.
+    fs::remove("projekt/naca4412.pro");
+    auto fehlt = Cli({"entwurf", "projekt/windrad500.rvk"});
+    EXPECT_EQ(fehlt.status, kUnbrauchbar);
+    EXPECT_EQ(fehlt.fehler.rfind("naca4412.pro nicht gefunden!", 0), 0U) << fehlt.fehler;
+    fs::copy_file(fs::path(RUVEK_BEISPIELE) / "naca4412.pro", "naca4412.pro");
+    EXPECT_EQ(Cli({"entwurf", "projekt/windrad500.rvk"}).status, kErfolg);
+}
+
+} // namespace

@@ -394,3 +394,25 @@ TEST_F(ProfilSpeicherTest, DezimalpunktAuchUnterDeutschemGebietsschema) {
 }
 
 } // namespace
+
+namespace {
+
+// The name as typed stays the key: a second design folder with the same name is the same
+// profile for the cache; a relative name prefers the design's folder.
+TEST_F(ProfilSpeicherTest, RelativerNameZuerstImOrdnerDesEntwurfs) {
+    const std::string inhalt = "a=4 b=0\n0 0\n0.25 0.05\n0.5 0.06\n1 0.002\n";
+    std::filesystem::create_directories(Pfad("entwurf"));
+    Schreibe("entwurf/neben.pro", inhalt);
+    EXPECT_EQ(ProfilPfad("neben.pro", Pfad("entwurf")), Pfad("entwurf/neben.pro"));
+    EXPECT_EQ(ProfilPfad("fehlt.pro", Pfad("entwurf")), "fehlt.pro");
+    EXPECT_EQ(ProfilPfad("neben.pro", ""), "neben.pro");
+    EXPECT_EQ(ProfilPfad("/abs/neben.pro", Pfad("entwurf")), "/abs/neben.pro");
+
+    ProfilDaten d = m_Speicher.LeseProfil("neben.pro", Pfad("entwurf"));
+    EXPECT_EQ(d.m_AnzahlKontur1, 4);
+    EXPECT_EQ(d.m_Ersatzprofil, 0);
+    EXPECT_EQ(m_Speicher.m_Dateiname, "neben.pro");
+    EXPECT_TRUE(m_Meldungen.Texte().empty());
+}
+
+} // namespace
