@@ -1105,3 +1105,21 @@ TEST_F(CliTest, ProfilNebenDemEntwurfWirdGefunden) {
 }
 
 } // namespace
+
+namespace {
+
+// A design that cannot be computed at all is reported as such by the complete print, as by
+// entwurf, even when its section count or hub would be refused too.
+TEST_F(CliTest, KomplettNenntDenEigentlichenGrund) {
+    auto bytes = Entwurf500();
+    Setze(bytes, 16, -500.0);           // no power: nothing can be sized
+    Setze<std::int32_t>(bytes, 208, 0); // and no section steps either
+    SchreibeDatei("kaputt.rvk", bytes);
+    auto k = Cli({"komplett", "kaputt.rvk", "-o", "k.pdf"});
+    EXPECT_EQ(k.status, kUnbrauchbar);
+    EXPECT_NE(k.fehler.find("kann nicht gezeichnet werden"), std::string::npos) << k.fehler;
+    EXPECT_EQ(k.fehler.find("Anzahl der Schnitte"), std::string::npos) << k.fehler;
+    EXPECT_FALSE(fs::exists("k.pdf"));
+}
+
+} // namespace
