@@ -1,15 +1,18 @@
 // Placeholder dialogs until the dialog widgets exist: they cancel.
 #include "app/Dialoge.h"
 
-bool FuehreDatenblatt(QWidget*, CRuvekDoc&) {
+bool FuehreDatenblatt(QWidget* /*eltern*/, CRuvekDoc& /*dokument*/) {
     return false;
 }
-bool FuehreKennlinienDialog(QWidget*, const RadDaten&, Kennlinieneinstellung&) {
+bool FuehreKennlinienDialog(QWidget* /*eltern*/, const RadDaten& /*daten*/,
+                            Kennlinieneinstellung& /*aus*/) {
     return false;
 }
-bool FuehreSchnittanzahlDialog(QWidget*, const RadDaten&, std::int32_t&) {
+bool FuehreSchnittanzahlDialog(QWidget* /*eltern*/, const RadDaten& /*daten*/,
+                               std::int32_t& /*aus*/) {
     return false;
 }
-bool FuehreSchnittDialog(QWidget*, const RadDaten&, Schnitteinstellung&) {
+bool FuehreSchnittDialog(QWidget* /*eltern*/, const RadDaten& /*daten*/,
+                         Schnitteinstellung& /*aus*/) {
     return false;
 }

@@ -92,6 +92,8 @@ int RuvekCli(const std::vector<std::string>& args, std::string& aus, std::string
     }
     // Names from records, profile files and the command line go to a terminal: no escape
     // sequence of theirs may recolour it.
-    fehler.replace(anfang, std::string::npos, MaskiereSteuerzeichen(fehler.substr(anfang)));
+    const std::string neu = MaskiereSteuerzeichen(fehler.substr(anfang));
+    fehler.resize(anfang);
+    fehler += neu;
     return ergebnis;
 }

@@ -17,12 +17,12 @@ class CArchive {
 public:
     enum Modus { store, load };
 
-    static CArchive ZumSpeichern() { return CArchive(store, {}, -1); }
+    static CArchive ZumSpeichern() { return {store, {}, -1}; }
     static CArchive ZumLaden(std::vector<std::uint8_t> inhalt) {
-        return CArchive(load, std::move(inhalt), -1);
+        return {load, std::move(inhalt), -1};
     }
     // Reads from an open file descriptor, which stays the caller's to close.
-    static CArchive AusDatei(int dateiDeskriptor) { return CArchive(load, {}, dateiDeskriptor); }
+    static CArchive AusDatei(int dateiDeskriptor) { return {load, {}, dateiDeskriptor}; }
 
     bool IsStoring() const { return m_Modus == store; }
     bool IsLoading() const { return m_Modus == load; }

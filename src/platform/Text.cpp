@@ -5,7 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
+#include <locale.h> // NOLINT(modernize-deprecated-headers): newlocale and locale_t are POSIX
 #include <vector>
 
 namespace {
@@ -59,7 +59,8 @@ std::optional<char32_t> LeseUtf8(std::string_view text, std::size_t& i) {
     if (b < 0x80) {
         ++i;
         return b;
-    } else if ((b & 0xE0) == 0xC0) {
+    }
+    if ((b & 0xE0) == 0xC0) {
         folge = 1;
         cp = b & 0x1F;
     } else if ((b & 0xF0) == 0xE0) {
@@ -120,7 +121,7 @@ std::string DatumsText(std::time_t zeit, const char* format, std::size_t groesse
     }
     std::vector<char> puffer(groesse == 0 ? 1 : groesse);
     std::size_t n = strftime_l(puffer.data(), puffer.size(), format, &lokal, CLocale());
-    return std::string(puffer.data(), n);
+    return {puffer.data(), n};
 }
 
 std::string DreistelligerExponent(std::string text) {
