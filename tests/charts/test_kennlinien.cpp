@@ -51,16 +51,16 @@ protected:
 };
 
 TEST_P(Anzeigen, ProfileWithoutPolarsRefusesEveryChart) {
-    bank.SetzeProfil("naca0012_kontur.pro");
+    testhilfen::SetzeProfilname(bank.Daten(), "naca0012_kontur.pro");
     std::unique_ptr<CBerechneRad> rad = bank.Baue();
     ASSERT_TRUE(rad && rad->IstGueltig());
     bank.meldungen.Leere();
-    bank.dc.Leere();
+    bank.bildschirm.Leere();
     EXPECT_EQ(((*rad).*GetParam().operation)(nullptr), 1);
     EXPECT_EQ(bank.meldungen.Texte(),
               std::vector<std::string>{"Kennlinie kann nicht berechnet werden, da keine "
                                        "Profilkennliniendaten vorhanden sind !"});
-    EXPECT_TRUE(bank.dc.Aufrufe().empty());
+    EXPECT_TRUE(bank.bildschirm.Aufrufe().empty());
 }
 
 TEST_P(Anzeigen, ManualXLimitAtZeroIsRefusedOnlyByTheCurveCharts) {
@@ -90,7 +90,7 @@ TEST_P(Anzeigen, ManualXLimitAtZeroIsRefusedOnlyByTheCurveCharts) {
         EXPECT_EQ(bericht.m_XMin, 0); // the polar chart shows angles from 0
         ASSERT_FALSE(bericht.m_Punkte.empty());
         EXPECT_EQ(bericht.m_Punkte.front().x, 0);
-        EXPECT_NE(FindeText(Texte(bank.dc), GetParam().titel), nullptr);
+        EXPECT_NE(FindeText(Texte(bank.bildschirm), GetParam().titel), nullptr);
     }
 }
 
@@ -130,7 +130,7 @@ protected:
         rad = bank.Baue();
         ASSERT_TRUE(rad && rad->IstGueltig());
         ASSERT_NEAR(rad->m_Durchmesser, 2, 1e-12);
-        bank.dc.Leere();
+        bank.bildschirm.Leere();
         bank.meldungen.Leere();
     }
     CGrafik4 Betriebsfeld() { return CGrafik4(1800, -1500, 400, -450, rad.get()); }
@@ -193,7 +193,7 @@ TEST_F(Kennlinien, OperatingFieldOfTheTwoMetreRotor) {
     EXPECT_EQ(bericht.m_YMin, 0);
     EXPECT_EQ(bericht.m_Kurven, (std::vector<int>{1, 2, 3, 4, 5}));
     for (const char* name : {"12 m/s", "10 m/s", "8 m/s", "6 m/s", "4 m/s"}) {
-        EXPECT_NE(FindeText(Texte(bank.dc), name), nullptr) << name;
+        EXPECT_NE(FindeText(Texte(bank.bildschirm), name), nullptr) << name;
     }
     EXPECT_EQ(bank.Daten().m_Windgeschwindigkeit, 8);
     EXPECT_EQ(bank.Daten().m_NeuBerechnen, 0);
@@ -238,12 +238,12 @@ TEST_F(Kennlinien, OperatingFieldLeavesOutACurveThatIsNotComputable) {
     EXPECT_EQ(bank.meldungen.Texte(),
               std::vector<std::string>{"Kennlinie (4 m/s) kann nicht berechnet werden!"});
     EXPECT_EQ(bericht.m_Kurven, (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(FindeText(Texte(bank.dc), "4 m/s"), nullptr);
+    EXPECT_EQ(FindeText(Texte(bank.bildschirm), "4 m/s"), nullptr);
     EXPECT_EQ(bank.Daten().m_Windgeschwindigkeit, 8);
     EXPECT_EQ(bank.Daten().m_NeuBerechnen, 0);
     // A repaint from the stored curves neither draws nor names the empty one, and says nothing.
     bank.meldungen.Leere();
-    bank.dc.Leere();
+    bank.bildschirm.Leere();
     bericht = Diagrammbericht();
     CSkriptFeld wieder(1800, -1500, 400, -450, rad.get());
     wieder.SetzeBericht(&bericht);
@@ -251,7 +251,7 @@ TEST_F(Kennlinien, OperatingFieldLeavesOutACurveThatIsNotComputable) {
     EXPECT_TRUE(wieder.m_Aufrufe.empty());
     EXPECT_TRUE(bank.meldungen.Texte().empty());
     EXPECT_EQ(bericht.m_Kurven, (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(FindeText(Texte(bank.dc), "4 m/s"), nullptr);
+    EXPECT_EQ(FindeText(Texte(bank.bildschirm), "4 m/s"), nullptr);
 }
 
 TEST_F(Kennlinien, OperatingFieldWithoutTheTwelveMetreCurveTriesNoOther) {
@@ -263,7 +263,7 @@ TEST_F(Kennlinien, OperatingFieldWithoutTheTwelveMetreCurveTriesNoOther) {
     EXPECT_EQ(feld.m_Aufrufe.size(), 1u);
     EXPECT_EQ(bank.Daten().m_Windgeschwindigkeit, 8);
     EXPECT_EQ(bank.Daten().m_NeuBerechnen, 1); // the next paint computes again
-    EXPECT_TRUE(bank.dc.Aufrufe().empty());
+    EXPECT_TRUE(bank.bildschirm.Aufrufe().empty());
 }
 
 TEST_F(Kennlinien, OperatingFieldCancelledDuringEightMetresComputesAllAgainNextTime) {
@@ -285,7 +285,7 @@ TEST_F(Kennlinien, OperatingFieldCancelledDuringEightMetresComputesAllAgainNextT
     EXPECT_EQ(bank.Daten().m_Windgeschwindigkeit, 8);
     EXPECT_EQ(bank.Daten().m_NeuBerechnen, 1);
     EXPECT_FALSE(hooks.HauptfensterGesperrt());
-    EXPECT_TRUE(bank.dc.Aufrufe().empty());
+    EXPECT_TRUE(bank.bildschirm.Aufrufe().empty());
     CSkriptFeld wieder(1800, -1500, 400, -450, rad.get());
     EXPECT_EQ(wieder.Zeichne(), 0);
     EXPECT_EQ(wieder.m_Aufrufe.size(), 5u);
@@ -322,7 +322,7 @@ TEST_F(Kennlinien, LiftPolarFromMinusFiveTo16Point3) {
         widerstand.push_back({double(a), 0.01 + 0.0002 * a * a});
     }
     Testprofil profil(auftrieb, widerstand);
-    bank.SetzeProfil(profil.Pfad());
+    testhilfen::SetzeProfilname(bank.Daten(), profil.Pfad());
     std::unique_ptr<CBerechneRad> polar = bank.Baue();
     ASSERT_TRUE(polar && polar->IstGueltig());
     Diagrammbericht bericht;
