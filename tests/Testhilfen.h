@@ -52,6 +52,12 @@ inline void ErwarteNahe(double ist, double soll, double relativ = 1e-9) {
     EXPECT_NEAR(ist, soll, std::abs(soll) * relativ) << "soll " << soll;
 }
 
+// Equal bit for bit, sign of zero and NaN payload included: for results that must not change
+// at all.
+inline bool Bitgleich(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0; // NOLINT(bugprone-suspicious-memory-comparison)
+}
+
 // The working directory for one scope: a design names its profile relative to it, and the
 // engine reads the profile only while it is being built.
 class Arbeitsverzeichnis {

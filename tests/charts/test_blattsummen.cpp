@@ -27,11 +27,8 @@
 
 namespace {
 
+using testhilfen::Bitgleich;
 using testhilfen::SetzeProfilname;
-
-bool Bitgleich(double a, double b) {
-    return std::memcmp(&a, &b, sizeof a) == 0; // NOLINT(bugprone-suspicious-memory-comparison)
-}
 
 // A profile whose lift polar (-10 to 25 degrees) and parabolic drag polar (-20 to 20 degrees)
 // are left at both ends of a curve, so that its first and last points are not computable.

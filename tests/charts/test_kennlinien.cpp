@@ -50,7 +50,7 @@ protected:
     Werkbank bank;
 };
 
-TEST_P(Anzeigen, ProfileWithoutPolarsRefusesEveryChart) {
+TEST_P(Anzeigen, ProfilOhnePolarenLehntJedesDiagrammAb) {
     testhilfen::SetzeProfilname(bank.Daten(), "naca0012_kontur.pro");
     std::unique_ptr<CBerechneRad> rad = bank.Baue();
     ASSERT_TRUE(rad && rad->IstGueltig());
@@ -63,7 +63,7 @@ TEST_P(Anzeigen, ProfileWithoutPolarsRefusesEveryChart) {
     EXPECT_TRUE(bank.bildschirm.Aufrufe().empty());
 }
 
-TEST_P(Anzeigen, ManualXLimitAtZeroIsRefusedOnlyByTheCurveCharts) {
+TEST_P(Anzeigen, HandgesetzteXGrenzeNullLehnenNurDieKurvendiagrammeAb) {
     RadDaten& d = bank.Daten();
     d.m_Automatik = 0;
     d.m_MinX = 0;
@@ -94,7 +94,7 @@ TEST_P(Anzeigen, ManualXLimitAtZeroIsRefusedOnlyByTheCurveCharts) {
     }
 }
 
-TEST_P(Anzeigen, AutomaticChartIsDrawnOnThePlotRectangleOfThePage) {
+TEST_P(Anzeigen, AutomatischesDiagrammLiegtImZeichenrechteckDerSeite) {
     bank.Daten().m_Automatik = 1;
     bank.Daten().m_NeuBerechnen = 1;
     CAufzeichnungsDC drucker = CAufzeichnungsDC::Drucker(190, 277);
@@ -139,7 +139,7 @@ protected:
     std::unique_ptr<CBerechneRad> rad;
 };
 
-TEST_F(Kennlinien, ReferenceLinesOfTheThreeCoefficientCharts) {
+TEST_F(Kennlinien, BezugslinienDerDreiBeiwertdiagramme) {
     const double q = rad->Staudruckflaeche();
     CGrafik cp(1800, -1500, 400, -450, rad.get());
     CGrafik2 cm(1800, -1500, 400, -450, rad.get());
@@ -161,7 +161,7 @@ TEST_F(Kennlinien, ReferenceLinesOfTheThreeCoefficientCharts) {
     EXPECT_EQ(feld.m_AchseY, "KW");
 }
 
-TEST_F(Kennlinien, PowerCoefficientIsTipSpeedRatioTimesMomentCoefficient) {
+TEST_F(Kennlinien, LeistungsbeiwertIstSchnellaufzahlMalMomentbeiwert) {
     CGrafik cp(1800, -1500, 400, -450, rad.get());
     CGrafik2 cm(1800, -1500, 400, -450, rad.get());
     int verglichen = 0;
@@ -175,7 +175,7 @@ TEST_F(Kennlinien, PowerCoefficientIsTipSpeedRatioTimesMomentCoefficient) {
     EXPECT_GT(verglichen, 40);
 }
 
-TEST_F(Kennlinien, OperatingFieldOfTheTwoMetreRotor) {
+TEST_F(Kennlinien, BetriebsfeldDesZweiMeterRotors) {
     Diagrammbericht bericht;
     ASSERT_EQ(rad->ZeichneBetriebskennlinien(&bericht), 0) << bank.meldungen.Texte().size();
     EXPECT_TRUE(bank.meldungen.Texte().empty());
@@ -227,7 +227,7 @@ public:
     std::function<void(int, int)> m_BeiWert; // (wind speed, calls at it)
 };
 
-TEST_F(Kennlinien, OperatingFieldLeavesOutACurveThatIsNotComputable) {
+TEST_F(Kennlinien, BetriebsfeldLaesstEineNichtBerechenbareKurveAus) {
     Diagrammbericht bericht;
     {
         CSkriptFeld feld(1800, -1500, 400, -450, rad.get());
@@ -254,7 +254,7 @@ TEST_F(Kennlinien, OperatingFieldLeavesOutACurveThatIsNotComputable) {
     EXPECT_EQ(FindeText(Texte(bank.bildschirm), "4 m/s"), nullptr);
 }
 
-TEST_F(Kennlinien, OperatingFieldWithoutTheTwelveMetreCurveTriesNoOther) {
+TEST_F(Kennlinien, BetriebsfeldOhneZwoelfMeterKurveVersuchtKeineWeitere) {
     CSkriptFeld feld(1800, -1500, 400, -450, rad.get());
     feld.m_Fehlt = {12};
     EXPECT_EQ(feld.Zeichne(), 1);
@@ -266,7 +266,7 @@ TEST_F(Kennlinien, OperatingFieldWithoutTheTwelveMetreCurveTriesNoOther) {
     EXPECT_TRUE(bank.bildschirm.Aufrufe().empty());
 }
 
-TEST_F(Kennlinien, OperatingFieldCancelledDuringEightMetresComputesAllAgainNextTime) {
+TEST_F(Kennlinien, BetriebsfeldAbgebrochenBeiAchtMeternRechnetBeimNaechstenMalAlleNeu) {
     bank.meldungen.Antworte({Antwort::Ja});
     {
         CSkriptFeld feld(1800, -1500, 400, -450, rad.get());
@@ -291,7 +291,7 @@ TEST_F(Kennlinien, OperatingFieldCancelledDuringEightMetresComputesAllAgainNextT
     EXPECT_EQ(wieder.m_Aufrufe.size(), 5u);
 }
 
-TEST_F(Kennlinien, CurveNameSitsAtHalfTheLastIndexReachedWithALine) {
+TEST_F(Kennlinien, KurvennameStehtBeiDerHaelfteDesLetztenMitLinieErreichtenIndex) {
     CGrafik4 feld = Betriebsfeld();
     feld.m_XMin = 0;
     feld.m_XMax = 100;
@@ -310,7 +310,7 @@ TEST_F(Kennlinien, CurveNameSitsAtHalfTheLastIndexReachedWithALine) {
     EXPECT_EQ(feld.ZeichneKurveAus(puffer.data()), 10); // no line: name at index 5
 }
 
-TEST_F(Kennlinien, LiftPolarFromMinusFiveTo16Point3) {
+TEST_F(Kennlinien, AuftriebspolareVonMinusFuenfBis16Komma3) {
     // Lift 0.4 + 0.1 alpha at -5, -4, ..., 16 and 16.3 degrees; drag parabola over +-20.
     std::vector<Punkt> auftrieb;
     for (int a = -5; a <= 16; ++a) {
@@ -351,7 +351,7 @@ TEST_F(Kennlinien, LiftPolarFromMinusFiveTo16Point3) {
     EXPECT_GE(cw.m_XMax, 20);
 }
 
-TEST_F(Kennlinien, PolarChartWithManualLimitsOutsideThePolarEnds) {
+TEST_F(Kennlinien, PolardiagrammMitHandgrenzenJenseitsDerPolarenden) {
     RadDaten& d = bank.Daten();
     d.m_Automatik = 0;
     d.m_MinX = 120; // beyond the polar's last angle of 90 degrees

@@ -52,7 +52,7 @@ protected:
     std::unique_ptr<CBerechneRad> rad;
 };
 
-TEST_F(Rahmen, AutomaticXRangeFollowsTheDesignTipSpeedRatio) {
+TEST_F(Rahmen, AutomatischerXBereichFolgtDerAuslegungsschnellaufzahl) {
     bank.Daten().m_Automatik = 1;
     bank.Daten().m_Schnellaufzahl = 7;
     CGrafik g7 = Grafik();
@@ -74,7 +74,7 @@ TEST_F(Rahmen, AutomaticXRangeFollowsTheDesignTipSpeedRatio) {
     EXPECT_EQ(gm.m_Streifen, 50);
 }
 
-TEST_F(Rahmen, HeaderLinesHaveTheirLabelsAndFormats) {
+TEST_F(Rahmen, KopfzeilenHabenIhreBeschriftungenUndFormate) {
     RadDaten& d = bank.Daten();
     d.m_Schnellaufzahl = 7;
     d.m_Windgeschwindigkeit = 8;
@@ -106,7 +106,7 @@ struct SkaliereFall {
 
 class Skalierung : public Rahmen, public ::testing::WithParamInterface<SkaliereFall> {};
 
-TEST_P(Skalierung, GivesRoundStepsAndExtendsOnlyTheMaximum) {
+TEST_P(Skalierung, GibtRundeSchritteUndErweitertNurDasMaximum) {
     const SkaliereFall& f = GetParam();
     CGrafik g = Grafik();
     double min = f.min, max = f.max, teilung = 0;
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SkaliereFall{"KeineZahl", kNaN, 3, 0, 1, 5}),
     [](const ::testing::TestParamInfo<SkaliereFall>& info) { return info.param.name; });
 
-TEST_F(Rahmen, ManualAxesGiveGridLabelsAndHeaderAtTheirPlaces) {
+TEST_F(Rahmen, HandgesetzteAchsenSetzenGitterBeschriftungUndKopfAnIhreStellen) {
     Manuell(1, 9, 4, 0, 1, 2);
     Speichere({{1, 0.5}, {5, 0.75}, {9, 0.25}});
     Diagrammbericht bericht;
@@ -197,7 +197,7 @@ TEST_F(Rahmen, ManualAxesGiveGridLabelsAndHeaderAtTheirPlaces) {
               std::string::npos);
 }
 
-TEST_F(Rahmen, PointsOutsideTheYRangeLiftThePen) {
+TEST_F(Rahmen, PunkteAusserhalbDesYBereichsHebenDenStift) {
     Manuell(1, 9, 4, 0, 1, 2);
     // 3 and 5 lie above the range: moves there, and the line out of 5 back in is drawn.
     Speichere({{1, 0.5}, {3, 1.5}, {5, 2}, {7, 0.5}, {9, -0.5}, {9.5, 0.5}});
@@ -211,7 +211,7 @@ TEST_F(Rahmen, PointsOutsideTheYRangeLiftThePen) {
     EXPECT_EQ(p.find("1887"), std::string::npos); // 9.5 lies beyond m_XMax: the curve stops
 }
 
-TEST_F(Rahmen, CurveNameSitsFurtherLeftOnARasterPrinter) {
+TEST_F(Rahmen, KurvennameStehtAufDemRasterdruckerWeiterLinks) {
     Manuell(1, 9, 4, 0, 1, 2);
     CGrafik schirm = Grafik();
     schirm.m_YMin = 0;
@@ -245,7 +245,7 @@ struct TeilungFall {
 
 class Teilungen : public Rahmen, public ::testing::WithParamInterface<TeilungFall> {};
 
-TEST_P(Teilungen, EveryDivisionCountEnds) {
+TEST_P(Teilungen, JedeTeilungszahlEndet) {
     const TeilungFall& f = GetParam();
     Manuell(1, 9, f.teilX, 0, 1, 1);
     Speichere({{1, 0.5}, {9, 0.5}});
@@ -291,7 +291,7 @@ struct GrenzFall {
 
 class UnbrauchbareGrenzen : public Rahmen, public ::testing::WithParamInterface<GrenzFall> {};
 
-TEST_P(UnbrauchbareGrenzen, RefuseTheChartWithAMessage) {
+TEST_P(UnbrauchbareGrenzen, LehnenDasDiagrammMitMeldungAb) {
     const GrenzFall& f = GetParam();
     Manuell(f.minX, f.maxX, 5, f.minY, f.maxY, 5);
     Speichere({{2, 0.5}, {3, 0.6}});
@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GrenzFall{"YZuGross", 1, 9, -1.7e308, 1.7e308}),
     [](const ::testing::TestParamInfo<GrenzFall>& info) { return info.param.name; });
 
-TEST_F(Rahmen, FlatAndHugeStoredCurvesStillDraw) {
+TEST_F(Rahmen, FlacheUndRiesigeGespeicherteKurvenWerdenGezeichnet) {
     bank.Daten().m_Automatik = 1;
     bank.Daten().m_Schnellaufzahl = 7;
     Speichere({{2, 0.25}, {7, 0.25}, {12, 0.25}});

@@ -374,7 +374,7 @@ TEST(Konstruktion, Methode5MitPolareBleibt) {
     EXPECT_TRUE(bank.meldungen.Texte().empty());
 }
 
-TEST(Konstruktion, DatumEnglischAuchUnterDeutschemLocale) {
+TEST(Konstruktion, DatumEnglischAuchUnterDeutschemGebietsschema) {
     Gebietsschema deutsch(kDeutsch);
     if (!deutsch.Gesetzt()) {
         GTEST_SKIP() << "de_DE.UTF-8 ist nicht installiert";

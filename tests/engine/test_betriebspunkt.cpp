@@ -37,17 +37,13 @@
 
 namespace {
 
+using testhilfen::Bitgleich;
 using testhilfen::SetzeProfilname;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kUnendlich = std::numeric_limits<double>::infinity();
 // One search never takes more than this: the first evaluation and two per step.
 constexpr std::int64_t kHoechsteAuswertungen = 1 + 2 * CBerechneRad::kHoechsteSchritte;
-
-bool Bitgleich(double a, double b) {
-    // Bit for bit is the point here, sign of zero and NaN payload included.
-    return std::memcmp(&a, &b, sizeof a) == 0; // NOLINT(bugprone-suspicious-memory-comparison)
-}
 
 // Points counted from 1, as the engine takes them.
 Punktfeld Feld(std::initializer_list<Punkt> punkte) {
@@ -242,7 +238,7 @@ TEST(Betriebspunkt, AuslegungspunktWirdGetroffen) {
 }
 
 // The profile file must read the same under a German locale (decimal commas in printf).
-TEST(Betriebspunkt, AuslegungspunktUnterDeutscherLocale) {
+TEST(Betriebspunkt, AuslegungspunktUnterDeutschemGebietsschema) {
     double phi = 0;
     {
         testhilfen::Gebietsschema deutsch(testhilfen::kDeutsch);
