@@ -19,7 +19,6 @@
 
 #include <clocale>
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -27,8 +26,6 @@
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -89,12 +86,6 @@ std::string TextBei(const CAufzeichnungsDC& dc, int y) {
 
 class Datenblatt : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_Vorher = fs::current_path();
-        fs::current_path(RUVEK_BEISPIELE);
-    }
-    void TearDown() override { fs::current_path(m_Vorher); }
-
     // The engine the view builds for the rotor page (scale kind 1) from an example design.
     std::unique_ptr<CBerechneRad> Baue(CDC& dc, const char* datei = "windrad500.rvk",
                                        int projektion = 0,
@@ -106,15 +97,15 @@ protected:
         return ErzeugeRad({&m_Dokument, &dc, &m_Speicher, &m_Kurven, &m_Lauf, projektion, 1});
     }
 
+    // The designs name their profiles relative to the examples folder.
+    testhilfen::Arbeitsverzeichnis m_Hier{RUVEK_BEISPIELE};
     CSkriptMeldungen m_Meldungen;
     // The line step lives for the whole program run; every test is a fresh run.
     Programmlauf m_Lauf;
     CRuvekDoc m_Dokument;
     ProfilSpeicher m_Speicher;
     Kurvenhalter m_Kurven;
-    fs::path m_Vorher;
 };
-
 
 TEST_F(Datenblatt, BildschirmseiteMitAllenTextenUndPositionen) {
     // The page's numbers must not follow the user's locale.

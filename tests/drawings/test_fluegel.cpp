@@ -25,7 +25,6 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -148,13 +147,10 @@ void ErwarteText(const CAufzeichnungsDC& dc, const std::string& text, int x, int
 class FluegelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_Vorher = fs::current_path();
-        fs::current_path(RUVEK_BEISPIELE);
         ASSERT_TRUE(m_Dokument.OnOpenDocument("windrad500.rvk"));
         Daten().m_Nabe = 0.2;
         Daten().m_AnzahlSchnitte = 4;
     }
-    void TearDown() override { fs::current_path(m_Vorher); }
 
     RadDaten& Daten() { return m_Dokument.m_Daten; }
 
@@ -179,11 +175,11 @@ protected:
         return Linienzuege(dc);
     }
 
+    testhilfen::Arbeitsverzeichnis m_Hier{RUVEK_BEISPIELE};
     CSkriptMeldungen m_Meldungen;
     CRuvekDoc m_Dokument;
     ProfilSpeicher m_Speicher;
     Kurvenhalter m_Kurven;
-    fs::path m_Vorher;
 };
 
 // ---- Page furniture on the screen and on an A4 printer ------------------------------------
@@ -557,9 +553,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- The pending section export -----------------------------------------------------------
 
 TEST_F(FluegelTest, DerAusstehendeExportNimmtDenErstenSchnittDenDerNabe) {
-    std::string muster = (fs::temp_directory_path() / "ruvek-fluegel-XXXXXX").string();
-    ASSERT_NE(mkdtemp(muster.data()), nullptr);
-    const fs::path verzeichnis = muster;
+    const testhilfen::Profilordner verzeichnis("ruvek-fluegel");
     const fs::path datei = verzeichnis / "schnitt.txt";
     ASSERT_TRUE(SetzeSchnittDatei(Daten(), datei.string()));
     Daten().m_SchnittSpeichern = 1;
@@ -590,7 +584,6 @@ TEST_F(FluegelTest, DerAusstehendeExportNimmtDenErstenSchnittDenDerNabe) {
 
     // Every section is still drawn.
     EXPECT_EQ(Schnittsegmente(Linienzuege(dc), kUmrissBildschirm).size(), 5 * segmente);
-    fs::remove_all(verzeichnis);
 }
 
 // ---- Records that must not draw for ever --------------------------------------------------

@@ -42,7 +42,7 @@ protected:
     Beispiel m_Beispiel;
     CAufzeichnungsDC m_DC = CAufzeichnungsDC::Bildschirm();
     std::unique_ptr<CBerechneRad> m_Rad = m_Beispiel.Rad(m_DC);
-    TempVerzeichnis m_Temp;
+    Profilordner m_Temp{"ruvek-schnitt"};
 };
 
 // --- one segment ------------------------------------------------------------------------
@@ -257,7 +257,6 @@ void VergleicheExport(const std::string& text, const Konturen& k, double c) {
     }
 }
 
-
 TEST_F(Schnitt, ExportStimmtMitDerKonturImMassstabUeberein) {
     // The decimal point stays a point under a German locale.
     testhilfen::Gebietsschema deutsch(testhilfen::kDeutsch);
@@ -338,7 +337,7 @@ TEST(SchnittErsatzprofil, ExportDerSehnenlinie) {
     CSkriptMeldungen meldungen;
     Beispiel beispiel;
     ASSERT_TRUE(SetzeProfilDatei(beispiel.Daten(), "fehlt.pro"));
-    TempVerzeichnis temp;
+    Profilordner temp("ruvek-schnitt");
     const auto pfad = temp / "flach.txt";
     ASSERT_TRUE(SetzeSchnittDatei(beispiel.Daten(), pfad.string()));
     beispiel.Daten().m_SchnittSpeichern = 1;

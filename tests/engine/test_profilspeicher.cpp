@@ -3,6 +3,8 @@
 #include "platform/SkriptMeldungen.h"
 #include "platform/Text.h"
 
+#include "Testhilfen.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -11,7 +13,6 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,19 +46,10 @@ std::string Koerper(int a, int b, int c, int d) {
 
 class ProfilSpeicherTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string muster = (std::filesystem::temp_directory_path() / "ruvek-profilXXXXXX");
-        ASSERT_NE(mkdtemp(muster.data()), nullptr);
-        m_Verzeichnis = muster;
-    }
-    void TearDown() override { std::filesystem::remove_all(m_Verzeichnis); }
-
-    std::string Pfad(const std::string& name) const { return (m_Verzeichnis / name).string(); }
+    std::string Pfad(const std::string& name) const { return m_Ordner.Pfad(name); }
 
     std::string Schreibe(const std::string& name, const std::string& inhalt) const {
-        std::string pfad = Pfad(name);
-        std::ofstream(pfad, std::ios::binary) << inhalt;
-        return pfad;
+        return m_Ordner.Schreibe(name, inhalt);
     }
 
     // The substitute of a missing or refused file: chord line, no polars.
@@ -76,7 +68,7 @@ protected:
         EXPECT_EQ(d.m_AnzahlWiderstand, 0);
     }
 
-    std::filesystem::path m_Verzeichnis;
+    testhilfen::Profilordner m_Ordner{"ruvek-profil"};
     CSkriptMeldungen m_Meldungen;
     ProfilSpeicher m_Speicher;
 };
@@ -199,10 +191,11 @@ TEST_F(ProfilSpeicherTest, GleicherNameLiestNurEinmal) {
 
 TEST_F(ProfilSpeicherTest, NameRelativZumArbeitsverzeichnis) {
     Schreibe("relativ.pro", "a=4 b=4\n" + Koerper(4, 4, 0, 0));
-    std::filesystem::path vorher = std::filesystem::current_path();
-    std::filesystem::current_path(m_Verzeichnis);
-    ProfilDaten d = m_Speicher.LeseProfil("relativ.pro");
-    std::filesystem::current_path(vorher);
+    ProfilDaten d;
+    {
+        testhilfen::Arbeitsverzeichnis hier(m_Ordner.Pfad());
+        d = m_Speicher.LeseProfil("relativ.pro");
+    }
     EXPECT_EQ(d.m_AnzahlKontur1, 4);
     EXPECT_TRUE(m_Meldungen.Texte().empty());
 }
@@ -229,7 +222,7 @@ TEST_F(ProfilSpeicherTest, LeererNameWirdNieGespeichert) {
 }
 
 TEST_F(ProfilSpeicherTest, VerzeichnisStattDateiWirdAbgelehnt) {
-    std::string pfad = m_Verzeichnis.string();
+    std::string pfad = m_Ordner.Pfad().string();
     ErwarteErsatzprofil(m_Speicher.LeseProfil(pfad));
     ASSERT_EQ(m_Meldungen.Texte().size(), 1u);
     // fopen may refuse a directory itself or let the first read fail.
@@ -350,13 +343,10 @@ class Abgelehnt : public ::testing::TestWithParam<Ablehnung> {};
 TEST_P(Abgelehnt, EineMeldungMitGrundErsatzprofil) {
     CSkriptMeldungen meldungen;
     ProfilSpeicher speicher;
-    std::string pfad = (std::filesystem::temp_directory_path() /
-                        ("ruvek-abgelehnt-" + std::to_string(getpid()) + ".pro"))
-                           .string();
-    std::ofstream(pfad, std::ios::binary) << GetParam().inhalt;
+    testhilfen::Profilordner ordner("ruvek-abgelehnt");
+    std::string pfad = ordner.Schreibe("abgelehnt.pro", GetParam().inhalt);
     ProfilDaten d = speicher.LeseProfil(pfad);
     ProfilDaten nochmal = speicher.LeseProfil(pfad);
-    std::filesystem::remove(pfad);
     ASSERT_EQ(meldungen.Texte().size(), 1u) << "refused files are reported once per name";
     EXPECT_EQ(meldungen.Texte()[0], pfad + ": " + GetParam().grund + kUnbrauchbar);
     ASSERT_EQ(d.m_AnzahlKontur1, 3);
@@ -378,14 +368,16 @@ std::string FallName(const ::testing::TestParamInfo<Ablehnung>& info) {
 INSTANTIATE_TEST_SUITE_P(Gruende, Abgelehnt, ::testing::ValuesIn(kAblehnungen), FallName);
 
 TEST_F(ProfilSpeicherTest, DezimalpunktAuchUnterDeutschemGebietsschema) {
-    std::string vorher = std::setlocale(LC_ALL, nullptr);
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    ProfilDaten d;
+    {
+        testhilfen::Gebietsschema deutsch(testhilfen::kDeutsch);
+        if (!deutsch.Gesetzt()) {
+            GTEST_SKIP() << testhilfen::kDeutsch << " ist nicht installiert";
+        }
+        std::string pfad = Schreibe("deutsch.pro", "a=4.5 b=0 c=1\n0 0\n0.25 0.05\n0.5 0.06\n"
+                                                   "1 0.002\n2.5 0.75\n");
+        d = m_Speicher.LeseProfil(pfad);
     }
-    std::string pfad = Schreibe("deutsch.pro", "a=4.5 b=0 c=1\n0 0\n0.25 0.05\n0.5 0.06\n"
-                                               "1 0.002\n2.5 0.75\n");
-    ProfilDaten d = m_Speicher.LeseProfil(pfad);
-    std::setlocale(LC_ALL, vorher.c_str());
     ASSERT_EQ(d.m_AnzahlKontur1, 4);
     EXPECT_EQ(d.m_Kontur1[2].x, 0.25);
     EXPECT_EQ(d.m_Kontur1[4].y, 0.002);

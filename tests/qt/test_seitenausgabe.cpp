@@ -2,6 +2,7 @@
 // the SVG's and PNG's structure and pixels, German failure texts, and that a failed write leaves
 // the old file alone.
 
+#include "Testhilfen.h"
 #include "platform/Prozess.h"
 #include "platform/qt/QtDC.h"
 #include "platform/qt/Seitenausgabe.h"
@@ -567,13 +568,14 @@ TEST_F(SeitenausgabeTest, SvgHaengtNichtVomGebietsschemaAb) {
             },
             fehler));
     };
-    const std::string vorher = std::setlocale(LC_ALL, nullptr);
     schreibe("c.svg");
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-        GTEST_SKIP() << "de_DE.UTF-8 fehlt";
+    {
+        testhilfen::Gebietsschema deutsch(testhilfen::kDeutsch);
+        if (!deutsch.Gesetzt()) {
+            GTEST_SKIP() << testhilfen::kDeutsch << " fehlt";
+        }
+        schreibe("de.svg");
     }
-    schreibe("de.svg");
-    std::setlocale(LC_ALL, vorher.c_str());
     // Same file name length, so even the title is the same.
     EXPECT_EQ(Inhalt(m_Ordner.filePath("c.svg")).replace("c.svg", "x"),
               Inhalt(m_Ordner.filePath("de.svg")).replace("de.svg", "x"));

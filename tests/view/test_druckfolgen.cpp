@@ -54,7 +54,7 @@ struct Drucklauf {
     std::vector<std::unique_ptr<CAufzeichnungsDC>> flaechen;
 };
 
-TEST(Komplettdruck, RotorBladeAndSectionsFromHubToTip) {
+TEST(Komplettdruck, DrucktRotorFluegelUndSchnitteVonDerNabeBisZurSpitze) {
     Drucklauf d;
     d.dokument.m_Daten.m_Nabe = 0.2;
     d.dokument.m_Daten.m_AnzahlSchnitte = 4;
@@ -77,7 +77,7 @@ TEST(Komplettdruck, RotorBladeAndSectionsFromHubToTip) {
     EXPECT_NEAR(d.dokument.m_Daten.m_SchnittPosition, 1.0, 1e-12);
 }
 
-TEST(Komplettdruck, CancelledFirstDialogPrintsNothingMore) {
+TEST(Komplettdruck, AbgebrochenerErsterDialogDrucktNichtsWeiter) {
     Drucklauf d;
     d.ansicht.OnFluegel();
     d.ansicht.DruckeKomplett(d.Drucker(true));
@@ -87,7 +87,7 @@ TEST(Komplettdruck, CancelledFirstDialogPrintsNothingMore) {
     EXPECT_EQ(d.ansicht.m_Seriendruck, 0);
 }
 
-TEST(Komplettdruck, UnusableSectionCountIsRefusedBeforeAnyPage) {
+TEST(Komplettdruck, UnbrauchbareSchnittzahlWirdVorDerErstenSeiteAbgelehnt) {
     Drucklauf d;
     d.dokument.m_Daten.m_AnzahlSchnitte = 0;
     d.ansicht.DruckeKomplett(d.Drucker());
@@ -95,7 +95,7 @@ TEST(Komplettdruck, UnusableSectionCountIsRefusedBeforeAnyPage) {
     ASSERT_EQ(d.meldungen.Texte().size(), 1U);
 }
 
-TEST(Grossdruck, PagesUntilBothContoursAreCompleteThenTheRotor) {
+TEST(Grossdruck, SeitenBisBeideKonturenFertigSindDannDerRotor) {
     Drucklauf d;
     const Grossdruckbericht bericht =
         d.ansicht.DruckeGrossdruck({0.5, 0.16, true, ""}, d.Drucker());
@@ -119,14 +119,14 @@ TEST(Grossdruck, PagesUntilBothContoursAreCompleteThenTheRotor) {
     EXPECT_EQ(d.lauf.m_Seitennummer, 3);
 }
 
-TEST(Grossdruck, CancelledFirstDialogStaysOnTheLargePrint) {
+TEST(Grossdruck, AbgebrochenerErsterDialogBleibtBeimGrossdruck) {
     Drucklauf d;
     EXPECT_EQ(d.ansicht.DruckeGrossdruck({0.5, 0.16, false, ""}, d.Drucker(true)).m_Seiten, 0);
     EXPECT_EQ(d.seiten.size(), 1U);
     EXPECT_EQ(d.ansicht.m_Anzeige, kAnzeigeGrossdruck);
 }
 
-TEST(Grossdruck, DesignThatCannotBeComputedEndsTheRun) {
+TEST(Grossdruck, NichtBerechenbarerEntwurfBeendetDenLauf) {
     Drucklauf d;
     d.dokument.m_Daten.m_Leistung = -1;
     EXPECT_EQ(d.ansicht.DruckeGrossdruck({0.5, 1, false, ""}, d.Drucker()).m_Ende,
