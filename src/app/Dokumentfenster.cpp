@@ -113,7 +113,7 @@ bool CDokumentfenster::DarfSchliessen() {
         return true;
     }
     const std::string frage = "Änderungen in " + m_Dokument->GetTitle() + " speichern?";
-    switch (ZeigeMeldung(frage, Knoepfe::JaNein)) {
+    switch (ZeigeMeldung(frage, Knoepfe::JaNeinAbbrechen)) {
     case Antwort::Ja:
         return OnSpeichern();
     case Antwort::Nein:

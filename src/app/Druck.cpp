@@ -1,5 +1,7 @@
 #include "app/Druck.h"
 
+#include "platform/qt/QtDC.h"
+
 #include <QPrintDialog>
 #include <QWidget>
 
@@ -33,6 +35,7 @@ CDrucklauf::~CDrucklauf() {
 }
 
 bool CDrucklauf::Seite(const std::function<void(QPainter&)>& zeichne) {
+    m_Flaeche.reset();
     if (m_EineDatei && m_Maler.isActive()) {
         if (!m_Drucker.newPage()) {
             return false;
@@ -48,7 +51,29 @@ bool CDrucklauf::Seite(const std::function<void(QPainter&)>& zeichne) {
     return true;
 }
 
+CDC* CDrucklauf::NaechsteSeite() {
+    BeendeSeite();
+    if (m_EineDatei && m_Maler.isActive()) {
+        if (!m_Drucker.newPage()) {
+            return nullptr;
+        }
+    } else if (!m_Maler.begin(&m_Drucker)) {
+        return nullptr;
+    }
+    ++m_Seiten;
+    m_Flaeche = std::make_unique<CQtDC>(m_Maler);
+    return m_Flaeche.get();
+}
+
+void CDrucklauf::BeendeSeite() {
+    m_Flaeche.reset();
+    if (!m_EineDatei && m_Maler.isActive()) {
+        m_Maler.end();
+    }
+}
+
 void CDrucklauf::Ende() {
+    m_Flaeche.reset();
     if (m_Maler.isActive()) {
         m_Maler.end();
     }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class CDC;
 class QWidget;
 
 // The printer of the program run: chosen in the print dialog of the first page and used without
@@ -40,12 +41,19 @@ public:
 
     // Prints one page through zeichne; false when the printer could not be started.
     bool Seite(const std::function<void(QPainter&)>& zeichne);
+    // Starts the next page (ending the one before) and returns its surface, valid until the
+    // next page or the end of the run; nullptr when the printer could not be started.
+    CDC* NaechsteSeite();
     // Ends the run (the PDF file is written).
     void Ende();
 
 private:
+    // Ends the page in progress and its surface.
+    void BeendeSeite();
+
     QPrinter& m_Drucker;
     QPainter m_Maler;
+    std::unique_ptr<CDC> m_Flaeche;
     bool m_EineDatei;
     int m_Seiten = 0;
 };

@@ -24,6 +24,17 @@ Antwort ZeigeQtMeldung(QWidget* eltern, const std::string& text, Knoepfe knoepfe
                                      QMessageBox::Yes) == QMessageBox::Yes
                    ? Antwort::Ja
                    : Antwort::Nein;
+    case Knoepfe::JaNeinAbbrechen:
+        switch (QMessageBox::question(eltern, kTitel, inhalt,
+                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                      QMessageBox::Yes)) {
+        case QMessageBox::Yes:
+            return Antwort::Ja;
+        case QMessageBox::No:
+            return Antwort::Nein;
+        default:
+            return Antwort::Abbrechen;
+        }
     }
     return Antwort::OK;
 }

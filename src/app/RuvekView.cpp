@@ -191,8 +191,12 @@ void CRuvekView::Vorbereiten() {
     if (m_Logik.Lauf().m_LaufAktiv) {
         return; // another window's run: its end repaints this one
     }
-    m_Logik.BereiteVor(GeraetFuer(viewport()));
-    // Every window whose paint the run held back draws now.
+    BereiteVor(GeraetFuer(viewport()));
+}
+
+void CRuvekView::BereiteVor(const Geraet& geraet) {
+    m_Logik.BereiteVor(geraet);
+    // Every window whose paint the computation held back draws now.
     for (QWidget* w : QApplication::allWidgets()) {
         if (auto* ansicht = qobject_cast<CRuvekView*>(w)) {
             ansicht->viewport()->update();
@@ -369,7 +373,7 @@ void CRuvekView::MaleDruckseite(QPainter& maler) {
 bool CRuvekView::DruckeAktuelleSeite(CDrucklauf& lauf) {
     // A chart's curves are computed before the page is begun, for the printer's page.
     if (m_Logik.BrauchtVorbereitung()) {
-        m_Logik.BereiteVor(GeraetFuer(&m_Drucker.Drucker()));
+        BereiteVor(GeraetFuer(&m_Drucker.Drucker()));
     }
     return lauf.Seite([this](QPainter& maler) { MaleDruckseite(maler); });
 }
@@ -392,7 +396,7 @@ void CRuvekView::OnFilePrintDirect() {
 
 void CRuvekView::OnFilePrintPreview() {
     if (m_Logik.BrauchtVorbereitung()) {
-        m_Logik.BereiteVor(GeraetFuer(&m_Drucker.Drucker()));
+        BereiteVor(GeraetFuer(&m_Drucker.Drucker()));
     }
     QPrintPreviewDialog vorschau(&m_Drucker.Drucker(), this);
     connect(&vorschau, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* drucker) {
@@ -402,17 +406,21 @@ void CRuvekView::OnFilePrintPreview() {
     vorschau.exec();
 }
 
-void CRuvekView::OnDruckenKomplett() {
-    std::unique_ptr<CDrucklauf> lauf;
-    m_Logik.DruckeKomplett([&](bool /*ersteSeite*/) {
+CAnsichtslogik::Seitenquelle CRuvekView::Druckseiten(std::unique_ptr<CDrucklauf>& lauf) {
+    return [this, &lauf](bool /*ersteSeite*/) -> CDC* {
         if (!BereiteDruckVor()) {
-            return false;
+            return nullptr;
         }
         if (!lauf) {
             lauf = std::make_unique<CDrucklauf>(m_Drucker.Drucker());
         }
-        return DruckeAktuelleSeite(*lauf);
-    });
+        return lauf->NaechsteSeite();
+    };
+}
+
+void CRuvekView::OnDruckenKomplett() {
+    std::unique_ptr<CDrucklauf> lauf;
+    m_Logik.DruckeKomplett(Druckseiten(lauf));
 }
 
 void CRuvekView::OnProfilGrossdruck() {
@@ -421,13 +429,5 @@ void CRuvekView::OnProfilGrossdruck() {
         return;
     }
     std::unique_ptr<CDrucklauf> lauf;
-    m_Logik.DruckeGrossdruck(s, [&](bool /*ersteSeite*/) {
-        if (!BereiteDruckVor()) {
-            return false;
-        }
-        if (!lauf) {
-            lauf = std::make_unique<CDrucklauf>(m_Drucker.Drucker());
-        }
-        return DruckeAktuelleSeite(*lauf);
-    });
+    m_Logik.DruckeGrossdruck(s, Druckseiten(lauf));
 }

@@ -9,6 +9,7 @@
 
 #include <QAbstractScrollArea>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,11 +76,15 @@ private:
     // showing messages) is done once the paint has ended.
     void NachMalen(const Malbericht& bericht);
     void Vorbereiten();
+    // Computes the display for a device, then repaints every window held back meanwhile.
+    void BereiteVor(const Geraet& geraet);
     void ZeigeMeldungen(const std::vector<std::string>& meldungen);
     // One print job of the current display; the preparation (dialog or not) by m_Seriendruck.
     bool BereiteDruckVor();
     bool DruckeAktuelleSeite(CDrucklauf& lauf);
     void MaleDruckseite(QPainter& maler);
+    // The pages of a multi-page run: each prepared as the run says, all in one run of jobs.
+    CAnsichtslogik::Seitenquelle Druckseiten(std::unique_ptr<CDrucklauf>& lauf);
     void Rechtsklick();
 
     CAnsichtslogik m_Logik;

@@ -18,7 +18,8 @@ const char* const kHilfeEntwurf =
     "\n"
     "Öffnet den Entwurf wie das Programm (Profildateien relativ zum Arbeitsverzeichnis),\n"
     "berechnet ihn für eine Bildschirmseite (mit --drucker: für einen Drucker mit dieser\n"
-    "bedruckbaren Fläche) und gibt ihn als JSON aus.\n"
+    "bedruckbaren Fläche) und gibt ihn als JSON aus. Fehlt die Profildatei oder ist sie\n"
+    "unbrauchbar (\"ersatzprofil\": true), ist das Ergebnis 2.\n"
     "  --massstabsart 1  Rad (Vorgabe), 2 Flügel, 3 natürliche Größe\n";
 
 void SchreibeStationen(JsonSchreiber& json, CBerechneRad& rad) {
@@ -71,6 +72,8 @@ std::string EntwurfAlsJson(CBerechneRad& rad, const RadDaten& daten,
         json.Text("grund", rad.m_Ungueltig);
     }
     json.Ganzzahl("methode", daten.m_Methode).Text("titel", rad.m_Titel);
+    // True when the profile file is missing or unusable and a flat line stands in for it.
+    json.Wahr("ersatzprofil", rad.m_Ersatzprofil != 0);
     json.Schluessel("seite")
         .ObjektAnfang()
         .Ganzzahl("breite", rad.m_SeitenBreite)
@@ -150,6 +153,10 @@ int BefehlEntwurf(const std::vector<std::string>& args, CliLauf& lauf) {
     lauf.aus += EntwurfAlsJson(*rad, dokument.m_Daten, lauf.meldungen);
     if (!rad->IstGueltig()) {
         lauf.fehler += "Der Entwurf kann nicht berechnet werden: " + rad->m_Ungueltig + "\n";
+        return kUnbrauchbar;
+    }
+    if (rad->m_Ersatzprofil != 0) {
+        lauf.fehler += "Der Entwurf hat keine brauchbare Profildatei.\n";
         return kUnbrauchbar;
     }
     return kErfolg;

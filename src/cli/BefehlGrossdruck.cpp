@@ -5,6 +5,7 @@
 #include "drawings/Grossdrucklauf.h"
 #include "engine/BerechneRad.h"
 #include "engine/Radfabrik.h"
+#include "platform/AufzeichnungsDC.h"
 #include "platform/qt/Seitenausgabe.h"
 
 #include <memory>
@@ -15,8 +16,10 @@ const char* const kHilfeGrossdruck =
     "Aufruf: ruvek-cli grossdruck DATEI.rvk [--schnitt R] [--massstab N] -o AUSGABE.pdf\n"
     "                             [--drucker BREITE_MM HOEHE_MM]\n"
     "\n"
-    "Der Profil-Großdruck des Schnitts bei r/R = R im Maßstab 1 : N (1 = natürliche Größe),\n"
-    "eine PDF-Seite je gedruckter Seite, bis beide Konturen vollständig sind.\n";
+    "Der Profil-Großdruck des Schnitts bei r/R = R (0 bis 1) im Maßstab 1 : N (0.01 bis 99.99,\n"
+    "1 = natürliche Größe), eine PDF-Seite je gedruckter Seite, bis beide Konturen\n"
+    "vollständig sind. Ein Großdruck, der nicht vollständig gedruckt werden kann (ein\n"
+    "Abschnitt länger als eine Seite, keine brauchbare Profildatei), schreibt keine Datei.\n";
 
 } // namespace
 
@@ -39,7 +42,23 @@ int BefehlGrossdruck(const std::vector<std::string>& args, CliLauf& lauf) {
         return status;
     }
 
+    // The print is first run on recording pages of the PDF's page size: the pages come out
+    // the same, so a print that cannot be completed (its message is in lauf.fehler) leaves no
+    // file behind, not even an incomplete one.
     const Ausgabeziel& z = zl.m_Ziel;
+    std::unique_ptr<CAufzeichnungsDC> probe;
+    auto probeseite = [&](int) -> std::unique_ptr<CBerechneRad> {
+        // The surface cannot be moved: it is made in place.
+        // NOLINTNEXTLINE(modernize-make-unique): the factory's value is built in place.
+        probe.reset(new CAufzeichnungsDC(CAufzeichnungsDC::Drucker(z.m_BreiteMm, z.m_HoeheMm)));
+        zl.Zeige(kAnzeigeGrossdruck);
+        return ErzeugeRad(zl.Umgebung(*probe));
+    };
+    if (DruckeGrossdruck(probeseite).m_Ende != Grossdruckende::Fertig) {
+        lauf.fehler += "Es wird keine Datei geschrieben.\n";
+        return kUnbrauchbar;
+    }
+
     CPdfAusgabe pdf(z.m_Pfad, z.m_Drucker ? z.m_BreiteMm : 0, z.m_Drucker ? z.m_HoeheMm : 0);
     auto seite = [&](int) -> std::unique_ptr<CBerechneRad> {
         CDC* dc = pdf.NaechsteSeite();
@@ -57,10 +76,5 @@ int BefehlGrossdruck(const std::vector<std::string>& args, CliLauf& lauf) {
                        "\n";
         return kUnbrauchbar;
     }
-    if (bericht.m_Ende == Grossdruckende::Seitengrenze) {
-        lauf.fehler += "Der Großdruck wurde nach " + std::to_string(bericht.m_Seiten) +
-                       " Seiten abgebrochen.\n";
-        return kUnbrauchbar;
-    }
-    return kErfolg;
+    return bericht.m_Ende == Grossdruckende::Fertig ? kErfolg : kUnbrauchbar;
 }

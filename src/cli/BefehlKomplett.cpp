@@ -3,6 +3,7 @@
 #include "cli/Zeichenlauf.h"
 
 #include "drawings/Komplettdruck.h"
+#include "platform/qt/Seitenausgabe.h"
 
 namespace {
 
@@ -11,7 +12,8 @@ const char* const kHilfeKomplett =
     "                           [--drucker BREITE_MM HOEHE_MM]\n"
     "\n"
     "Der Komplettdruck in einem PDF: Rotorseite, Flügelseite und die Schnitte von der Nabe\n"
-    "bis zur Spitze in der Anzahl der Schnitte des Entwurfs.\n";
+    "bis zur Spitze in der Anzahl der Schnitte des Entwurfs. Ohne brauchbare Profildatei\n"
+    "wird keine Datei geschrieben.\n";
 
 } // namespace
 
@@ -25,26 +27,31 @@ int BefehlKomplett(const std::vector<std::string>& args, CliLauf& lauf) {
     if (int status = OeffneFuerPdf(a, zl, lauf, kHilfeKomplett); status != kErfolg) {
         return status;
     }
+    // A design that cannot be computed at all says so, before anything about its sections.
+    if (int status = PruefeZeichenbar(zl, kAnzeigeRad, lauf); status != kErfolg) {
+        return status;
+    }
     std::string grund;
     std::vector<Druckseite> seiten = KomplettdruckSeiten(zl.m_Dokument.m_Daten, grund);
     if (seiten.empty()) {
         lauf.fehler += grund + "\n";
         return kUnbrauchbar;
     }
-    if (int status = PruefeZeichenbar(zl, kAnzeigeRad, lauf); status != kErfolg) {
-        return status;
+    // The blade page and every section page draw the airfoil: with the flat substitute
+    // contour they would show a line where the profile belongs.
+    if (zl.m_Speicher.m_Letzte.m_Ersatzprofil != 0) {
+        lauf.fehler += "Ohne brauchbare Profildatei wird kein Profil gezeichnet und keine Datei "
+                       "geschrieben.\n";
+        return kUnbrauchbar;
     }
-    // Each page as its own print job draws it: with the display and section position set just
-    // before it.
-    auto zeichne = [&](CDC& dc, int seite) {
-        const Druckseite& s = seiten[static_cast<std::size_t>(seite - 1)];
-        if (s.m_Anzeige == kAnzeigeSchnitt) {
-            zl.m_Dokument.m_Daten.m_SchnittPosition = s.m_SchnittPosition;
-        }
-        zl.Male(dc, s.m_Anzeige);
-    };
-    if (!SchreibeSeiten(zl.m_Ziel, static_cast<int>(seiten.size()), zeichne, lauf.aus, grund)) {
-        lauf.fehler += grund + "\n";
+    // The pages as the window prints them, one PDF page per print job.
+    const Ausgabeziel& z = zl.m_Ziel;
+    CPdfAusgabe pdf(z.m_Pfad, z.m_Drucker ? z.m_BreiteMm : 0, z.m_Drucker ? z.m_HoeheMm : 0);
+    zl.m_Ansicht.DruckeKomplett([&pdf](bool /*ersteSeite*/) { return pdf.NaechsteSeite(); });
+    if (!pdf.Beende()) {
+        lauf.fehler += (pdf.Fehler().empty() ? std::string("Das PDF kann nicht geschrieben werden.")
+                                             : pdf.Fehler()) +
+                       "\n";
         return kUnbrauchbar;
     }
     return kErfolg;

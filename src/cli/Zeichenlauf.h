@@ -44,7 +44,7 @@ bool LeseAusgabeOptionen(Argumente& a, Zeichenlauf& lauf, std::string& fehler);
 int OeffneFuerPdf(Argumente& a, Zeichenlauf& lauf, CliLauf& cli, const char* hilfe);
 
 // Sets --schnitt (r/R) and --massstab into the record. False with a reason when a value is
-// unusable.
+// unusable: not a number, or outside the bounds of drawings/Schnittwerte.h.
 bool SetzeSchnittOptionen(Argumente& a, RadDaten& daten, std::string& fehler);
 
 // Builds the engine once on a surface like the target's and tells whether the display can be

@@ -1,9 +1,13 @@
 // The section page: the airfoil at m_SchnittPosition to the scale 1:m_Massstab, centred on the
 // page and turned by its installation angle against the rotor plane, on a 10-mm grid, with the
-// text block. It is the drawing that writes a requested section export.
+// text block. It is the drawing that writes a requested section export. A section that cannot
+// be shown (drawings/Schnittwerte.h) leaves the page with its frame, grid, rotor plane and a
+// text block that says why.
 
 #include "doc/RadDaten.h"
+#include "drawings/Schnittexport.h"
 #include "drawings/Schnittseite.h"
+#include "drawings/Schnittwerte.h"
 #include "engine/Abschneiden.h"
 #include "engine/BerechneRad.h"
 
@@ -31,6 +35,7 @@ void ZeichneSehnenlinie(CBerechneRad& rad, double c) {
 
 void CBerechneRad::ZeichneFluegelschnitt() {
     const Schnittwerkzeug werkzeug = ErzeugeSchnittwerkzeug(*this);
+    const Schnittmangel mangel = PruefeSchnitt(*this);
     const double r = m_Daten->m_SchnittPosition * m_Radius;
     const double c = Fluegeltiefe(r, 0) / m_Daten->m_Massstab;
     // With the twist added to 90 degrees a blade without twist has its chord in the rotor
@@ -47,19 +52,20 @@ void CBerechneRad::ZeichneFluegelschnitt() {
     GeheZu(rahmen.m_MitteX, rahmen.m_Oben);
     LinieZu(rahmen.m_MitteX, rahmen.m_Unten);
 
-    SetzeUrsprung(rahmen.m_MitteX, rahmen.m_MitteY);
-    SetzeDrehwinkel(phi);
-    // A scale that is no positive number leaves the chord line and the section out (see
-    // ZeichneSchnitt); the page still shows its frame, grid and text.
-    const double massstab = m_Daten->m_Massstab;
-    if (std::isfinite(massstab) && massstab > 0) {
+    // A section that cannot be shown to scale, or whose profile is the flat substitute, is
+    // left out with its chord line: the text block says why, and no line on the page can be
+    // taken for the airfoil. A pending export is then left undone, with its message.
+    if (mangel == Schnittmangel::Keiner) {
+        SetzeUrsprung(rahmen.m_MitteX, rahmen.m_MitteY);
+        SetzeDrehwinkel(phi);
         ZeichneSehnenlinie(*this, c);
+        m_pDC->SelectObject(werkzeug.m_Umriss);
+        ZeichneSchnitt(r, phi, rahmen.m_MitteX, rahmen.m_MitteY, 1);
+    } else if (m_Daten->m_SchnittSpeichern != 0) {
+        VerwerfeSchnittexport(*this, MangelText(mangel));
     }
 
-    m_pDC->SelectObject(werkzeug.m_Umriss);
-    ZeichneSchnitt(r, phi, rahmen.m_MitteX, rahmen.m_MitteY, 1);
-
     m_pDC->SelectStockObject(BLACK_PEN);
-    ZeichneTextblock(*this, werkzeug, r);
+    ZeichneTextblock(*this, werkzeug, r, mangel);
     m_pDC->SelectStockObject(SYSTEM_FONT);
 }

@@ -5,12 +5,15 @@
 // that did not fit back in m_GrossdruckWeiterOben/m_GrossdruckWeiterUnten, -1 for a contour
 // that is finished.
 //
-// A segment is only ever placed whole. One that is longer than a page can hold would be
-// handed on for ever, so a page that places no segment at all reports both contours finished:
-// the print ends there instead of repeating the same page.
+// A segment is only ever placed whole. One that is longer than a page can hold is handed on
+// unchanged, page after page; the page loop (Grossdrucklauf) notices the page that placed
+// nothing and ends the print as incomplete. A section that cannot be shown
+// (drawings/Schnittwerte.h) leaves the page with frame, grid and a text that says why, and
+// both contours finished.
 
 #include "doc/RadDaten.h"
 #include "drawings/Schnittseite.h"
+#include "drawings/Schnittwerte.h"
 #include "engine/Abschneiden.h"
 #include "engine/BerechneRad.h"
 #include "platform/Text.h"
@@ -47,7 +50,7 @@ int Startsegment(const Kontur& k, int start) {
 
 // Places the segments from start on while their end stays above the bottom of the frame;
 // returns the first one that did not fit, or kFertig.
-int SetzeKontur(CBerechneRad& rad, const Kontur& k, int start, double c, int unten, int& gesetzt) {
+int SetzeKontur(CBerechneRad& rad, const Kontur& k, int start, double c, int unten) {
     int weiter = kFertig;
     for (int i = start; start != kFertig && i < k.m_Anzahl; ++i) {
         if (rad.SehnenpunktY(k.m_Punkte[i + 1].x, c) < unten) {
@@ -57,7 +60,6 @@ int SetzeKontur(CBerechneRad& rad, const Kontur& k, int start, double c, int unt
         const auto j = static_cast<std::size_t>(i);
         rad.ZeichneKonturAbschnitt(k.m_Punkte[i].x, k.m_Punkte[i + 1].x, c, k.m_A[j], k.m_B[j],
                                    k.m_C[j], kSchritte);
-        ++gesetzt;
     }
     rad.GeheZu(0, 0);
     return weiter;
@@ -102,13 +104,10 @@ std::optional<int> Vorderkante(const CBerechneRad& rad, bool erste, const Kontur
 
 void CBerechneRad::ZeichneGrossdruck() {
     const Schnittwerkzeug werkzeug = ErzeugeSchnittwerkzeug(*this);
+    const Schnittmangel mangel = PruefeSchnitt(*this);
     const double r = m_Daten->m_SchnittPosition * m_Radius;
-    const double massstab = m_Daten->m_Massstab;
-    // A scale that is no positive number leaves the section out: the page shows its frame,
-    // grid and text, and the print ends with it.
-    const double c = std::isfinite(massstab) && massstab > 0
-                         ? Fluegeltiefe(r, 0) / massstab
-                         : std::numeric_limits<double>::quiet_NaN();
+    const double c = mangel == Schnittmangel::Keiner ? Fluegeltiefe(r, 0) / m_Daten->m_Massstab
+                                                     : std::numeric_limits<double>::quiet_NaN();
     const bool erste = m_Daten->m_GrossdruckOben == 1;
     const Seitenrahmen rahmen = RahmenDerSeite(*this);
     const Kontur k1{m_Kontur1, m_AnzahlKontur1, m_Kontur1A, m_Kontur1B, m_Kontur1C};
@@ -138,8 +137,10 @@ void CBerechneRad::ZeichneGrossdruck() {
         brauchbar = vorderkante.has_value();
     }
 
-    m_Daten->m_GrossdruckWeiterOben = kFertig;
-    m_Daten->m_GrossdruckWeiterUnten = kFertig;
+    // A section that cannot be shown has nothing left to print. One whose page layout does not
+    // fit the integer range hands its start on, so the print ends as incomplete.
+    m_Daten->m_GrossdruckWeiterOben = mangel == Schnittmangel::Keiner ? start1 : kFertig;
+    m_Daten->m_GrossdruckWeiterUnten = mangel == Schnittmangel::Keiner ? start2 : kFertig;
     m_pDC->SelectObject(werkzeug.m_Sehne);
     if (brauchbar) {
         SetzeUrsprung(0, 0);
@@ -154,20 +155,18 @@ void CBerechneRad::ZeichneGrossdruck() {
         // the chord line.
         SetzeDrehwinkel(270);
         GeheZu(0, 0);
-        int gesetzt = 0;
-        const int weiter1 = SetzeKontur(*this, k1, start1, c, rahmen.m_Unten, gesetzt);
-        const int weiter2 = SetzeKontur(*this, k2, start2, c, rahmen.m_Unten, gesetzt);
-        if (gesetzt > 0) {
-            m_Daten->m_GrossdruckWeiterOben = weiter1;
-            m_Daten->m_GrossdruckWeiterUnten = weiter2;
-        }
+        m_Daten->m_GrossdruckWeiterOben = SetzeKontur(*this, k1, start1, c, rahmen.m_Unten);
+        m_Daten->m_GrossdruckWeiterUnten = SetzeKontur(*this, k2, start2, c, rahmen.m_Unten);
     }
 
     if (erste) {
         Lauf().m_Seitennummer = 1;
-        ZeichneTextblock(*this, werkzeug, r);
-    } else if (m_Technologie == DT_RASPRINTER &&
-               Lauf().m_Seitennummer < std::numeric_limits<int>::max()) {
+        ZeichneTextblock(*this, werkzeug, r, mangel);
+    } else if (mangel != Schnittmangel::Keiner) {
+        ZeichneVermerk(*this, werkzeug, mangel);
+    }
+    if (!erste && m_Technologie == DT_RASPRINTER &&
+        Lauf().m_Seitennummer < std::numeric_limits<int>::max()) {
         Lauf().m_Seitennummer = Lauf().m_Seitennummer + 1;
     }
     m_pDC->TextOut(rahmen.m_MitteX, m_SeitenHoehe + 50,

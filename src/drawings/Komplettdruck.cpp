@@ -2,6 +2,7 @@
 
 #include "doc/RadDaten.h"
 #include "drawings/Anzeige.h"
+#include "drawings/Schnittwerte.h"
 
 #include <cmath>
 
@@ -14,8 +15,15 @@ std::vector<Druckseite> KomplettdruckSeiten(const RadDaten& daten, std::string& 
     }
     double nabe = daten.m_Nabe;
     double schritt = (1.0 - nabe) / n;
-    if (!std::isfinite(nabe) || !(schritt > 0) || !std::isfinite(schritt)) {
+    if (!(nabe >= 0) || !(schritt > 0) || !std::isfinite(schritt)) {
         grund = "Für den Komplettdruck muss der Nabendurchmesser zwischen 0 und 1 liegen.";
+        return seiten;
+    }
+    // Every section page draws at the record's scale: one that none of them can show would
+    // print pages without a section.
+    if (!IstMassstabBrauchbar(daten.m_Massstab)) {
+        grund = "Für den Komplettdruck muss der Maßstab des Schnittes zwischen 1 : 0.01 und "
+                "1 : 99.99 liegen.";
         return seiten;
     }
     seiten.push_back({kAnzeigeRad, 1, 0});

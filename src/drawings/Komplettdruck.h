@@ -18,5 +18,6 @@ struct Druckseite {
 inline constexpr int kMaxSchnitteKomplett = 1000;
 
 // The page list, or an empty list and a German reason when the record's hub ratio and section
-// count give no usable step (a step of zero, negative, infinite or too many pages).
+// count give no usable step (a hub ratio outside 0..1, a step of zero, negative, infinite or
+// too many pages) or its section scale is unusable (drawings/Schnittwerte.h).
 std::vector<Druckseite> KomplettdruckSeiten(const RadDaten& daten, std::string& grund);

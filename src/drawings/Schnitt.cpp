@@ -1,5 +1,6 @@
 // The section geometry: one contour segment as a polyline, the page y of a chord point, and a
-// whole airfoil section at a radius, which also writes a requested coordinates file.
+// whole airfoil section at a radius, which also makes a requested coordinates file
+// (drawings/Schnittexport.h).
 //
 // Contour points are chord fractions; a segment's curve is y = A·√x + B·x + C. The drawing
 // and the export step along x by repeated addition, so their last point is the first sum that
@@ -7,6 +8,7 @@
 // gets one point more.
 
 #include "doc/RadDaten.h"
+#include "drawings/Schnittexport.h"
 #include "engine/Abschneiden.h"
 #include "engine/BerechneRad.h"
 #include "platform/CDC.h"
@@ -14,6 +16,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -131,13 +134,51 @@ void ZeichneKontur(CBerechneRad& rad, const Punkt* punkte, int anzahl, const std
     }
 }
 
+// The export lines of one section, in memory until they are complete. The stream is a FILE
+// like any file, so a segment writes its lines the same way wherever they go.
+class Exportpuffer {
+public:
+    Exportpuffer() = default;
+    Exportpuffer(const Exportpuffer&) = delete;
+    Exportpuffer& operator=(const Exportpuffer&) = delete;
+    ~Exportpuffer() {
+        if (m_Datei != nullptr) {
+            std::fclose(m_Datei);
+        }
+        std::free(m_Puffer);
+    }
+
+    std::FILE* Oeffne() {
+        m_Datei = open_memstream(&m_Puffer, &m_Laenge);
+        return m_Datei;
+    }
+
+    // The text written, or false when the stream could not be had or lost a line.
+    bool Schliesse(std::string& inhalt) {
+        if (m_Datei == nullptr) {
+            return false;
+        }
+        bool gut = std::ferror(m_Datei) == 0;
+        gut = std::fclose(m_Datei) == 0 && gut;
+        m_Datei = nullptr;
+        if (gut && m_Puffer != nullptr) {
+            inhalt.assign(m_Puffer, m_Laenge);
+        }
+        return gut;
+    }
+
+private:
+    std::FILE* m_Datei = nullptr;
+    char* m_Puffer = nullptr;
+    std::size_t m_Laenge = 0;
+};
+
 } // namespace
 
 void CBerechneRad::ZeichneSchnitt(double r, double grad, int px, int py, int zentriert) {
     double c = Fluegeltiefe(r, 0);
     if (zentriert == 1) {
-        // A scale that is no positive number gives no section to draw (the page's text shows
-        // the scale that was asked for).
+        // A scale that is no positive number gives no section to draw.
         const double massstab = m_Daten->m_Massstab;
         c = std::isfinite(massstab) && massstab > 0 ? c / massstab
                                                     : std::numeric_limits<double>::quiet_NaN();
@@ -145,13 +186,13 @@ void CBerechneRad::ZeichneSchnitt(double r, double grad, int px, int py, int zen
     SetzeDrehwinkel(grad);
     const bool zeichnen = std::isfinite(c) && SetzeVorderkante(*this, c, grad, px, py, zentriert);
 
-    // The request is used up by this section whatever becomes of it. A section that is not
-    // drawn exports nothing; a name that is empty or cannot be created leaves the export
-    // undone, silently, and the section is still drawn.
+    // The request is used up by this section whatever becomes of it. The lines are collected
+    // in memory and the file is written once they are complete, so that no partial file is
+    // ever left; a section that is not drawn exports nothing and says so.
     const bool exportieren = m_Daten->m_SchnittSpeichern != 0;
+    Exportpuffer puffer;
     if (exportieren && zeichnen) {
-        const std::string name = SchnittDateiName(*m_Daten);
-        m_Exportdatei = name.empty() ? nullptr : std::fopen(name.c_str(), "w");
+        m_Exportdatei = puffer.Oeffne();
     }
 
     if (zeichnen) {
@@ -162,11 +203,20 @@ void CBerechneRad::ZeichneSchnitt(double r, double grad, int px, int py, int zen
                       schritte);
     }
 
-    if (exportieren) {
-        m_Daten->m_SchnittSpeichern = 0;
-        if (m_Exportdatei != nullptr) {
-            std::fclose(m_Exportdatei);
-            m_Exportdatei = nullptr;
-        }
+    if (!exportieren) {
+        return;
     }
+    m_Daten->m_SchnittSpeichern = 0;
+    if (!zeichnen) {
+        VerwerfeSchnittexport(*this, "Der Schnitt kann nicht gezeichnet werden.");
+        return;
+    }
+    std::string inhalt;
+    const bool vollstaendig = puffer.Schliesse(inhalt);
+    m_Exportdatei = nullptr;
+    if (!vollstaendig) {
+        VerwerfeSchnittexport(*this, "Für die Profildaten ist nicht genug Speicher frei.");
+        return;
+    }
+    SchreibeSchnittexport(*this, inhalt);
 }

@@ -5,7 +5,9 @@
 #include "engine/Radfabrik.h"
 #include "platform/Text.h"
 
+#include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -26,6 +28,18 @@ void Senkrechte(CDC& dc, const Seitenrahmen& r, int linkeGrenze, int ab) {
     for (std::int64_t x = r.m_MitteX; x > linkeGrenze; x -= kMasche) {
         Linie(dc, x, r.m_Oben, x, r.m_Unten);
     }
+}
+
+// A number in its field of the text block, as "%6.3f" prints it for breite 6 and 3 stellen. A
+// value that is not finite or would not fit prints as dashes across the field, so neither
+// "nan" nor a number of hundreds of digits reaches a page.
+std::string Zahlfeld(int breite, int stellen, double wert) {
+    const std::string text = Formatiere("%*.*f", breite, stellen, wert);
+    const auto platz = static_cast<std::size_t>(breite);
+    if (std::isfinite(wert) && text.size() <= platz) {
+        return text;
+    }
+    return std::string(platz - 3, ' ') + "---";
 }
 
 void WaagerechteNachUnten(CDC& dc, const Seitenrahmen& r) {
@@ -72,7 +86,8 @@ void ZeichneVollesGitter(CDC& dc, const Seitenrahmen& r) {
     WaagerechteNachUnten(dc, r);
 }
 
-void ZeichneTextblock(CBerechneRad& rad, const Schnittwerkzeug& werkzeug, double r) {
+void ZeichneTextblock(CBerechneRad& rad, const Schnittwerkzeug& werkzeug, double r,
+                      Schnittmangel mangel) {
     CDC& dc = *rad.m_pDC;
     const RadDaten& d = *rad.m_Daten;
     const int w = rad.m_SeitenBreite;
@@ -90,10 +105,23 @@ void ZeichneTextblock(CBerechneRad& rad, const Schnittwerkzeug& werkzeug, double
     dc.TextOut(xt, -110, "Datei: " + rad.m_Titel);
     dc.TextOut(xt, -160, "Profil: " + ProfilDateiName(d));
     dc.TextOut(xt, -210, "Flügel: " + Fluegeltext(d.m_Methode));
-    dc.TextOut(xt, -260, Formatiere("%s: %6.3f", "Flügelschnitt (r/R) ", d.m_SchnittPosition));
+    dc.TextOut(xt, -260, "Flügelschnitt (r/R) : " + Zahlfeld(6, 3, d.m_SchnittPosition));
     dc.TextOut(xt, -310,
-               Formatiere("%s: %6.3f", "Schnittabstand (m)  ",
-                          d.m_SchnittPosition * rad.m_Durchmesser * 0.5));
-    dc.TextOut(xt, -360, Formatiere("%s: %5.2f", "Einbauwinkel (Grad) ", rad.Einbauwinkel(r)));
-    dc.TextOut(xt, -410, Formatiere("%s%5.2f", "Maßstab: 1 :", d.m_Massstab));
+               "Schnittabstand (m)  : " +
+                   Zahlfeld(6, 3, d.m_SchnittPosition * rad.m_Durchmesser * 0.5));
+    dc.TextOut(xt, -360, "Einbauwinkel (Grad) : " + Zahlfeld(5, 2, rad.Einbauwinkel(r)));
+    dc.TextOut(xt, -410, "Maßstab: 1 :" + Zahlfeld(5, 2, d.m_Massstab));
+    ZeichneVermerk(rad, werkzeug, mangel);
+}
+
+void ZeichneVermerk(CBerechneRad& rad, const Schnittwerkzeug& werkzeug, Schnittmangel mangel) {
+    if (mangel == Schnittmangel::Keiner) {
+        return;
+    }
+    CDC& dc = *rad.m_pDC;
+    const int xt = rad.m_SeitenBreite / 2 - Anteil(-0.012, rad.m_SeitenBreite);
+    const Schnittvermerk vermerk = VermerkFuer(mangel);
+    dc.SelectObject(werkzeug.m_Text);
+    dc.TextOut(xt, -460, vermerk.m_Zeile1);
+    dc.TextOut(xt, -510, vermerk.m_Zeile2);
 }

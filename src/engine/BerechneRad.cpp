@@ -8,6 +8,7 @@
 #include "platform/Text.h"
 
 #include <ctime>
+#include <filesystem>
 #include <limits>
 
 namespace {
@@ -58,9 +59,12 @@ CBerechneRad::CBerechneRad(const Radumgebung& umgebung)
     m_AuftriebAusserhalb = 0;
     m_WiderstandAusserhalb = 0;
 
-    // The name field holds Windows-1252 bytes and need not be terminated within its 80 bytes.
-    ProfilDaten profil =
-        speicher->LeseProfil(Cp1252NachUtf8(m_Daten->m_ProfilDatei, sizeof m_Daten->m_ProfilDatei));
+    // The name as the data sheet shows it: at most 79 bytes, even when the field holds no zero.
+    // A relative name is looked for beside the design file first.
+    const std::string entwurf = umgebung.m_Dokument->GetPathName();
+    const std::string ordner =
+        entwurf.empty() ? std::string() : std::filesystem::path(entwurf).parent_path().string();
+    ProfilDaten profil = speicher->LeseProfil(ProfilDateiName(*m_Daten), ordner);
     m_Kontur1 = profil.m_Kontur1;
     m_Kontur2 = profil.m_Kontur2;
     m_Auftriebspunkte = profil.m_Auftriebspunkte;
@@ -69,6 +73,8 @@ CBerechneRad::CBerechneRad(const Radumgebung& umgebung)
     m_AnzahlKontur2 = profil.m_AnzahlKontur2;
     m_AnzahlAuftrieb = profil.m_AnzahlAuftrieb;
     m_AnzahlWiderstand = profil.m_AnzahlWiderstand;
+    m_Ersatzprofil = profil.m_Ersatzprofil;
+    m_Dokumentpfad = umgebung.m_Dokument->GetPathName();
 
     for (auto* tabelle : {&m_Kontur1A, &m_Kontur1B, &m_Kontur1C}) {
         tabelle->assign(Tabellengroesse(m_AnzahlKontur1), 0.0);

@@ -1,7 +1,9 @@
 #include "view/Ansichtslogik.h"
 
 #include "drawings/Komplettdruck.h"
+#include "engine/BerechneRad.h"
 #include "engine/Programmlauf.h"
+#include "engine/Radfabrik.h"
 #include "platform/AufzeichnungsDC.h"
 #include "platform/Meldung.h"
 #include "view/Meldungssammler.h"
@@ -11,12 +13,6 @@ namespace {
 constexpr const char* kDateinameFehlt = "Bitte Dateiname für Profildaten angeben!";
 constexpr const char* kDateinameUnbrauchbar =
     "Der Dateiname für die Profildaten muss 1 bis 79 Zeichen aus Windows-1252 haben.";
-
-// Where the large print stands when a contour is complete.
-constexpr int kKonturFertig = -1;
-// The most pages one large print prints; a page that places no segment already ends it, so the
-// bound only stops a record that somehow defeats that rule.
-constexpr int kGrossdruckHoechstSeiten = 10000;
 
 // The values of the program run that a drawing sets from the surface it first meets: the
 // computation pass draws on a stand-in surface and must leave them as it found them.
@@ -206,7 +202,11 @@ void CAnsichtslogik::ResetKurven() {
 }
 
 bool CAnsichtslogik::BrauchtVorbereitung() const {
-    return RechnetKurven(m_Anzeige) && m_Dokument.m_Daten.m_NeuBerechnen != 0;
+    const RadDaten& d = m_Dokument.m_Daten;
+    // A pending section export may ask whether to replace a file, which no paint may do.
+    const bool export_ =
+        d.m_SchnittSpeichern != 0 && (m_Anzeige == kAnzeigeSchnitt || m_Anzeige == kAnzeigeFluegel);
+    return (RechnetKurven(m_Anzeige) && d.m_NeuBerechnen != 0) || export_;
 }
 
 void CAnsichtslogik::NachMalen(const Malbericht& bericht) {
@@ -225,12 +225,16 @@ void CAnsichtslogik::BereiteVor(const Geraet& geraet) {
     if (m_Lauf.m_VorbereitungAktiv || m_Lauf.m_LaufAktiv) {
         return; // the window computing now repaints every window when it is done
     }
+    const bool exportBestellt = m_Dokument.m_Daten.m_SchnittSpeichern != 0;
     Malbericht bericht;
     {
         const Zeichenwerte zeichenwerte(m_Lauf);
         m_Lauf.m_VorbereitungAktiv = true;
         bericht = MaleAnzeige(Umgebung(dc), m_Anzeige);
         m_Lauf.m_VorbereitungAktiv = false;
+    }
+    if (exportBestellt && m_Dokument.m_Daten.m_SchnittSpeichern == 0) {
+        m_Dokument.MeldeAenderung(Datenaenderung::ExportErledigt);
     }
     NachMalen(bericht);
 }
@@ -253,7 +257,7 @@ Malbericht CAnsichtslogik::Male(CDC& dc) {
     return bericht;
 }
 
-void CAnsichtslogik::DruckeKomplett(const std::function<bool(bool ersteSeite)>& drucke) {
+void CAnsichtslogik::DruckeKomplett(const Seitenquelle& seite) {
     std::string grund;
     const std::vector<Druckseite> seiten = KomplettdruckSeiten(m_Dokument.m_Daten, grund);
     if (seiten.empty()) {
@@ -261,46 +265,49 @@ void CAnsichtslogik::DruckeKomplett(const std::function<bool(bool ersteSeite)>& 
         return;
     }
     m_Seriendruck = 0;
-    for (const Druckseite& seite : seiten) {
-        if (seite.m_Anzeige == kAnzeigeSchnitt) {
-            m_Dokument.m_Daten.m_SchnittPosition = seite.m_SchnittPosition;
+    for (const Druckseite& s : seiten) {
+        if (s.m_Anzeige == kAnzeigeSchnitt) {
+            m_Dokument.m_Daten.m_SchnittPosition = s.m_SchnittPosition;
         }
-        Zeige(seite.m_Anzeige, seite.m_Massstabsart);
-        m_DruckOK = drucke(m_Seriendruck == 0) ? 1 : 0;
-        if (m_Seriendruck == 0 && m_DruckOK == 0) {
+        Zeige(s.m_Anzeige, s.m_Massstabsart);
+        CDC* dc = seite(m_Seriendruck == 0);
+        m_DruckOK = dc != nullptr ? 1 : 0;
+        if (dc == nullptr && m_Seriendruck == 0) {
             return; // the first page's print dialog was cancelled: nothing more
+        }
+        if (dc != nullptr) {
+            MaleAnzeige(Umgebung(*dc), m_Anzeige);
         }
         m_Seriendruck = 1;
     }
     m_Seriendruck = 0;
 }
 
-int CAnsichtslogik::DruckeGrossdruck(const Schnitteinstellung& s,
-                                     const std::function<bool(bool ersteSeite)>& drucke) {
+Grossdruckbericht CAnsichtslogik::DruckeGrossdruck(const Schnitteinstellung& s,
+                                                   const Seitenquelle& seite) {
     RadDaten& d = m_Dokument.m_Daten;
     d.m_SchnittPosition = s.m_SchnittPosition;
     d.m_Massstab = s.m_Massstab;
-    d.m_GrossdruckOben = 1;
-    d.m_GrossdruckUnten = 1;
-    int seiten = 0;
     m_Seriendruck = 0;
-    while ((d.m_GrossdruckOben != kKonturFertig || d.m_GrossdruckUnten != kKonturFertig) &&
-           seiten < kGrossdruckHoechstSeiten) {
+    auto naechste = [&](int /*nummer*/) -> std::unique_ptr<CBerechneRad> {
+        if (m_Seriendruck != 0) {
+            m_Dokument.MeldeAenderung(Datenaenderung::Grossdruckfortsetzung);
+        }
         Zeige(kAnzeigeGrossdruck, kMassstabWahreGroesse);
-        m_DruckOK = drucke(m_Seriendruck == 0) ? 1 : 0;
-        if (m_DruckOK == 0 && m_Seriendruck == 0) {
-            return 0; // the display stays on the large print
+        CDC* dc = seite(m_Seriendruck == 0);
+        m_DruckOK = dc != nullptr ? 1 : 0;
+        if (dc == nullptr) {
+            return nullptr;
         }
-        if (m_Anzeige != kAnzeigeGrossdruck) {
-            break; // the page found the design not computable and drew nothing
-        }
-        ++seiten;
-        d.m_GrossdruckOben = d.m_GrossdruckWeiterOben;
-        d.m_GrossdruckUnten = d.m_GrossdruckWeiterUnten;
-        m_Dokument.MeldeAenderung(Datenaenderung::Grossdruckfortsetzung);
         m_Seriendruck = 1;
-    }
+        return ErzeugeRad(Umgebung(*dc));
+    };
+    const Grossdruckbericht bericht = ::DruckeGrossdruck(naechste);
+    const bool ersteAbgebrochen =
+        bericht.m_Ende == Grossdruckende::KeineSeite && m_Seriendruck == 0;
     m_Seriendruck = 0;
-    OnRad();
-    return seiten;
+    if (!ersteAbgebrochen) {
+        OnRad(); // a cancelled first page leaves the display on the large print
+    }
+    return bericht;
 }

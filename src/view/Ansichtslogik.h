@@ -11,6 +11,7 @@
 
 #include "doc/RuvekDoc.h"
 #include "drawings/Anzeige.h"
+#include "drawings/Grossdrucklauf.h"
 #include "engine/Kurvenpunkt.h"
 #include "engine/ProfilSpeicher.h"
 #include "engine/Radumgebung.h"
@@ -110,14 +111,17 @@ public:
     void NachRechtsklick();
     void ResetKurven();
 
-    // The complete print page by page; drucke(ersteSeite) prints the current display as one
-    // job (with the print dialog for the first page) and returns whether a printer was ready.
-    // The run stops when the first page was not printed.
-    void DruckeKomplett(const std::function<bool(bool ersteSeite)>& drucke);
+    // The surface of the next printed page, valid until the next call or the end of the run;
+    // nullptr when no printer is ready (for the first page: its print dialog was cancelled).
+    // A page is one print job, prepared with the print dialog when ersteSeite.
+    using Seitenquelle = std::function<CDC*(bool ersteSeite)>;
+    // The complete print: rotor, blade and the sections from the hub to the tip, each page
+    // drawn with the display and record set just before it. The run stops when the first page
+    // gets no printer.
+    void DruckeKomplett(const Seitenquelle& seite);
     // The large profile print of section s (its export settings ignored), page by page until
-    // both contours are complete; afterwards the rotor display. The number of pages printed.
-    int DruckeGrossdruck(const Schnitteinstellung& s,
-                         const std::function<bool(bool ersteSeite)>& drucke);
+    // both contours are complete, then the rotor display; refused or incomplete runs say why.
+    Grossdruckbericht DruckeGrossdruck(const Schnitteinstellung& s, const Seitenquelle& seite);
 
     // Whether the current display has to be computed before it can be painted.
     bool BrauchtVorbereitung() const;

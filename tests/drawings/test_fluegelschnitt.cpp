@@ -9,6 +9,7 @@
 
 #include "SchnittBeispiel.h"
 
+#include "platform/SkriptMeldungen.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -248,7 +249,7 @@ TEST(FluegelschnittVerwindung, SehneLehntSichUmDenEinbauwinkel) {
 
 // The page makes a pending export: the section at the page's scale, in millimetres.
 TEST_F(Fluegelschnitt, SeiteSchreibtDenAngefordertenExport) {
-    TempVerzeichnis temp;
+    Profilordner temp("ruvek-schnitt");
     const auto pfad = temp / "fluegelschnitt.txt";
     RadDaten& d = *m_Rad->m_Daten;
     ASSERT_TRUE(SetzeSchnittDatei(d, pfad.string()));
@@ -269,8 +270,9 @@ TEST_F(Fluegelschnitt, SeiteSchreibtDenAngefordertenExport) {
     EXPECT_NEAR(groesstesX, 966.0944 / 4 * 0.1, 0.006);
 }
 
-// A scale that is no positive number: frame, grid, rotor plane and text, but no chord line and
-// no section.
+// A scale outside 0.01 .. 99.99 or not finite: frame, grid, rotor plane and text, but no chord
+// line and no section; the scale line shows the value where it fits its five places and
+// dashes where it does not, and the note below the block says why the section is missing.
 struct Massstabfall {
     const char* name;
     double massstab;
@@ -287,8 +289,14 @@ TEST_P(UnbrauchbarerMassstab, NurRahmenGitterUndText) {
     EXPECT_EQ(NachAuswahl(Zeilen(m_DC), "SelectObject Pen 0 3 255 0 0").size(), 2u);
     EXPECT_TRUE(Umriss(m_DC).empty());
     const auto texte = m_DC.Aufrufe("TextOut");
-    ASSERT_EQ(texte.size(), 8u);
+    ASSERT_EQ(texte.size(), 10u);
     EXPECT_EQ(texte[7].m_Text, f.text);
+    EXPECT_EQ(texte[8].Zeile(), "TextOut 1024 -460 \"Schnitt nicht gezeichnet:\"");
+    EXPECT_EQ(texte[9].Zeile(), "TextOut 1024 -510 \"Maßstab unbrauchbar\"");
+    for (const auto& t : texte) {
+        EXPECT_EQ(t.m_Text.find("nan"), std::string::npos) << t.m_Text;
+        EXPECT_EQ(t.m_Text.find("inf"), std::string::npos) << t.m_Text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -296,19 +304,106 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Massstabfall{"Null", 0, "Maßstab: 1 : 0.00"},
         Massstabfall{"Negativ", -2, "Maßstab: 1 :-2.00"},
-        Massstabfall{"KeineZahl", std::numeric_limits<double>::quiet_NaN(), "Maßstab: 1 :  nan"},
-        Massstabfall{"Unendlich", std::numeric_limits<double>::infinity(), "Maßstab: 1 :  inf"}),
+        Massstabfall{"UnterDerGrenze", 0.004, "Maßstab: 1 : 0.00"},
+        Massstabfall{"UeberDerGrenze", 99.991, "Maßstab: 1 :99.99"},
+        Massstabfall{"Hundert", 100, "Maßstab: 1 :  ---"},
+        Massstabfall{"Riesig", 1e300, "Maßstab: 1 :  ---"},
+        Massstabfall{"KeineZahl", std::numeric_limits<double>::quiet_NaN(), "Maßstab: 1 :  ---"},
+        Massstabfall{"Unendlich", std::numeric_limits<double>::infinity(), "Maßstab: 1 :  ---"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A huge scale is a usable number: the section shrinks to the page centre.
-TEST_F(Fluegelschnitt, RiesigerMassstabLaesstNurDieMitte) {
-    m_Rad->m_Daten->m_Massstab = 1e300;
-    m_Rad->ZeichneFluegelschnitt();
-    const auto umriss = Umriss(m_DC);
-    ASSERT_FALSE(umriss.empty());
-    for (const auto& a : umriss) {
-        EXPECT_EQ(a.m_Werte, (std::vector<int>{1000, -1500})) << a.Zeile();
+// Both ends of the scale's range draw the section.
+TEST(FluegelschnittMassstab, GrenzenSindBrauchbar) {
+    for (double massstab : {0.01, 99.99}) {
+        SCOPED_TRACE(massstab);
+        Beispiel beispiel;
+        beispiel.Daten().m_Massstab = massstab;
+        auto dc = CAufzeichnungsDC::Bildschirm();
+        beispiel.Rad(dc)->ZeichneFluegelschnitt();
+        EXPECT_FALSE(Umriss(dc).empty());
+        EXPECT_EQ(dc.Aufrufe("TextOut").size(), 8u);
     }
 }
+
+// A section position outside 0 .. 1 or not finite: no section, and no "nan" or number wider
+// than its field in the three lines that depend on it.
+struct Lagefall {
+    const char* name;
+    double lage;
+    const char* schnitt;
+    const char* abstand;
+};
+
+class UnbrauchbareLage : public Fluegelschnitt, public ::testing::WithParamInterface<Lagefall> {};
+
+TEST_P(UnbrauchbareLage, KeinSchnittUndKeineUnzahl) {
+    const auto& f = GetParam();
+    m_Rad->m_Durchmesser = 2;
+    m_Rad->m_Daten->m_SchnittPosition = f.lage;
+    m_Rad->ZeichneFluegelschnitt();
+    EXPECT_TRUE(Umriss(m_DC).empty());
+    const auto texte = m_DC.Aufrufe("TextOut");
+    ASSERT_EQ(texte.size(), 10u);
+    EXPECT_EQ(texte[4].m_Text, f.schnitt);
+    EXPECT_EQ(texte[5].m_Text, f.abstand);
+    EXPECT_EQ(texte[9].m_Text, "Schnittlage unbrauchbar");
+    for (const auto& t : texte) {
+        EXPECT_EQ(t.m_Text.find("nan"), std::string::npos) << t.m_Text;
+        EXPECT_EQ(t.m_Text.find("inf"), std::string::npos) << t.m_Text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Werte, UnbrauchbareLage,
+    ::testing::Values(
+        Lagefall{"Negativ", -0.1, "Flügelschnitt (r/R) : -0.100", "Schnittabstand (m)  : -0.100"},
+        Lagefall{"JenseitsDerSpitze", 1.5, "Flügelschnitt (r/R) :  1.500",
+                 "Schnittabstand (m)  :  1.500"},
+        Lagefall{"Riesig", 1e300, "Flügelschnitt (r/R) :    ---", "Schnittabstand (m)  :    ---"},
+        Lagefall{"KeineZahl", std::numeric_limits<double>::quiet_NaN(),
+                 "Flügelschnitt (r/R) :    ---", "Schnittabstand (m)  :    ---"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A missing or unusable profile gives the engine its flat substitute contour; the page must not
+// show that line as the airfoil: no section, no chord line, and a note in the text block.
+struct Profilfall {
+    const char* name;
+    const char* inhalt; // nullptr: the file is missing
+    std::int32_t ersatz;
+    const char* zeile1;
+};
+
+class OhneProfil : public ::testing::TestWithParam<Profilfall> {};
+
+TEST_P(OhneProfil, SeiteZeichnetKeineLinieAlsProfil) {
+    const auto& f = GetParam();
+    CSkriptMeldungen meldungen;
+    Profilordner temp("ruvek-schnitt");
+    const auto profil = temp / "profil.pro";
+    if (f.inhalt != nullptr) {
+        std::ofstream(profil) << f.inhalt;
+    }
+    Beispiel beispiel;
+    ASSERT_TRUE(SetzeProfilDatei(beispiel.Daten(), profil.string()));
+    auto dc = CAufzeichnungsDC::Bildschirm();
+    auto rad = beispiel.Rad(dc);
+    ASSERT_EQ(meldungen.Texte().size(), 1u); // the cache's own message about the file
+    EXPECT_EQ(rad->m_Ersatzprofil, f.ersatz);
+    rad->ZeichneFluegelschnitt();
+    EXPECT_TRUE(Umriss(dc).empty());
+    EXPECT_EQ(NachAuswahl(Zeilen(dc), "SelectObject Pen 0 3 255 0 0").size(), 2u)
+        << "the rotor plane only";
+    const auto texte = dc.Aufrufe("TextOut");
+    ASSERT_EQ(texte.size(), 10u);
+    EXPECT_EQ(texte[8].m_Text, f.zeile1);
+    EXPECT_EQ(texte[9].m_Text, "kein Profil gezeichnet");
+}
+
+INSTANTIATE_TEST_SUITE_P(Dateien, OhneProfil,
+                         ::testing::Values(Profilfall{"Fehlt", nullptr, kProfilFehlt,
+                                                      "Profildatei fehlt:"},
+                                           Profilfall{"Unbrauchbar", "a=x\n", kProfilUnbrauchbar,
+                                                      "Profildatei unbrauchbar:"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -11,10 +11,12 @@
 #include "SchnittBeispiel.h"
 
 #include "drawings/Grossdrucklauf.h"
+#include "platform/SkriptMeldungen.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -274,55 +276,123 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Startindizes,
                                                      60, -1, -1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A segment longer than a page can never be placed; the page that places nothing ends the
-// print instead of being repeated. The profile has a long last segment: three short ones up
-// to x = 0.03, then one to the trailing edge.
+// A segment longer than a page can never be placed: the page that places nothing ends the
+// print as incomplete, with a message, instead of being repeated or reported as done.
 struct Langfall {
     const char* name;
+    const char* kontur;
     double massstab;
     int seiten;
+    int weiter; // the record's m_GrossdruckOben after the print
 };
 
 class LangerAbschnitt : public ::testing::TestWithParam<Langfall> {};
 
-TEST_P(LangerAbschnitt, DruckEndet) {
+TEST_P(LangerAbschnitt, DruckEndetUndSagtWarum) {
     const auto& f = GetParam();
-    TempVerzeichnis temp;
+    CSkriptMeldungen meldungen;
+    Profilordner temp("ruvek-schnitt");
     const auto profil = temp / "lang.pro";
-    const char* kontur = "0 0\n0.01 0.01\n0.02 0.014\n0.03 0.017\n1 0.001\n";
-    std::ofstream(profil) << "a=5 b=5\n" << kontur << kontur;
+    const int punkte =
+        static_cast<int>(std::count(f.kontur, f.kontur + std::strlen(f.kontur), '\n'));
+    std::ofstream(profil) << "a=" << punkte << " b=" << punkte << "\n" << f.kontur << f.kontur;
     Lauf lauf(true, f.massstab);
     ASSERT_TRUE(SetzeProfilDatei(lauf.m_Beispiel.Daten(), profil.string()));
     const auto bericht = lauf.Drucke();
-    EXPECT_EQ(bericht.m_Ende, Grossdruckende::Fertig);
+    EXPECT_EQ(bericht.m_Ende, Grossdruckende::Unvollstaendig);
     EXPECT_EQ(bericht.m_Seiten, f.seiten);
-    EXPECT_EQ(lauf.m_Beispiel.Daten().m_GrossdruckOben, -1);
-    EXPECT_EQ(lauf.m_Beispiel.Daten().m_GrossdruckUnten, -1);
+    EXPECT_EQ(lauf.m_Beispiel.Daten().m_GrossdruckOben, f.weiter);
+    EXPECT_EQ(lauf.m_Beispiel.Daten().m_GrossdruckUnten, f.weiter);
+    int summe = 0; // segments placed
+    for (const auto& dc : lauf.m_Seiten) {
+        summe += Abschnitte(*dc);
+    }
+    EXPECT_LT(summe, 2 * (punkte - 1));
+    ASSERT_EQ(meldungen.Texte().size(), 1u);
+    EXPECT_EQ(meldungen.Texte()[0], bericht.m_Grund);
+    EXPECT_NE(bericht.m_Grund.find("unvollständig"), std::string::npos) << bericht.m_Grund;
+    EXPECT_NE(bericht.m_Grund.find("länger, als eine Seite fasst"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Massstaebe, LangerAbschnitt,
     ::testing::Values(
-        // c = 10053: three segments (300 units) on page 1, the last (9750) fits nowhere.
-        Langfall{"ZweiteSeiteLeer", 0.0961, 2},
-        // c = 966094: not even the first segment (9660) fits on page 1.
-        Langfall{"ErsteSeiteLeer", 0.001, 1}),
+        // c = 10053: three short segments (300 units) on page 1; the last (9750) fits nowhere.
+        Langfall{"LetzterPasstNirgends", "0 0\n0.01 0.01\n0.02 0.014\n0.03 0.017\n1 0.001\n",
+                 0.0961, 2, 4},
+        // c = 25000: ten segments of 2500 units; page 1 has room for 2151 below the text
+        // block, so it places nothing and both contours stay at their first segment.
+        Langfall{"ErsterPasstNicht",
+                 "0 0\n0.1 0.03\n0.2 0.05\n0.3 0.06\n0.4 0.06\n0.5 0.05\n0.6 0.045\n"
+                 "0.7 0.035\n0.8 0.025\n0.9 0.015\n1 0\n",
+                 966.0944 / 25000, 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A scale that is no positive number: a page with frame, grid and text, no chord line and no
-// section, and the print ends with it.
-TEST(Grossdrucklauf, UnbrauchbarerMassstabEineSeite) {
-    for (double massstab : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN()}) {
-        SCOPED_TRACE(massstab);
-        Lauf lauf(true, massstab);
-        const auto bericht = lauf.Drucke();
-        EXPECT_EQ(bericht.m_Ende, Grossdruckende::Fertig);
-        ASSERT_EQ(bericht.m_Seiten, 1);
-        const auto& dc = *lauf.m_Seiten[0];
-        EXPECT_TRUE(NachStift(dc, "SelectObject Pen 0 3 255 0 0").empty());
-        EXPECT_TRUE(Umriss(dc).empty());
-        EXPECT_EQ(Texte(dc).size(), 9u);
-    }
+// A section the print cannot show is refused on the first engine, before its page is drawn,
+// with a message naming the reason: a scale outside 0.01 .. 99.99 or not finite, a position
+// outside 0 .. 1, a missing profile.
+struct Ablehnungsfall {
+    const char* name;
+    double massstab;
+    double lage;
+    const char* profil;
+    const char* grund;
+};
+
+class GrossdruckAbgelehnt : public ::testing::TestWithParam<Ablehnungsfall> {};
+
+TEST_P(GrossdruckAbgelehnt, KeineSeiteUndEineMeldung) {
+    const auto& f = GetParam();
+    CSkriptMeldungen meldungen;
+    Lauf lauf(true, f.massstab);
+    lauf.m_Beispiel.Daten().m_SchnittPosition = f.lage;
+    ASSERT_TRUE(SetzeProfilDatei(lauf.m_Beispiel.Daten(), f.profil));
+    const auto bericht = lauf.Drucke();
+    EXPECT_EQ(bericht.m_Ende, Grossdruckende::Unbrauchbar);
+    EXPECT_EQ(bericht.m_Seiten, 0);
+    ASSERT_EQ(lauf.m_Seiten.size(), 1u);
+    EXPECT_TRUE(lauf.m_Seiten[0]->Aufrufe().empty()) << "nothing drawn on the first surface";
+    ASSERT_FALSE(meldungen.Texte().empty());
+    EXPECT_EQ(meldungen.Texte().back(), bericht.m_Grund);
+    EXPECT_NE(bericht.m_Grund.find(f.grund), std::string::npos) << bericht.m_Grund;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gruende, GrossdruckAbgelehnt,
+    ::testing::Values(
+        Ablehnungsfall{"MassstabNull", 0, 0.5, "naca4412.pro", "Maßstab"},
+        Ablehnungsfall{"MassstabNegativ", -1, 0.5, "naca4412.pro", "Maßstab"},
+        Ablehnungsfall{"MassstabKeineZahl", std::numeric_limits<double>::quiet_NaN(), 0.5,
+                       "naca4412.pro", "Maßstab"},
+        Ablehnungsfall{"MassstabUnendlich", std::numeric_limits<double>::infinity(), 0.5,
+                       "naca4412.pro", "Maßstab"},
+        Ablehnungsfall{"MassstabWinzig", 0.001, 0.5, "naca4412.pro", "Maßstab"},
+        Ablehnungsfall{"LageKeineZahl", 0.16, std::numeric_limits<double>::quiet_NaN(),
+                       "naca4412.pro", "Lage des Schnittes"},
+        Ablehnungsfall{"LageJenseitsDerSpitze", 0.16, 1.2, "naca4412.pro", "Lage des Schnittes"},
+        Ablehnungsfall{"ProfilFehlt", 0.16, 0.5, "fehlt.pro", "Profildatei fehlt"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// On the screen the page of a section that cannot be shown says why in its text block, and
+// draws neither chord line nor contour.
+TEST(Grossdruck, SeiteOhneProfilSagtEs) {
+    CSkriptMeldungen meldungen;
+    Beispiel beispiel;
+    ASSERT_TRUE(SetzeProfilDatei(beispiel.Daten(), "fehlt.pro"));
+    beispiel.Daten().m_GrossdruckOben = 1;
+    beispiel.Daten().m_GrossdruckUnten = 1;
+    auto dc = CAufzeichnungsDC::Bildschirm();
+    auto rad = beispiel.Rad(dc);
+    rad->ZeichneGrossdruck();
+    EXPECT_TRUE(Umriss(dc).empty());
+    EXPECT_TRUE(NachStift(dc, "SelectObject Pen 0 3 255 0 0").empty());
+    const auto texte = Texte(dc);
+    ASSERT_EQ(texte.size(), 11u);
+    EXPECT_EQ(texte[8], "Profildatei fehlt:");
+    EXPECT_EQ(texte[9], "kein Profil gezeichnet");
+    EXPECT_EQ(texte[10], "/ 1 /");
+    EXPECT_EQ(beispiel.Daten().m_GrossdruckWeiterOben, -1);
+    EXPECT_EQ(beispiel.Daten().m_GrossdruckWeiterUnten, -1);
 }
 
 // The loop's own ends: no engine for a page, a design that cannot be computed, the page bound.

@@ -42,7 +42,7 @@ protected:
     Beispiel m_Beispiel;
     CAufzeichnungsDC m_DC = CAufzeichnungsDC::Bildschirm();
     std::unique_ptr<CBerechneRad> m_Rad = m_Beispiel.Rad(m_DC);
-    TempVerzeichnis m_Temp;
+    Profilordner m_Temp{"ruvek-schnitt"};
 };
 
 // --- one segment ------------------------------------------------------------------------
@@ -257,25 +257,12 @@ void VergleicheExport(const std::string& text, const Konturen& k, double c) {
     }
 }
 
-// Restores the process locale of the test run.
-class Gebietsschema {
-public:
-    explicit Gebietsschema(const char* name) : m_Vorher(std::setlocale(LC_ALL, nullptr)) {
-        m_Gesetzt = std::setlocale(LC_ALL, name) != nullptr;
-    }
-    ~Gebietsschema() { std::setlocale(LC_ALL, m_Vorher.c_str()); }
-    Gebietsschema(const Gebietsschema&) = delete;
-    Gebietsschema& operator=(const Gebietsschema&) = delete;
-    bool Gesetzt() const { return m_Gesetzt; }
-
-private:
-    std::string m_Vorher;
-    bool m_Gesetzt = false;
-};
-
 TEST_F(Schnitt, ExportStimmtMitDerKonturImMassstabUeberein) {
     // The decimal point stays a point under a German locale.
-    Gebietsschema deutsch("de_DE.UTF-8");
+    testhilfen::Gebietsschema deutsch(testhilfen::kDeutsch);
+    if (!deutsch.Gesetzt()) {
+        GTEST_SKIP() << testhilfen::kDeutsch << " ist nicht installiert";
+    }
     const auto pfad = m_Temp / "schnitt.txt";
     RadDaten& d = *m_Rad->m_Daten;
     ASSERT_TRUE(SetzeSchnittDatei(d, pfad.string()));
@@ -308,8 +295,14 @@ TEST_F(Schnitt, ExportIstEinmalig) {
 }
 
 // A name that cannot be created, or none at all: the section is drawn as without an export,
-// nothing is written, nothing is said, and the request is used up.
-class ExportFehlt : public Schnitt, public ::testing::WithParamInterface<const char*> {};
+// nothing is written, the request is used up, and a message says why.
+struct Exportfehlerfall {
+    const char* name;
+    const char* datei; // in the test's folder; empty: no name
+    const char* grund;
+};
+
+class ExportFehlt : public Schnitt, public ::testing::WithParamInterface<Exportfehlerfall> {};
 
 TEST_P(ExportFehlt, SchnittWirdOhneExportGezeichnet) {
     RadDaten& d = *m_Rad->m_Daten;
@@ -319,20 +312,24 @@ TEST_P(ExportFehlt, SchnittWirdOhneExportGezeichnet) {
     m_DC.Leere();
 
     CSkriptMeldungen meldungen;
-    const std::string name = GetParam()[0] == '\0' ? "" : (m_Temp / GetParam()).string();
+    const auto& f = GetParam();
+    const std::string name = f.datei[0] == '\0' ? "" : (m_Temp / f.datei).string();
     ASSERT_TRUE(SetzeSchnittDatei(d, name));
     d.m_SchnittSpeichern = 1;
     ZeichneMittlerenSchnitt();
     EXPECT_EQ(m_DC.Protokoll(), ohneExport);
     EXPECT_EQ(d.m_SchnittSpeichern, 0);
-    EXPECT_TRUE(meldungen.Texte().empty());
+    ASSERT_EQ(meldungen.Texte().size(), 1u);
+    EXPECT_NE(meldungen.Texte()[0].find(f.grund), std::string::npos) << meldungen.Texte()[0];
     EXPECT_TRUE(fs::is_empty(m_Temp.Pfad()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Namen, ExportFehlt, ::testing::Values("fehlt/schnitt.txt", ""),
-                         [](const auto& info) {
-                             return std::string(info.param[0] ? "VerzeichnisFehlt" : "LeererName");
-                         });
+INSTANTIATE_TEST_SUITE_P(Namen, ExportFehlt,
+                         ::testing::Values(Exportfehlerfall{"VerzeichnisFehlt", "fehlt/schnitt.txt",
+                                                            "Der Ordner ist nicht vorhanden."},
+                                           Exportfehlerfall{"LeererName", "",
+                                                            "kein Dateiname angegeben"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Without its profile file the engine draws the flat line along the chord; the export writes
 // that line, the section that was drawn (the missing file has been reported already).
@@ -340,7 +337,7 @@ TEST(SchnittErsatzprofil, ExportDerSehnenlinie) {
     CSkriptMeldungen meldungen;
     Beispiel beispiel;
     ASSERT_TRUE(SetzeProfilDatei(beispiel.Daten(), "fehlt.pro"));
-    TempVerzeichnis temp;
+    Profilordner temp("ruvek-schnitt");
     const auto pfad = temp / "flach.txt";
     ASSERT_TRUE(SetzeSchnittDatei(beispiel.Daten(), pfad.string()));
     beispiel.Daten().m_SchnittSpeichern = 1;
@@ -426,8 +423,10 @@ TEST_F(Schnitt, ZentrierterSchnittSenkrecht) {
     }
 }
 
-// A scale that is no positive number gives no section, but the request is still used up.
+// A scale that is no positive number gives no section, but the request is still used up, and
+// a message says that nothing was written.
 TEST_F(Schnitt, UnbrauchbarerMassstabZeichntKeinenSchnitt) {
+    CSkriptMeldungen meldungen;
     RadDaten& d = *m_Rad->m_Daten;
     const auto pfad = m_Temp / "nichts.txt";
     ASSERT_TRUE(SetzeSchnittDatei(d, pfad.string()));
@@ -441,6 +440,10 @@ TEST_F(Schnitt, UnbrauchbarerMassstabZeichntKeinenSchnitt) {
         EXPECT_TRUE(m_DC.Aufrufe().empty()) << m_DC.Protokoll();
         EXPECT_EQ(d.m_SchnittSpeichern, 0);
         EXPECT_FALSE(fs::exists(pfad));
+        ASSERT_EQ(meldungen.Texte().size(), 1u);
+        EXPECT_NE(meldungen.Texte()[0].find("Der Schnitt kann nicht gezeichnet werden."),
+                  std::string::npos);
+        meldungen.Leere();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "doc/RuvekDoc.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QProcess>
@@ -230,6 +231,35 @@ TEST(Ansicht, CompletePrintWritesEveryPageIntoOnePdf) {
     EXPECT_EQ(dialoge, 1);
     EXPECT_EQ(PdfSeiten(pdf), 7);
     EXPECT_EQ(f.Logik().m_Anzeige, kAnzeigeSchnitt);
+}
+
+// A design opened from another folder than the working directory finds the profile beside it.
+TEST(Ansicht, DesignFromAnotherFolderFindsItsProfile) {
+    QTemporaryDir ordner;
+    for (const char* datei : {"windrad500.rvk", "naca4412.pro"}) {
+        ASSERT_TRUE(QFile::copy(QString(RUVEK_BEISPIELE) + "/" + datei, ordner.filePath(datei)));
+    }
+    Anwendungslauf lauf;
+    CQtMeldungen meldungen;
+    CDokumentfenster fenster(lauf.m_Lauf, lauf.m_Drucker);
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    int boxen = 0;
+    QTimer wache;
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++boxen;
+            box->accept();
+        }
+    });
+    wache.start(10);
+    ASSERT_TRUE(fenster.Oeffne(ordner.filePath("windrad500.rvk")));
+    fenster.show();
+    fenster.Ansicht().viewport()->repaint();
+    QTest::qWait(50);
+    wache.stop();
+    EXPECT_EQ(boxen, 0);
+    EXPECT_EQ(fenster.Ansicht().Logik().m_Anzeige, kAnzeigeRad);
+    EXPECT_EQ(fenster.Ansicht().Logik().m_ProfilSpeicher.m_Ersatzprofil, 0);
 }
 
 } // namespace

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+
 namespace {
 
 using testhilfen::Arbeitsverzeichnis;
@@ -39,7 +42,7 @@ struct Fenster {
     int neuzeichnen = 0;
 };
 
-TEST(Ansichtslogik, StartsOnTheRotorInDevelopment) {
+TEST(Ansichtslogik, BeginntMitDemRotorInDerAbwicklung) {
     Fenster f;
     EXPECT_EQ(f.ansicht.m_Anzeige, kAnzeigeRad);
     EXPECT_EQ(f.ansicht.m_Massstabsart, kMassstabRad);
@@ -48,7 +51,7 @@ TEST(Ansichtslogik, StartsOnTheRotorInDevelopment) {
     EXPECT_EQ(f.ansicht.m_DruckOK, 1);
 }
 
-TEST(Ansichtslogik, DisplayCommandsSetDisplayScaleAndRepaint) {
+TEST(Ansichtslogik, AnzeigebefehleSetzenAnzeigeUndMassstabUndZeichnenNeu) {
     Fenster f;
     f.ansicht.OnFluegel();
     EXPECT_EQ(f.ansicht.m_Anzeige, kAnzeigeFluegel);
@@ -63,7 +66,7 @@ TEST(Ansichtslogik, DisplayCommandsSetDisplayScaleAndRepaint) {
 
 // The projection command per display: off and unticked (and projection reset) in the two
 // section displays, else on and ticked with the projection.
-TEST(Ansichtslogik, ProjectionCommandFollowsTheDisplay) {
+TEST(Ansichtslogik, ProjektionsbefehlFolgtDerAnzeige) {
     struct Fall {
         int anzeige;
         bool aktiv;
@@ -83,7 +86,7 @@ TEST(Ansichtslogik, ProjectionCommandFollowsTheDisplay) {
     }
 }
 
-TEST(Ansichtslogik, RightClickDialogPerDisplay) {
+TEST(Ansichtslogik, RechtsklickdialogJeAnzeige) {
     Fenster f;
     const std::pair<int, Rechtsklickdialog> faelle[] = {
         {kAnzeigeLeer, Rechtsklickdialog::Keiner},
@@ -104,7 +107,7 @@ TEST(Ansichtslogik, RightClickDialogPerDisplay) {
     }
 }
 
-TEST(Ansichtslogik, OnlyVerticalKeysScroll) {
+TEST(Ansichtslogik, NurSenkrechteTastenRollen) {
     EXPECT_EQ(RollenFuerTaste(Taste::BildAuf), Rollen::SeiteAuf);
     EXPECT_EQ(RollenFuerTaste(Taste::BildAb), Rollen::SeiteAb);
     EXPECT_EQ(RollenFuerTaste(Taste::PfeilAuf), Rollen::ZeileAuf);
@@ -112,7 +115,7 @@ TEST(Ansichtslogik, OnlyVerticalKeysScroll) {
     EXPECT_EQ(RollenFuerTaste(Taste::Andere), Rollen::Keins);
 }
 
-TEST(Ansichtslogik, SectionExportWithoutNameIsRefusedAndNothingStored) {
+TEST(Ansichtslogik, SchnittexportOhneNamenWirdAbgelehntUndNichtsGespeichert) {
     Fenster f;
     const RadDaten vorher = f.dokument.m_Daten;
     EXPECT_FALSE(f.ansicht.OnFluegelschnitt({0.3, 2, true, ""}));
@@ -126,7 +129,7 @@ TEST(Ansichtslogik, SectionExportWithoutNameIsRefusedAndNothingStored) {
     EXPECT_EQ(f.dokument.m_Daten.m_SchnittPosition, vorher.m_SchnittPosition);
 }
 
-TEST(Ansichtslogik, SectionSettingsAreStoredWithoutModifyingTheDocument) {
+TEST(Ansichtslogik, SchnitteinstellungenWerdenGespeichertOhneDasDokumentZuAendern) {
     Fenster f;
     EXPECT_TRUE(f.ansicht.OnFluegelschnitt({0.3, 2, false, "ohne.txt"}));
     const RadDaten& d = f.dokument.m_Daten;
@@ -139,7 +142,7 @@ TEST(Ansichtslogik, SectionSettingsAreStoredWithoutModifyingTheDocument) {
     EXPECT_FALSE(f.dokument.IsModified());
 }
 
-TEST(Ansichtslogik, ChartCommandShowsTheChartOnlyAfterOk) {
+TEST(Ansichtslogik, DiagrammbefehlZeigtDasDiagrammErstNachOk) {
     Fenster f;
     f.dokument.m_Daten.m_NeuBerechnen = 0;
     f.ansicht.Kennlinienbefehl(kAnzeigeCp, nullptr);
@@ -161,7 +164,7 @@ TEST(Ansichtslogik, ChartCommandShowsTheChartOnlyAfterOk) {
 // A chart whose curves are due is never computed inside a paint: the paint asks for the
 // computation, which runs (with its progress window and pump) before the next paint draws from
 // the stored curves without pumping.
-TEST(Ansichtslogik, ChartCurvesAreComputedBeforeThePaintNotInIt) {
+TEST(Ansichtslogik, KennlinienWerdenVorDemZeichnenBerechnetNichtDabei) {
     Fenster f;
     CSkriptFortschritt fortschritt;
     f.ansicht.Kennlinienbefehl(kAnzeigeCp, nullptr);
@@ -192,7 +195,7 @@ TEST(Ansichtslogik, ChartCurvesAreComputedBeforeThePaintNotInIt) {
     EXPECT_NE(f.lauf.m_Kopfabstand, 0);
 }
 
-TEST(Ansichtslogik, ChartThatCannotBeMadeFallsBackToTheRotor) {
+TEST(Ansichtslogik, UnmoeglichesDiagrammFaelltAufDenRotorZurueck) {
     Fenster f;
     f.dokument.m_Daten.m_Automatik = 0;
     f.dokument.m_Daten.m_MinX = 0; // refused by the chart with its own message
@@ -204,7 +207,7 @@ TEST(Ansichtslogik, ChartThatCannotBeMadeFallsBackToTheRotor) {
     EXPECT_NE(f.meldungen.Texte()[0].find("X-Achse"), std::string::npos);
 }
 
-TEST(Ansichtslogik, DesignThatCannotBeComputedEmptiesTheView) {
+TEST(Ansichtslogik, NichtBerechenbarerEntwurfLeertDieAnsicht) {
     Fenster f;
     f.dokument.m_Daten.m_Leistung = -1;
     auto dc = CAufzeichnungsDC::Bildschirm();
@@ -219,7 +222,7 @@ TEST(Ansichtslogik, DesignThatCannotBeComputedEmptiesTheView) {
 
 // A message box inside a paint would run the event loop with the painter active: the paint
 // hands its messages back to be shown after it.
-TEST(Ansichtslogik, MessagesOfAPaintAreCollectedForAfterThePaint) {
+TEST(Ansichtslogik, MeldungenBeimZeichnenWerdenFuerDanachGesammelt) {
     Fenster f;
     testhilfen::SetzeProfilname(f.dokument.m_Daten, "gibt-es-nicht.pro");
     auto dc = CAufzeichnungsDC::Bildschirm();
@@ -231,7 +234,7 @@ TEST(Ansichtslogik, MessagesOfAPaintAreCollectedForAfterThePaint) {
 
 // While a curve run pumps events, every display of every window is held back, to be painted
 // again after the run.
-TEST(Ansichtslogik, PaintsAreHeldBackWhileARunPumps) {
+TEST(Ansichtslogik, ZeichnenWartetWaehrendEinLaufPumpt) {
     Fenster f;
     f.lauf.m_LaufAktiv = true;
     for (int anzeige : {kAnzeigeRad, kAnzeigeSchnitt, kAnzeigeFluegel, kAnzeigeAuftrieb}) {
@@ -245,7 +248,7 @@ TEST(Ansichtslogik, PaintsAreHeldBackWhileARunPumps) {
 
 // Method 5 without a lift polar: one message, the optimal blade from then on, the views told,
 // the document not modified (the user's design did not change; the next open falls back again).
-TEST(Ansichtslogik, Method5FallbackIsToldToTheViewsAndIsNoModification) {
+TEST(Ansichtslogik, Methode5RueckfallWirdDenAnsichtenGemeldetUndIstKeineAenderung) {
     Fenster f;
     testhilfen::SetzeProfilname(f.dokument.m_Daten, "naca0012_kontur.pro");
     f.dokument.m_Daten.m_Methode = 6;
@@ -263,14 +266,14 @@ TEST(Ansichtslogik, Method5FallbackIsToldToTheViewsAndIsNoModification) {
     EXPECT_NE(bericht.m_Meldungen[0].find("Methode 5"), std::string::npos);
 }
 
-TEST(Ansichtslogik, DataSheetChangeRepaintsAndModifies) {
+TEST(Ansichtslogik, DatenblattaenderungZeichnetNeuUndAendertDasDokument) {
     Fenster f;
     f.dokument.MeldeAenderung(Datenaenderung::Datenblatt);
     EXPECT_EQ(f.neuzeichnen, 1);
     EXPECT_TRUE(f.dokument.IsModified());
 }
 
-TEST(Dokument, ListenersAreToldUntilTheyDisconnectEvenDuringNotification) {
+TEST(Dokument, ZuhoererHoerenBisSieSichTrennenAuchWaehrendEinerNachricht) {
     CRuvekDoc dokument;
     int a = 0;
     int b = 0;
@@ -288,7 +291,7 @@ TEST(Dokument, ListenersAreToldUntilTheyDisconnectEvenDuringNotification) {
     EXPECT_FALSE(dokument.IsModified());
 }
 
-TEST(Dokument, AViewDisconnectsWhenItGoes) {
+TEST(Dokument, EineAnsichtTrenntSichWennSieGeht) {
     Programmlauf lauf;
     CRuvekDoc dokument;
     int neuzeichnen = 0;
@@ -303,7 +306,7 @@ TEST(Dokument, AViewDisconnectsWhenItGoes) {
 
 // Two windows of one program share its run: the data-sheet line step of the first page drawn
 // holds for every later page, whichever document it shows.
-TEST(Programmlauf, TwoDocumentsShareTheLineStepOfTheRun) {
+TEST(Programmlauf, ZweiDokumenteTeilenDenZeilenabstandDesLaufs) {
     CSkriptMeldungen meldungen;
     Programmlauf lauf;
     CRuvekDoc a;
@@ -323,6 +326,44 @@ TEST(Programmlauf, TwoDocumentsShareTheLineStepOfTheRun) {
     // A new run starts afresh.
     Programmlauf neu;
     EXPECT_EQ(neu.m_Zeilenabstand, 0);
+}
+
+} // namespace
+
+namespace {
+
+// A requested section export is written before the paint, where replacing an existing file may
+// be asked about; the paint then finds nothing left to write.
+TEST(Ansichtslogik, SchnittexportWirdVorDemZeichnenGeschriebenUndDarfFragen) {
+    Fenster f;
+    testhilfen::Temporaerordner ordner("ruvek-export");
+    const std::string datei = (ordner.Pfad() / "schnitt.txt").string();
+    {
+        std::FILE* alt = std::fopen(datei.c_str(), "w");
+        ASSERT_NE(alt, nullptr);
+        std::fputs("alt\n", alt);
+        std::fclose(alt);
+    }
+    ASSERT_TRUE(f.ansicht.OnFluegelschnitt({0.5, 1, true, datei}));
+    EXPECT_TRUE(f.ansicht.BrauchtVorbereitung());
+    auto erst = CAufzeichnungsDC::Bildschirm();
+    EXPECT_EQ(f.Male(erst).m_Ergebnis, Malergebnis::Vorbereiten);
+
+    f.meldungen.Antworte({Antwort::Ja});
+    std::vector<Datenaenderung> gehoert;
+    const int verbindung = f.dokument.Verbinde([&](Datenaenderung a) { gehoert.push_back(a); });
+    f.BereiteVor();
+    f.dokument.Trenne(verbindung);
+    ASSERT_EQ(f.meldungen.Texte().size(), 1U); // the question, asked outside any paint
+    EXPECT_EQ(f.dokument.m_Daten.m_SchnittSpeichern, 0);
+    EXPECT_EQ(gehoert, std::vector<Datenaenderung>{Datenaenderung::ExportErledigt});
+    EXPECT_FALSE(f.dokument.IsModified());
+    EXPECT_GT(std::filesystem::file_size(datei), 4U);
+
+    auto dc = CAufzeichnungsDC::Bildschirm();
+    const Malbericht bericht = f.Male(dc);
+    EXPECT_EQ(bericht.m_Ergebnis, Malergebnis::Gezeichnet);
+    EXPECT_TRUE(bericht.m_Meldungen.empty());
 }
 
 } // namespace

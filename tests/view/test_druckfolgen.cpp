@@ -32,20 +32,20 @@ struct Drucklauf {
         Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
         EXPECT_TRUE(dokument.DateiOeffnen("windrad500.rvk"));
     }
-    std::function<bool(bool)> Drucker(bool dialogAbgebrochen = false) {
-        return [this, dialogAbgebrochen](bool erste) {
+    CAnsichtslogik::Seitenquelle Drucker(bool dialogAbgebrochen = false) {
+        return [this, dialogAbgebrochen](bool erste) -> CDC* {
             seiten.push_back({ansicht.m_Anzeige, ansicht.m_Massstabsart,
                               dokument.m_Daten.m_SchnittPosition, erste});
             if (erste && dialogAbgebrochen) {
-                return false;
+                return nullptr;
             }
-            Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
             flaechen.push_back(std::make_unique<CAufzeichnungsDC>(DT_RASPRINTER, 190, 270));
-            ansicht.Male(*flaechen.back());
-            return true;
+            return flaechen.back().get();
         };
     }
 
+    // The runs read the profile relative to the examples folder.
+    Arbeitsverzeichnis hier{RUVEK_BEISPIELE};
     CSkriptMeldungen meldungen;
     Programmlauf lauf;
     CRuvekDoc dokument;
@@ -54,7 +54,7 @@ struct Drucklauf {
     std::vector<std::unique_ptr<CAufzeichnungsDC>> flaechen;
 };
 
-TEST(Komplettdruck, RotorBladeAndSectionsFromHubToTip) {
+TEST(Komplettdruck, DrucktRotorFluegelUndSchnitteVonDerNabeBisZurSpitze) {
     Drucklauf d;
     d.dokument.m_Daten.m_Nabe = 0.2;
     d.dokument.m_Daten.m_AnzahlSchnitte = 4;
@@ -77,7 +77,7 @@ TEST(Komplettdruck, RotorBladeAndSectionsFromHubToTip) {
     EXPECT_NEAR(d.dokument.m_Daten.m_SchnittPosition, 1.0, 1e-12);
 }
 
-TEST(Komplettdruck, CancelledFirstDialogPrintsNothingMore) {
+TEST(Komplettdruck, AbgebrochenerErsterDialogDrucktNichtsWeiter) {
     Drucklauf d;
     d.ansicht.OnFluegel();
     d.ansicht.DruckeKomplett(d.Drucker(true));
@@ -87,7 +87,7 @@ TEST(Komplettdruck, CancelledFirstDialogPrintsNothingMore) {
     EXPECT_EQ(d.ansicht.m_Seriendruck, 0);
 }
 
-TEST(Komplettdruck, UnusableSectionCountIsRefusedBeforeAnyPage) {
+TEST(Komplettdruck, UnbrauchbareSchnittzahlWirdVorDerErstenSeiteAbgelehnt) {
     Drucklauf d;
     d.dokument.m_Daten.m_AnzahlSchnitte = 0;
     d.ansicht.DruckeKomplett(d.Drucker());
@@ -95,10 +95,12 @@ TEST(Komplettdruck, UnusableSectionCountIsRefusedBeforeAnyPage) {
     ASSERT_EQ(d.meldungen.Texte().size(), 1U);
 }
 
-TEST(Grossdruck, PagesUntilBothContoursAreCompleteThenTheRotor) {
+TEST(Grossdruck, SeitenBisBeideKonturenFertigSindDannDerRotor) {
     Drucklauf d;
-    const int seiten = d.ansicht.DruckeGrossdruck({0.5, 0.16, true, ""}, d.Drucker());
-    EXPECT_EQ(seiten, 3);
+    const Grossdruckbericht bericht =
+        d.ansicht.DruckeGrossdruck({0.5, 0.16, true, ""}, d.Drucker());
+    EXPECT_EQ(bericht.m_Ende, Grossdruckende::Fertig);
+    EXPECT_EQ(bericht.m_Seiten, 3);
     ASSERT_EQ(d.seiten.size(), 3U);
     for (const Seite& s : d.seiten) {
         EXPECT_EQ(s.anzeige, kAnzeigeGrossdruck);
@@ -117,17 +119,18 @@ TEST(Grossdruck, PagesUntilBothContoursAreCompleteThenTheRotor) {
     EXPECT_EQ(d.lauf.m_Seitennummer, 3);
 }
 
-TEST(Grossdruck, CancelledFirstDialogStaysOnTheLargePrint) {
+TEST(Grossdruck, AbgebrochenerErsterDialogBleibtBeimGrossdruck) {
     Drucklauf d;
-    EXPECT_EQ(d.ansicht.DruckeGrossdruck({0.5, 0.16, false, ""}, d.Drucker(true)), 0);
+    EXPECT_EQ(d.ansicht.DruckeGrossdruck({0.5, 0.16, false, ""}, d.Drucker(true)).m_Seiten, 0);
     EXPECT_EQ(d.seiten.size(), 1U);
     EXPECT_EQ(d.ansicht.m_Anzeige, kAnzeigeGrossdruck);
 }
 
-TEST(Grossdruck, DesignThatCannotBeComputedEndsTheRun) {
+TEST(Grossdruck, NichtBerechenbarerEntwurfBeendetDenLauf) {
     Drucklauf d;
     d.dokument.m_Daten.m_Leistung = -1;
-    d.ansicht.DruckeGrossdruck({0.5, 1, false, ""}, d.Drucker());
+    EXPECT_EQ(d.ansicht.DruckeGrossdruck({0.5, 1, false, ""}, d.Drucker()).m_Ende,
+              Grossdruckende::Ungueltig);
     EXPECT_EQ(d.seiten.size(), 1U);
     EXPECT_EQ(d.ansicht.m_Anzeige, kAnzeigeRad);
 }

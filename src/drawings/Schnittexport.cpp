@@ -1,0 +1,137 @@
+#include "drawings/Schnittexport.h"
+
+#include "doc/RadDaten.h"
+#include "drawings/Anzeige.h"
+#include "engine/BerechneRad.h"
+#include "platform/Dateizugriff.h"
+#include "platform/Meldung.h"
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+const char* const kOhneName = "Für die Profildaten ist kein Dateiname angegeben.";
+
+// The message of a request that ends without a file: which file, then why.
+std::string Nachricht(const std::string& name, const std::string& grund) {
+    const std::string kopf =
+        name.empty() ? std::string("Die Profildaten wurden nicht gespeichert.")
+                     : "Die Profildaten wurden nicht in die Datei " + name + " gespeichert.";
+    return grund.empty() ? kopf : kopf + "\n" + grund;
+}
+
+void Beende(CBerechneRad& rad, Exportergebnis ergebnis, const std::string& grund) {
+    Schnittexport ohne;
+    Schnittexport& auftrag = rad.m_Schnittexport != nullptr ? *rad.m_Schnittexport : ohne;
+    auftrag.m_Ergebnis = ergebnis;
+    auftrag.m_Grund = grund;
+    if (!grund.empty()) {
+        ZeigeMeldung(grund, Knoepfe::OK);
+    }
+}
+
+// Whether pfad names the file st describes (hard links and symbolic links included).
+bool IstDieselbeDatei(const struct stat& st, const std::string& pfad) {
+    struct stat anderes {};
+    return !pfad.empty() && ::stat(pfad.c_str(), &anderes) == 0 && anderes.st_dev == st.st_dev &&
+           anderes.st_ino == st.st_ino;
+}
+
+// Why an existing file must not or need not be replaced; empty when it may be.
+std::string Hindernis(const CBerechneRad& rad, const struct stat& st, Exportergebnis& ergebnis) {
+    ergebnis = Exportergebnis::Geschuetzt;
+    if (IstDieselbeDatei(st, rad.m_Dokumentpfad)) {
+        return "Das ist die Datei des geöffneten Entwurfs.";
+    }
+    if (IstDieselbeDatei(st, ProfilDateiName(*rad.m_Daten))) {
+        return "Das ist die Profildatei des Entwurfs.";
+    }
+    ergebnis = Exportergebnis::Fehlgeschlagen;
+    if (S_ISDIR(st.st_mode)) {
+        return "An dieser Stelle steht ein Ordner.";
+    }
+    // A device or a pipe is never renamed away.
+    if (!S_ISREG(st.st_mode)) {
+        return "Das ist keine gewöhnliche Datei.";
+    }
+    return {};
+}
+
+// The question of the rule Fragen: true when the user agrees to replace the file.
+bool ErsetzenBestaetigt(const std::string& name) {
+    return ZeigeMeldung("Die Datei " + name +
+                            " gibt es schon.\nSoll sie durch die Profildaten ersetzt werden?",
+                        Knoepfe::JaNein) == Antwort::Ja;
+}
+
+} // namespace
+
+void SchreibeSchnittexport(CBerechneRad& rad, const std::string& inhalt) {
+    const VorhandeneDatei regel = rad.m_Schnittexport != nullptr ? rad.m_Schnittexport->m_Vorhandene
+                                                                 : VorhandeneDatei::Fragen;
+    const std::string name = SchnittDateiName(*rad.m_Daten);
+    if (name.empty()) {
+        Beende(rad, Exportergebnis::Fehlgeschlagen, Nachricht(name, kOhneName));
+        return;
+    }
+    struct stat st {};
+    const bool vorhanden = ::stat(name.c_str(), &st) == 0;
+    if (vorhanden) {
+        Exportergebnis ergebnis = Exportergebnis::Fehlgeschlagen;
+        const std::string grund = Hindernis(rad, st, ergebnis);
+        if (!grund.empty()) {
+            Beende(rad, ergebnis, Nachricht(name, grund));
+            return;
+        }
+        if (regel == VorhandeneDatei::Nie) {
+            Beende(rad, Exportergebnis::Abgelehnt,
+                   Nachricht(name, "Die Datei gibt es schon; sie wird nicht überschrieben."));
+            return;
+        }
+        if (regel == VorhandeneDatei::Fragen && !ErsetzenBestaetigt(name)) {
+            Beende(rad, Exportergebnis::Abgelehnt, ""); // the user said no: nothing to add
+            return;
+        }
+    }
+    std::string grund;
+    if (!SchreibeAtomar(name, inhalt.data(), inhalt.size(), grund)) {
+        if (grund.empty()) {
+            grund = "Die Datei kann nicht geschrieben werden.";
+        }
+        if (vorhanden) {
+            grund += "\nDie vorhandene Datei bleibt unverändert.";
+        }
+        Beende(rad, Exportergebnis::Fehlgeschlagen, Nachricht(name, grund));
+        return;
+    }
+    Beende(rad, Exportergebnis::Geschrieben, "");
+}
+
+void VerwerfeSchnittexport(CBerechneRad& rad, const std::string& grund) {
+    rad.m_Daten->m_SchnittSpeichern = 0;
+    Beende(rad, Exportergebnis::KeinSchnitt, Nachricht(SchnittDateiName(*rad.m_Daten), grund));
+}
+
+Schnittexport ExportiereAusstehendenSchnitt(CBerechneRad& rad, int anzeige, VorhandeneDatei regel) {
+    Schnittexport auftrag;
+    auftrag.m_Vorhandene = regel;
+    if (rad.m_Daten->m_SchnittSpeichern == 0) {
+        return auftrag;
+    }
+    Schnittexport* vorher = rad.m_Schnittexport;
+    rad.m_Schnittexport = &auftrag;
+    // Only these displays draw sections; the blade exports the first one it draws.
+    if (anzeige == kAnzeigeSchnitt) {
+        rad.ZeichneFluegelschnitt();
+    } else if (anzeige == kAnzeigeFluegel) {
+        rad.ZeichneFluegel();
+    }
+    if (rad.m_Daten->m_SchnittSpeichern != 0) {
+        VerwerfeSchnittexport(rad, "Die gewählte Anzeige zeichnet keinen Schnitt.");
+    }
+    rad.m_Schnittexport = vorher;
+    return auftrag;
+}
