@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace {
 
 struct Zeile {
@@ -42,8 +44,8 @@ constexpr const char* kProfilwahl = "Profildatei wählen";
 
 } // namespace
 
-CDatenblatt::CDatenblatt(const DatenblattWerte& werte, std::string entwurfsordner, QWidget* eltern)
-    : QDialog(eltern), m_Werte(werte), m_Entwurfsordner(std::move(entwurfsordner)) {
+CDatenblatt::CDatenblatt(DatenblattWerte werte, std::string entwurfsordner, QWidget* eltern)
+    : QDialog(eltern), m_Werte(std::move(werte)), m_Entwurfsordner(std::move(entwurfsordner)) {
     Baue();
     m_Felder.Fuelle(m_Werte, TauscheDatenblatt);
     if (QAbstractButton* knopf = m_Methoden->button(m_Werte.m_Vereinfachung)) {

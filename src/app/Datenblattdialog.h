@@ -17,8 +17,7 @@ class CDatenblatt : public QDialog {
     Q_OBJECT
 public:
     // entwurfsordner: the folder that a chosen profile file's name is made relative to.
-    CDatenblatt(const DatenblattWerte& werte, std::string entwurfsordner,
-                QWidget* eltern = nullptr);
+    CDatenblatt(DatenblattWerte werte, std::string entwurfsordner, QWidget* eltern = nullptr);
 
     // The values as confirmed by the last OK (as filled before that).
     const DatenblattWerte& Werte() const { return m_Werte; }

@@ -3,8 +3,10 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
-CFluegelElement::CFluegelElement(const SchnittWerte& werte, QWidget* eltern)
-    : QDialog(eltern), m_Werte(werte) {
+#include <utility>
+
+CFluegelElement::CFluegelElement(SchnittWerte werte, QWidget* eltern)
+    : QDialog(eltern), m_Werte(std::move(werte)) {
     CDialogaufbau aufbau(*this, "Fluegelschnitt", 169, 133);
     aufbau.Text("Abstand des Schnittes:", 8, 18);
     m_Felder.Fuege(kFeldSchnittPosition, aufbau.Eingabe(kFeldSchnittPosition, 96, 15, 37, 14));

@@ -13,7 +13,7 @@ class QCheckBox;
 class CFluegelElement : public QDialog {
     Q_OBJECT
 public:
-    explicit CFluegelElement(const SchnittWerte& werte, QWidget* eltern = nullptr);
+    explicit CFluegelElement(SchnittWerte werte, QWidget* eltern = nullptr);
 
     const SchnittWerte& Werte() const { return m_Werte; }
     QLineEdit* Feld(int id) const { return m_Felder.Feld(id); }
