@@ -25,48 +25,29 @@ bool FuehreDatenblatt(QWidget* eltern, CRuvekDoc& dokument) {
     });
 }
 
-bool FuehreKennlinienDialog(QWidget* eltern, const RadDaten& daten, Kennlinieneinstellung& aus) {
+bool FuehreKennlinienDialog(QWidget* eltern, const RadDaten& daten, KennlinienWerte& aus) {
     CKennlneDlg dialog(KennlinienWerteAusRadDaten(daten), eltern);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
-    // The record's types as the core stores them (widened, the tick as 0 or 1).
-    RadDaten neu = daten;
-    SpeichereKennlinienWerte(dialog.Werte(), neu);
-    aus.m_Automatik = neu.m_Automatik;
-    aus.m_MinX = neu.m_MinX;
-    aus.m_MaxX = neu.m_MaxX;
-    aus.m_MinY = neu.m_MinY;
-    aus.m_MaxY = neu.m_MaxY;
-    aus.m_TeilungX = neu.m_TeilungX;
-    aus.m_TeilungY = neu.m_TeilungY;
+    aus = dialog.Werte();
     return true;
 }
 
-bool FuehreSchnittanzahlDialog(QWidget* eltern, const RadDaten& daten, std::int32_t& aus) {
+bool FuehreSchnittanzahlDialog(QWidget* eltern, const RadDaten& daten, SchnittAnzahlWerte& aus) {
     CSchnittDlg dialog(SchnittAnzahlAusRadDaten(daten), eltern);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
-    RadDaten neu = daten;
-    SpeichereSchnittAnzahl(dialog.Werte(), neu);
-    aus = neu.m_AnzahlSchnitte;
+    aus = dialog.Werte();
     return true;
 }
 
-bool FuehreSchnittDialog(QWidget* eltern, const RadDaten& daten, Schnitteinstellung& aus) {
+bool FuehreSchnittDialog(QWidget* eltern, const RadDaten& daten, SchnittWerte& aus) {
     CFluegelElement dialog(SchnittWerteAusRadDaten(daten), eltern);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
-    // Position and scale widened as the core stores them; the tick and the name go to the
-    // command as they are, which tests them (and the large print ignores them).
-    const SchnittWerte& w = dialog.Werte();
-    RadDaten neu = daten;
-    SpeichereGrossdruckWerte(w, neu);
-    aus.m_SchnittPosition = neu.m_SchnittPosition;
-    aus.m_Massstab = neu.m_Massstab;
-    aus.m_SchnittSpeichern = w.m_SchnittSpeichern != 0;
-    aus.m_SchnittDatei = w.m_SchnittDatei;
+    aus = dialog.Werte();
     return true;
 }

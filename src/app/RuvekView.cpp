@@ -294,14 +294,14 @@ void CRuvekView::Rechtsklick() {
     const RadDaten& d = Dokument().m_Daten;
     switch (m_Logik.RechtsklickDialog()) {
     case Rechtsklickdialog::Schnitt: {
-        Schnitteinstellung s;
+        SchnittWerte s;
         if (FuehreSchnittDialog(this, d, s) && m_Logik.UebernimmSchnitt(s)) {
             m_Logik.NachRechtsklick();
         }
         break;
     }
     case Rechtsklickdialog::Schnittanzahl: {
-        std::int32_t anzahl = 0;
+        SchnittAnzahlWerte anzahl;
         if (FuehreSchnittanzahlDialog(this, d, anzahl)) {
             m_Logik.UebernimmSchnittanzahl(anzahl);
             m_Logik.NachRechtsklick();
@@ -309,7 +309,7 @@ void CRuvekView::Rechtsklick() {
         break;
     }
     case Rechtsklickdialog::Intervalle: {
-        Kennlinieneinstellung k;
+        KennlinienWerte k;
         if (FuehreKennlinienDialog(this, d, k)) {
             m_Logik.UebernimmKennlinien(k);
             m_Logik.NachRechtsklick();
@@ -334,7 +334,7 @@ void CRuvekView::OnFluegel() {
 }
 
 void CRuvekView::OnFluegelschnitt() {
-    Schnitteinstellung s;
+    SchnittWerte s;
     if (FuehreSchnittDialog(this, Dokument().m_Daten, s)) {
         m_Logik.OnFluegelschnitt(s);
     }
@@ -346,7 +346,7 @@ void CRuvekView::OnProjektion() {
 }
 
 void CRuvekView::OnKennlinie(int anzeige) {
-    Kennlinieneinstellung k;
+    KennlinienWerte k;
     const bool ok = FuehreKennlinienDialog(this, Dokument().m_Daten, k);
     m_Logik.Kennlinienbefehl(anzeige, ok ? &k : nullptr);
 }
@@ -424,7 +424,7 @@ void CRuvekView::OnDruckenKomplett() {
 }
 
 void CRuvekView::OnProfilGrossdruck() {
-    Schnitteinstellung s;
+    SchnittWerte s;
     if (!FuehreSchnittDialog(this, Dokument().m_Daten, s)) {
         return;
     }

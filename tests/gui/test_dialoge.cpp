@@ -497,7 +497,7 @@ TEST(ChartIntervals, LayoutFillAndStore) {
         EXPECT_TRUE(Edit(d, kFeldMinX)->isEnabled());
     }
 
-    Kennlinieneinstellung k;
+    KennlinienWerte k;
     BeiModal<CKennlneDlg>([&](CKennlneDlg& d) {
         Type(Edit(d, kFeldMaxY), "0,6");
         Type(Edit(d, kFeldTeilungX), "4");
@@ -543,7 +543,7 @@ TEST(SectionCount, LayoutFillStoreAndRefusal) {
         EXPECT_TRUE(Control<QPushButton>(d, 1)->isDefault());
         EXPECT_EQ(d.findChild<QLabel*>()->text(), "Anzahl der Flügelschnitte:");
     }
-    std::int32_t anzahl = 0;
+    SchnittAnzahlWerte anzahl;
     bool offen = false;
     QString fokus;
     BeiModal<CSchnittDlg>([&](CSchnittDlg& d) {
@@ -559,12 +559,12 @@ TEST(SectionCount, LayoutFillStoreAndRefusal) {
     EXPECT_EQ(fokus, "1039");
     EXPECT_EQ(meldungen.Texte(),
               std::vector<std::string>{"Geben Sie eine ganze Zahl zwischen 1 und 100 ein."});
-    EXPECT_EQ(anzahl, 7);
+    EXPECT_EQ(anzahl.m_AnzahlSchnitte, 7);
 
     BeiModal<CSchnittDlg>([&](CSchnittDlg& d) { ClickCancel(d); });
-    anzahl = 0;
+    anzahl = SchnittAnzahlWerte{};
     EXPECT_FALSE(FuehreSchnittanzahlDialog(nullptr, daten, anzahl));
-    EXPECT_EQ(anzahl, 0);
+    EXPECT_EQ(anzahl.m_AnzahlSchnitte, 0);
 }
 
 TEST(SectionOptions, OpensWithoutExportAndTheTickEnablesTheName) {
@@ -597,7 +597,7 @@ TEST(SectionOptions, StoresTheExportAndRefusesALongName) {
     Wachhund wachhund;
     CSkriptMeldungen meldungen;
     RadDaten daten = StandardRadDaten();
-    Schnitteinstellung s;
+    SchnittWerte s;
     bool offen = false;
     QString fokus;
     BeiModal<CFluegelElement>([&](CFluegelElement& d) {

@@ -118,22 +118,22 @@ TEST(Ansichtslogik, NurSenkrechteTastenRollen) {
 TEST(Ansichtslogik, SchnittexportOhneNamenWirdAbgelehntUndNichtsGespeichert) {
     Fenster f;
     const RadDaten vorher = f.dokument.m_Daten;
-    EXPECT_FALSE(f.ansicht.OnFluegelschnitt({0.3, 2, true, ""}));
+    EXPECT_FALSE(f.ansicht.OnFluegelschnitt({0.3F, 1, 2.0F, ""}));
     ASSERT_EQ(f.meldungen.Texte().size(), 1U);
     EXPECT_EQ(f.meldungen.Texte()[0], "Bitte Dateiname für Profildaten angeben!");
     EXPECT_EQ(f.dokument.m_Daten.m_SchnittPosition, vorher.m_SchnittPosition);
     EXPECT_EQ(f.ansicht.m_Anzeige, kAnzeigeRad);
 
     // A name the record's 79-byte field cannot hold is refused, not cut.
-    EXPECT_FALSE(f.ansicht.OnFluegelschnitt({0.3, 2, true, std::string(80, 'a')}));
+    EXPECT_FALSE(f.ansicht.OnFluegelschnitt({0.3F, 1, 2.0F, std::string(80, 'a')}));
     EXPECT_EQ(f.dokument.m_Daten.m_SchnittPosition, vorher.m_SchnittPosition);
 }
 
 TEST(Ansichtslogik, SchnitteinstellungenWerdenGespeichertOhneDasDokumentZuAendern) {
     Fenster f;
-    EXPECT_TRUE(f.ansicht.OnFluegelschnitt({0.3, 2, false, "ohne.txt"}));
+    EXPECT_TRUE(f.ansicht.OnFluegelschnitt({0.3F, 0, 2.0F, "ohne.txt"}));
     const RadDaten& d = f.dokument.m_Daten;
-    EXPECT_EQ(d.m_SchnittPosition, 0.3);
+    EXPECT_EQ(d.m_SchnittPosition, static_cast<double>(0.3F)); // widened from the dialog's float
     EXPECT_EQ(d.m_Massstab, 2);
     EXPECT_EQ(d.m_SchnittSpeichern, 0);
     EXPECT_EQ(SchnittDateiName(d), "ohne.txt");
@@ -150,7 +150,7 @@ TEST(Ansichtslogik, DiagrammbefehlZeigtDasDiagrammErstNachOk) {
     EXPECT_EQ(f.dokument.m_Daten.m_NeuBerechnen, 0);
     EXPECT_EQ(f.neuzeichnen, 1); // repainted all the same
 
-    Kennlinieneinstellung k;
+    KennlinienWerte k;
     k.m_Automatik = 0;
     k.m_MinX = 2;
     k.m_MaxX = 10;
@@ -344,7 +344,7 @@ TEST(Ansichtslogik, SchnittexportWirdVorDemZeichnenGeschriebenUndDarfFragen) {
         std::fputs("alt\n", alt);
         std::fclose(alt);
     }
-    ASSERT_TRUE(f.ansicht.OnFluegelschnitt({0.5, 1, true, datei}));
+    ASSERT_TRUE(f.ansicht.OnFluegelschnitt({0.5F, 1, 1.0F, datei}));
     EXPECT_TRUE(f.ansicht.BrauchtVorbereitung());
     auto erst = CAufzeichnungsDC::Bildschirm();
     EXPECT_EQ(f.Male(erst).m_Ergebnis, Malergebnis::Vorbereiten);

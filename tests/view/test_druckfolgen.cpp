@@ -97,8 +97,7 @@ TEST(Komplettdruck, UnbrauchbareSchnittzahlWirdVorDerErstenSeiteAbgelehnt) {
 
 TEST(Grossdruck, SeitenBisBeideKonturenFertigSindDannDerRotor) {
     Drucklauf d;
-    const Grossdruckbericht bericht =
-        d.ansicht.DruckeGrossdruck({0.5, 0.16, true, ""}, d.Drucker());
+    const Grossdruckbericht bericht = d.ansicht.DruckeGrossdruck({0.5F, 1, 0.16F, ""}, d.Drucker());
     EXPECT_EQ(bericht.m_Ende, Grossdruckende::Fertig);
     EXPECT_EQ(bericht.m_Seiten, 3);
     ASSERT_EQ(d.seiten.size(), 3U);
@@ -110,7 +109,7 @@ TEST(Grossdruck, SeitenBisBeideKonturenFertigSindDannDerRotor) {
     EXPECT_FALSE(d.seiten[1].ersteSeite);
     EXPECT_EQ(d.dokument.m_Daten.m_GrossdruckOben, -1);
     EXPECT_EQ(d.dokument.m_Daten.m_GrossdruckUnten, -1);
-    EXPECT_EQ(d.dokument.m_Daten.m_Massstab, 0.16);
+    EXPECT_EQ(d.dokument.m_Daten.m_Massstab, static_cast<double>(0.16F));
     EXPECT_EQ(d.ansicht.m_Anzeige, kAnzeigeRad);
     // The export settings of the dialog are not the large print's.
     EXPECT_TRUE(d.meldungen.Texte().empty());
@@ -121,7 +120,7 @@ TEST(Grossdruck, SeitenBisBeideKonturenFertigSindDannDerRotor) {
 
 TEST(Grossdruck, AbgebrochenerErsterDialogBleibtBeimGrossdruck) {
     Drucklauf d;
-    EXPECT_EQ(d.ansicht.DruckeGrossdruck({0.5, 0.16, false, ""}, d.Drucker(true)).m_Seiten, 0);
+    EXPECT_EQ(d.ansicht.DruckeGrossdruck({0.5F, 0, 0.16F, ""}, d.Drucker(true)).m_Seiten, 0);
     EXPECT_EQ(d.seiten.size(), 1U);
     EXPECT_EQ(d.ansicht.m_Anzeige, kAnzeigeGrossdruck);
 }
@@ -129,7 +128,7 @@ TEST(Grossdruck, AbgebrochenerErsterDialogBleibtBeimGrossdruck) {
 TEST(Grossdruck, NichtBerechenbarerEntwurfBeendetDenLauf) {
     Drucklauf d;
     d.dokument.m_Daten.m_Leistung = -1;
-    EXPECT_EQ(d.ansicht.DruckeGrossdruck({0.5, 1, false, ""}, d.Drucker()).m_Ende,
+    EXPECT_EQ(d.ansicht.DruckeGrossdruck({0.5F, 0, 1.0F, ""}, d.Drucker()).m_Ende,
               Grossdruckende::Ungueltig);
     EXPECT_EQ(d.seiten.size(), 1U);
     EXPECT_EQ(d.ansicht.m_Anzeige, kAnzeigeRad);
