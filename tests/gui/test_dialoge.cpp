@@ -152,9 +152,9 @@ struct Observed {
     std::map<int, QString> textsOfSecondRun;
 };
 
-class DataSheetCase : public testing::TestWithParam<Fall> {};
+class Datenblattdialogfall : public testing::TestWithParam<Fall> {};
 
-TEST_P(DataSheetCase, AsTheCommandLine) {
+TEST_P(Datenblattdialogfall, WieDieKommandozeile) {
     const Fall& f = GetParam();
     Wachhund wachhund;
     CSkriptMeldungen meldungen;
@@ -236,7 +236,8 @@ TEST_P(DataSheetCase, AsTheCommandLine) {
     EXPECT_EQ(gemeldet, std::vector<Datenaenderung>{Datenaenderung::Datenblatt});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DataSheetCase, testing::ValuesIn(datenblattfaelle::Faelle()),
+INSTANTIATE_TEST_SUITE_P(Faelle, Datenblattdialogfall,
+                         testing::ValuesIn(datenblattfaelle::Faelle()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A data sheet over the example design, not run.
@@ -248,7 +249,7 @@ struct ExampleSheet {
     CRuvekDoc dokument;
 };
 
-TEST(DataSheet, LayoutOfTheResource) {
+TEST(Datenblattdialog, AufbauWieDieRessource) {
     ExampleSheet b;
     CDatenblatt d(DatenblattAusRadDaten(b.dokument.m_Daten), "/tmp");
     const CDialogeinheiten e(d);
@@ -295,7 +296,7 @@ TEST(DataSheet, LayoutOfTheResource) {
     EXPECT_TRUE(Control<QRadioButton>(d, 1024)->isChecked());
 }
 
-TEST(DataSheet, VariationFieldsOnlyForMethod3) {
+TEST(Datenblattdialog, VariationsfelderNurFuerMethode3) {
     ExampleSheet b;
     DatenblattWerte w = DatenblattAusRadDaten(b.dokument.m_Daten);
     CDatenblatt optimal(w, "/tmp");
@@ -320,7 +321,7 @@ TEST(DataSheet, VariationFieldsOnlyForMethod3) {
     }
 }
 
-TEST(DataSheet, RefusalInARealMessageBoxKeepsTheDialogOnTheField) {
+TEST(Datenblattdialog, VerweigerungInEchterMeldungHaeltDenDialogAufDemFeld) {
     Wachhund wachhund;
     CQtMeldungen meldungen;
     ExampleSheet b;
@@ -350,7 +351,7 @@ TEST(DataSheet, RefusalInARealMessageBoxKeepsTheDialogOnTheField) {
     EXPECT_EQ(std::memcmp(&b.dokument.m_Daten, &vorher, sizeof vorher), 0);
 }
 
-TEST(DataSheet, BrokenRuleInARealMessageBoxThenCorrected) {
+TEST(Datenblattdialog, VerletzteRegelInEchterMeldungDannKorrigiert) {
     Wachhund wachhund;
     CQtMeldungen meldungen;
     ExampleSheet b;
@@ -375,7 +376,7 @@ TEST(DataSheet, BrokenRuleInARealMessageBoxThenCorrected) {
     EXPECT_EQ(b.dokument.m_Daten.m_Nabe, static_cast<double>(0.15f));
 }
 
-TEST(DataSheet, CancelLeavesTheRecordUntouched) {
+TEST(Datenblattdialog, AbbrechenLaesstDenDatensatzUnberuehrt) {
     Wachhund wachhund;
     CSkriptMeldungen meldungen;
     ExampleSheet b;
@@ -395,7 +396,7 @@ TEST(DataSheet, CancelLeavesTheRecordUntouched) {
     EXPECT_TRUE(meldungen.Texte().empty());
 }
 
-TEST(DataSheet, ReturnConfirmsAndTheViewKeepsItsDisplay) {
+TEST(Datenblattdialog, EingabetasteBestaetigtUndDieAnsichtBehaeltIhreAnzeige) {
     Wachhund wachhund;
     CSkriptMeldungen meldungen;
     Anwendungslauf lauf;
@@ -415,7 +416,7 @@ TEST(DataSheet, ReturnConfirmsAndTheViewKeepsItsDisplay) {
 
 // The profile file chooser: a file in the design's folder or below it is named relative to it,
 // any other by its absolute path, which then has to pass the field's 30 characters.
-TEST(DataSheet, ChosenProfileIsNamedRelativeToTheDesign) {
+TEST(Datenblattdialog, GewaehltesProfilHeisstRelativZumEntwurf) {
     Wachhund wachhund;
     CSkriptMeldungen meldungen;
     testhilfen::Temporaerordner ordner("ruvek-profilwahl");
@@ -469,7 +470,7 @@ TEST(DataSheet, ChosenProfileIsNamedRelativeToTheDesign) {
     }
 }
 
-TEST(ChartIntervals, LayoutFillAndStore) {
+TEST(Kennlinienintervalldialog, AufbauFuellenUndSpeichern) {
     Wachhund wachhund;
     CSkriptMeldungen meldungen;
     RadDaten daten = StandardRadDaten();
@@ -528,7 +529,7 @@ TEST(ChartIntervals, LayoutFillAndStore) {
     EXPECT_EQ(meldungen.Texte(), std::vector<std::string>{"Geben Sie eine ganze Zahl ein."});
 }
 
-TEST(SectionCount, LayoutFillStoreAndRefusal) {
+TEST(Schnittanzahldialog, AufbauFuellenSpeichernUndVerweigerung) {
     Wachhund wachhund;
     CSkriptMeldungen meldungen;
     RadDaten daten = StandardRadDaten();
@@ -567,7 +568,7 @@ TEST(SectionCount, LayoutFillStoreAndRefusal) {
     EXPECT_EQ(anzahl.m_AnzahlSchnitte, 0);
 }
 
-TEST(SectionOptions, OpensWithoutExportAndTheTickEnablesTheName) {
+TEST(Schnittdialog, OeffnetOhneExportUndDerHakenGibtDenNamenFrei) {
     RadDaten daten = StandardRadDaten();
     daten.m_SchnittPosition = 0.7;
     daten.m_Massstab = 2;
@@ -593,7 +594,7 @@ TEST(SectionOptions, OpensWithoutExportAndTheTickEnablesTheName) {
     EXPECT_FALSE(Edit(d, kFeldSchnittDatei)->isEnabled());
 }
 
-TEST(SectionOptions, StoresTheExportAndRefusesALongName) {
+TEST(Schnittdialog, SpeichertDenExportUndVerweigertLangenNamen) {
     Wachhund wachhund;
     CSkriptMeldungen meldungen;
     RadDaten daten = StandardRadDaten();
@@ -627,7 +628,7 @@ TEST(SectionOptions, StoresTheExportAndRefusesALongName) {
 
 // The section command: a ticked export without a file name is refused with its message, and
 // the record and the display stay as they were.
-TEST(SectionOptions, TickWithoutNameIsRefusedByTheCommand) {
+TEST(Schnittdialog, HakenOhneNamenVerweigertDerBefehl) {
     Wachhund wachhund;
     CSkriptMeldungen meldungen;
     Anwendungslauf lauf;
