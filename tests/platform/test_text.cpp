@@ -9,7 +9,6 @@
 
 namespace {
 
-
 TEST(Zahlentext, FormatUndParseBleibenImCLocaleAuchUnterDeutscherLocale) {
     testhilfen::Gebietsschema de(testhilfen::kDeutsch);
     if (!de.Gesetzt()) {
