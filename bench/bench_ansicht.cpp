@@ -11,6 +11,8 @@
 #include "platform/qt/Seitenausgabe.h"
 #include "view/Ansichtslogik.h"
 
+#include "QtAnwendung.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -26,7 +28,7 @@ constexpr int kHoehe = 1000;
 constexpr int kPunkteJeMeter = 3780;
 
 void Fensteranzeige(benchmark::State& state) {
-    SichereQtAnwendung();
+    SichereBenchAnwendung();
     std::filesystem::current_path(RUVEK_BEISPIELE);
     CSkriptMeldungen meldungen;
     Programmlauf lauf;

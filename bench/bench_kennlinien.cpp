@@ -27,7 +27,6 @@
 
 namespace {
 
-
 using Kurvenfunktion = Summenwert (*)(CBerechneRad&, double);
 
 // The points of one curve as the run steps them: from xmin by repeated addition of a fiftieth

@@ -22,7 +22,6 @@
 
 namespace {
 
-
 // The stations of a curve: tip-speed ratios 0.5 to 2 lambda, radii from the hub to the tip.
 // Not inlined, so that callgrind can count it alone (--toggle-collect=*Durchlauf*).
 template <class Streifen> [[gnu::noinline]] double Durchlauf(CBerechneRad& rad, Streifen streifen) {

@@ -13,6 +13,8 @@
 #include "platform/qt/Seitenausgabe.h"
 #include "view/Ansichtslogik.h"
 
+#include "QtAnwendung.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -85,7 +87,7 @@ void KomplettdruckPdf(benchmark::State& state) {
         state.SkipWithError("windrad500.rvk nicht lesbar");
         return;
     }
-    SichereQtAnwendung();
+    SichereBenchAnwendung();
     std::string pfad =
         (fs::temp_directory_path() / ("ruvek-bench-" + std::to_string(getpid()) + ".pdf")).string();
     std::string grund;

@@ -96,6 +96,8 @@ Bytes Bild(const RadDaten& daten) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n) {
+    // The flush to the disk would take nearly all of the time; the files are thrown away.
+    CDocument::SetzeSpeichernOhneSync(true);
     const std::string ein = Ordner() + "/ein.rvk";
     const std::string aus = Ordner() + "/aus.rvk";
     Schreibe(ein, daten, n);

@@ -6,14 +6,57 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 namespace testhilfen {
+
+// The process locale for one scope, restored however the test ends. Gesetzt() tells whether the
+// machine has it; a test that needs it skips without it:
+//     Gebietsschema deutsch(kDeutsch);
+//     if (!deutsch.Gesetzt()) GTEST_SKIP() << kDeutsch << " ist nicht installiert";
+class Gebietsschema {
+public:
+    explicit Gebietsschema(const char* name) {
+        const char* vorher = std::setlocale(LC_ALL, nullptr);
+        m_Vorher = vorher != nullptr ? vorher : "C";
+        m_Gesetzt = std::setlocale(LC_ALL, name) != nullptr;
+    }
+    ~Gebietsschema() { std::setlocale(LC_ALL, m_Vorher.c_str()); }
+    Gebietsschema(const Gebietsschema&) = delete;
+    Gebietsschema& operator=(const Gebietsschema&) = delete;
+    bool Gesetzt() const { return m_Gesetzt; }
+
+private:
+    std::string m_Vorher;
+    bool m_Gesetzt = false;
+};
+
+// The German locale, whose decimal separator is a comma.
+inline constexpr const char* kDeutsch = "de_DE.UTF-8";
+
+// Equal to soll within a relative tolerance: for values that come out of a long computation,
+// where the last bits depend on the order of the operations.
+inline void ErwarteNahe(double ist, double soll, double relativ = 1e-9) {
+    EXPECT_NEAR(ist, soll, std::abs(soll) * relativ) << "soll " << soll;
+}
+
+// Equal bit for bit, sign of zero and NaN payload included: for results that must not change
+// at all.
+inline bool Bitgleich(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0; // NOLINT(bugprone-suspicious-memory-comparison)
+}
 
 // The working directory for one scope: a design names its profile relative to it, and the
 // engine reads the profile only while it is being built.
@@ -31,6 +74,14 @@ private:
     std::filesystem::path m_Vorher;
 };
 
+// Removes a test's folder with everything in it, also after a test made it read-only.
+inline void EntferneOrdner(const std::filesystem::path& ordner) {
+    std::error_code ec;
+    std::filesystem::permissions(ordner, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ec);
+    std::filesystem::remove_all(ordner, ec);
+}
+
 // A fresh, empty folder of its own under the temporary directory, removed with the object (also
 // after a test made it read-only).
 class Temporaerordner {
@@ -43,16 +94,50 @@ public:
              std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
         std::filesystem::create_directories(m_Pfad);
     }
-    ~Temporaerordner() {
-        std::error_code ec;
-        std::filesystem::permissions(m_Pfad, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ec);
-        std::filesystem::remove_all(m_Pfad, ec);
-    }
+    ~Temporaerordner() { EntferneOrdner(m_Pfad); }
     Temporaerordner(const Temporaerordner&) = delete;
     Temporaerordner& operator=(const Temporaerordner&) = delete;
 
     const std::filesystem::path& Pfad() const { return m_Pfad; }
+
+private:
+    std::filesystem::path m_Pfad;
+};
+
+// A folder of its own with a short name under the temporary directory, for the profile files
+// and other files a test writes: the record's name field holds at most 79 bytes, so a profile
+// named there by its whole path must stay short. Removed with the object.
+class Profilordner {
+public:
+    explicit Profilordner(const std::string& vorsilbe) {
+        std::string muster =
+            (std::filesystem::temp_directory_path() / (vorsilbe + "-XXXXXX")).string();
+        if (::mkdtemp(muster.data()) == nullptr) {
+            throw std::system_error(errno, std::generic_category(), "mkdtemp " + muster);
+        }
+        m_Pfad = muster;
+    }
+    ~Profilordner() { EntferneOrdner(m_Pfad); }
+    Profilordner(const Profilordner&) = delete;
+    Profilordner& operator=(const Profilordner&) = delete;
+
+    const std::filesystem::path& Pfad() const { return m_Pfad; }
+    std::string Pfad(const std::string& name) const { return (m_Pfad / name).string(); }
+    std::filesystem::path operator/(const std::string& name) const { return m_Pfad / name; }
+
+    // Writes the bytes as they are to the file name in the folder; returns its path.
+    std::string Schreibe(const std::string& name, const std::string& inhalt) const {
+        std::string pfad = Pfad(name);
+        std::ofstream(pfad, std::ios::binary) << inhalt;
+        return pfad;
+    }
+    // Copies the example file of that name into the folder; returns the copy's path.
+    std::string Kopiere(const std::string& beispiel) const {
+        std::string pfad = Pfad(beispiel);
+        std::filesystem::copy_file(std::filesystem::path(RUVEK_BEISPIELE) / beispiel, pfad,
+                                   std::filesystem::copy_options::overwrite_existing);
+        return pfad;
+    }
 
 private:
     std::filesystem::path m_Pfad;

@@ -13,9 +13,9 @@ class QWidget;
 // new design and the document is told (modified, repainted). False on Cancel.
 bool FuehreDatenblatt(QWidget* eltern, CRuvekDoc& dokument);
 // The chart intervals ("Kennlinien-Intervalle").
-bool FuehreKennlinienDialog(QWidget* eltern, const RadDaten& daten, Kennlinieneinstellung& aus);
+bool FuehreKennlinienDialog(QWidget* eltern, const RadDaten& daten, KennlinienWerte& aus);
 // The number of sections ("Flügelschnitte").
-bool FuehreSchnittanzahlDialog(QWidget* eltern, const RadDaten& daten, std::int32_t& aus);
-// The section options ("Fluegelschnitt"); mitExport false for the large print, which ignores
-// the export tick and name.
-bool FuehreSchnittDialog(QWidget* eltern, const RadDaten& daten, Schnitteinstellung& aus);
+bool FuehreSchnittanzahlDialog(QWidget* eltern, const RadDaten& daten, SchnittAnzahlWerte& aus);
+// The section options ("Fluegelschnitt"); the section command tests the export tick and name,
+// the large print ignores them.
+bool FuehreSchnittDialog(QWidget* eltern, const RadDaten& daten, SchnittWerte& aus);

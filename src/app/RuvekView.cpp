@@ -49,7 +49,17 @@ CRuvekView::CRuvekView(CRuvekDoc& dokument, Programmlauf& lauf, CDruckerwahl& dr
     viewport()->setAutoFillBackground(false);
     m_Logik.m_Neuzeichnen = [this] { Neuzeichnen(); };
     ErzeugeBefehle();
+    OnInitialUpdate();
+}
+
+void CRuvekView::OnInitialUpdate() {
+    m_Zoom = 1.0;
     RichteRollbalken();
+    viewport()->update();
+}
+
+Malbericht CRuvekView::OnDraw(CDC& dc) {
+    return m_Logik.Male(dc);
 }
 
 CRuvekView::~CRuvekView() = default;
@@ -168,7 +178,7 @@ void CRuvekView::paintEvent(QPaintEvent* /*ereignis*/) {
     Malbericht bericht;
     {
         CQtDC dc(maler);
-        bericht = m_Logik.Male(dc);
+        bericht = OnDraw(dc);
     }
     maler.end();
     NachMalen(bericht);
@@ -220,6 +230,26 @@ void CRuvekView::scrollContentsBy(int /*dx*/, int /*dy*/) {
 }
 
 void CRuvekView::keyPressEvent(QKeyEvent* ereignis) {
+    const bool strg = (ereignis->modifiers() & Qt::ControlModifier) != 0;
+    if (strg && (ereignis->key() == Qt::Key_Plus || ereignis->key() == Qt::Key_Equal)) {
+        SetzeZoom(m_Zoom * kZoomschritt);
+        return;
+    }
+    if (strg && ereignis->key() == Qt::Key_Minus) {
+        SetzeZoom(m_Zoom / kZoomschritt);
+        return;
+    }
+    if (strg && ereignis->key() == Qt::Key_0) {
+        SetzeZoom(1.0);
+        return;
+    }
+    if (!OnKeyDown(ereignis)) {
+        // No other key scrolls, not even left, right, Home and End.
+        ereignis->ignore();
+    }
+}
+
+bool CRuvekView::OnKeyDown(QKeyEvent* ereignis) {
     Taste taste = Taste::Andere;
     switch (ereignis->key()) {
     case Qt::Key_PageUp:
@@ -237,38 +267,24 @@ void CRuvekView::keyPressEvent(QKeyEvent* ereignis) {
     default:
         break;
     }
-    const bool strg = (ereignis->modifiers() & Qt::ControlModifier) != 0;
-    if (strg && (ereignis->key() == Qt::Key_Plus || ereignis->key() == Qt::Key_Equal)) {
-        SetzeZoom(m_Zoom * kZoomschritt);
-        return;
-    }
-    if (strg && ereignis->key() == Qt::Key_Minus) {
-        SetzeZoom(m_Zoom / kZoomschritt);
-        return;
-    }
-    if (strg && ereignis->key() == Qt::Key_0) {
-        SetzeZoom(1.0);
-        return;
-    }
     QScrollBar* senkrecht = verticalScrollBar();
     switch (RollenFuerTaste(taste)) {
     case Rollen::SeiteAuf:
         senkrecht->triggerAction(QAbstractSlider::SliderPageStepSub);
-        return;
+        return true;
     case Rollen::SeiteAb:
         senkrecht->triggerAction(QAbstractSlider::SliderPageStepAdd);
-        return;
+        return true;
     case Rollen::ZeileAuf:
         senkrecht->triggerAction(QAbstractSlider::SliderSingleStepSub);
-        return;
+        return true;
     case Rollen::ZeileAb:
         senkrecht->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        return;
+        return true;
     case Rollen::Keins:
         break;
     }
-    // No other key scrolls, not even left, right, Home and End.
-    ereignis->ignore();
+    return false;
 }
 
 void CRuvekView::wheelEvent(QWheelEvent* ereignis) {
@@ -285,23 +301,23 @@ void CRuvekView::wheelEvent(QWheelEvent* ereignis) {
 
 void CRuvekView::mousePressEvent(QMouseEvent* ereignis) {
     if (ereignis->button() == Qt::RightButton) {
-        Rechtsklick();
+        OnRButtonDown();
     }
     QAbstractScrollArea::mousePressEvent(ereignis);
 }
 
-void CRuvekView::Rechtsklick() {
+void CRuvekView::OnRButtonDown() {
     const RadDaten& d = Dokument().m_Daten;
     switch (m_Logik.RechtsklickDialog()) {
     case Rechtsklickdialog::Schnitt: {
-        Schnitteinstellung s;
+        SchnittWerte s;
         if (FuehreSchnittDialog(this, d, s) && m_Logik.UebernimmSchnitt(s)) {
             m_Logik.NachRechtsklick();
         }
         break;
     }
     case Rechtsklickdialog::Schnittanzahl: {
-        std::int32_t anzahl = 0;
+        SchnittAnzahlWerte anzahl;
         if (FuehreSchnittanzahlDialog(this, d, anzahl)) {
             m_Logik.UebernimmSchnittanzahl(anzahl);
             m_Logik.NachRechtsklick();
@@ -309,7 +325,7 @@ void CRuvekView::Rechtsklick() {
         break;
     }
     case Rechtsklickdialog::Intervalle: {
-        Kennlinieneinstellung k;
+        KennlinienWerte k;
         if (FuehreKennlinienDialog(this, d, k)) {
             m_Logik.UebernimmKennlinien(k);
             m_Logik.NachRechtsklick();
@@ -334,7 +350,7 @@ void CRuvekView::OnFluegel() {
 }
 
 void CRuvekView::OnFluegelschnitt() {
-    Schnitteinstellung s;
+    SchnittWerte s;
     if (FuehreSchnittDialog(this, Dokument().m_Daten, s)) {
         m_Logik.OnFluegelschnitt(s);
     }
@@ -346,23 +362,27 @@ void CRuvekView::OnProjektion() {
 }
 
 void CRuvekView::OnKennlinie(int anzeige) {
-    Kennlinieneinstellung k;
+    KennlinienWerte k;
     const bool ok = FuehreKennlinienDialog(this, Dokument().m_Daten, k);
     m_Logik.Kennlinienbefehl(anzeige, ok ? &k : nullptr);
 }
 
-bool CRuvekView::BereiteDruckVor() {
+bool CRuvekView::OnPreparePrinting() {
     const bool bereit =
-        m_Logik.m_Seriendruck == 0 ? m_Drucker.Dialog(this) : m_Drucker.OhneDialog(this);
+        m_Logik.m_Seriendruck == 0 ? m_Drucker.Dialog(this) : BereiteDruckVorOhneDialog();
     m_Logik.m_DruckOK = bereit ? 1 : 0;
     return bereit;
+}
+
+bool CRuvekView::BereiteDruckVorOhneDialog() {
+    return m_Drucker.OhneDialog(this);
 }
 
 void CRuvekView::MaleDruckseite(QPainter& maler) {
     Malbericht bericht;
     {
         CQtDC dc(maler);
-        bericht = m_Logik.Male(dc);
+        bericht = OnDraw(dc);
     }
     if (!bericht.m_Meldungen.empty()) {
         const std::vector<std::string> meldungen = bericht.m_Meldungen;
@@ -379,7 +399,7 @@ bool CRuvekView::DruckeAktuelleSeite(CDrucklauf& lauf) {
 }
 
 void CRuvekView::OnFilePrint() {
-    if (!BereiteDruckVor()) {
+    if (!OnPreparePrinting()) {
         return;
     }
     CDrucklauf lauf(m_Drucker.Drucker());
@@ -387,7 +407,7 @@ void CRuvekView::OnFilePrint() {
 }
 
 void CRuvekView::OnFilePrintDirect() {
-    if (!m_Drucker.OhneDialog(this)) {
+    if (!BereiteDruckVorOhneDialog()) {
         return;
     }
     CDrucklauf lauf(m_Drucker.Drucker());
@@ -408,7 +428,7 @@ void CRuvekView::OnFilePrintPreview() {
 
 CAnsichtslogik::Seitenquelle CRuvekView::Druckseiten(std::unique_ptr<CDrucklauf>& lauf) {
     return [this, &lauf](bool /*ersteSeite*/) -> CDC* {
-        if (!BereiteDruckVor()) {
+        if (!OnPreparePrinting()) {
             return nullptr;
         }
         if (!lauf) {
@@ -424,7 +444,7 @@ void CRuvekView::OnDruckenKomplett() {
 }
 
 void CRuvekView::OnProfilGrossdruck() {
-    Schnitteinstellung s;
+    SchnittWerte s;
     if (!FuehreSchnittDialog(this, Dokument().m_Daten, s)) {
         return;
     }

@@ -56,6 +56,16 @@ public:
     // The page in device pixels at the current zoom.
     QSize Seitengroesse() const;
 
+    // The page of 2000 x 3000 units at the screen's logical resolution, page step 1000 x 1500,
+    // line step 20 x 30.
+    void OnInitialUpdate();
+    // Draws the current display on dc, on screen, printer and preview alike; computes nothing.
+    Malbericht OnDraw(CDC& dc);
+    // Prepares a print job: the print dialog while m_Seriendruck is 0, else the printer chosen
+    // before. Stores the result in m_DruckOK.
+    bool OnPreparePrinting();
+    bool BereiteDruckVorOhneDialog();
+
     static constexpr double kKleinsterZoom = 0.25;
     static constexpr double kGroessterZoom = 8.0;
 
@@ -79,13 +89,13 @@ private:
     // Computes the display for a device, then repaints every window held back meanwhile.
     void BereiteVor(const Geraet& geraet);
     void ZeigeMeldungen(const std::vector<std::string>& meldungen);
-    // One print job of the current display; the preparation (dialog or not) by m_Seriendruck.
-    bool BereiteDruckVor();
     bool DruckeAktuelleSeite(CDrucklauf& lauf);
     void MaleDruckseite(QPainter& maler);
     // The pages of a multi-page run: each prepared as the run says, all in one run of jobs.
     CAnsichtslogik::Seitenquelle Druckseiten(std::unique_ptr<CDrucklauf>& lauf);
-    void Rechtsklick();
+    void OnRButtonDown();
+    // Page Up/Down and Arrow Up/Down scroll; true when the key was one of them.
+    bool OnKeyDown(QKeyEvent* ereignis);
 
     CAnsichtslogik m_Logik;
     CDruckerwahl& m_Drucker;

@@ -2,11 +2,13 @@
 #include "app/Dokumentfenster.h"
 #include "app/ProgressFenster.h"
 #include "app/QtMeldungen.h"
+#include "platform/Prozess.h"
 
 #include <QApplication>
 #include <QStringList>
 
 int main(int argc, char** argv) {
+    BereiteProzessVor();
     QApplication anwendung(argc, argv);
     RichteAnwendungEin();
     Anwendungslauf lauf;

@@ -2,6 +2,7 @@
 
 #include "doc/RadDaten.h"
 #include "engine/BerechneRad.h"
+#include "engine/Elementmodell.h"
 #include "engine/Streifenloeser.h"
 
 #include <cmath>
@@ -9,8 +10,8 @@
 
 namespace {
 
-// The blade is cut into this many strips of equal width.
-constexpr int kStreifen = 50;
+using Elementmodell::kStreifen;
+
 // Repeated addition of the station step normally gives 51 stations; rounding may add one, and a
 // hub ratio so near 1 that the step vanishes against x stops at once. The cap only keeps a
 // record that defeats both from stepping on.
@@ -45,8 +46,8 @@ Summenwert Blattsumme(CBerechneRad& rad, double lambda, Art art, Streifen streif
         rad.m_NichtKonvergiert = 0;
         return {0, true};
     }
-    const double delta = (1 - d) / kStreifen;
-    const double b = (1 - d) * delta * R;
+    const double delta = Elementmodell::Stationsschritt(d);
+    const double b = Elementmodell::Streifenbreite(d, R);
     double summe = 0;
     double x = d;
     for (int station = 0; station < kHoechsteStationen && x <= 1; ++station) {

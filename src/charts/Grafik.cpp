@@ -295,11 +295,12 @@ void CGrafik::BeschrifteX() {
         }
         x += *d;
     }
-    Schreibe(dc, X(m_XMin + (m_XMax - m_XMin) / 3), Plus(Y(m_YMin), -2 * t40.tmHeight), m_AchseX);
+    Schreibe(dc, X(m_XMin + (m_XMax - m_XMin) / 3),
+             Plus(Y(m_YMin), -2 * std::int64_t{t40.tmHeight}), m_AchseX);
     dc.SelectStockObject(SYSTEM_FONT);
 
     const TEXTMETRIC t45 = Waehle(dc, 45);
-    Schreibe(dc, X(m_XMin + 0.25 * (m_XMax - m_XMin)), Plus(m_Oben, 3 * t45.tmHeight),
+    Schreibe(dc, X(m_XMin + 0.25 * (m_XMax - m_XMin)), Plus(m_Oben, 3 * std::int64_t{t45.tmHeight}),
              m_Ueberschrift);
     const std::optional<int> datumY = AnteilGeprueft(1.3, m_Unten);
     Schreibe(dc, AnteilGeprueft(0.8, m_Rechts), datumY, m_pRad->m_Datum);

@@ -1,5 +1,7 @@
 #include "cli/Argumente.h"
 
+#include "cli/Befehle.h"
+
 #include "platform/Text.h"
 
 #include <climits>
@@ -12,6 +14,9 @@ Argumente::Argumente(const std::vector<std::string>& args,
         if (a == "--help" || a == "-h") {
             m_Hilfe = true;
             continue;
+        }
+        if (a == kOptionAusfuehrlich) {
+            continue; // global, read by RuvekCli
         }
         bool kurz = a.size() == 2 && a[0] == '-' && a[1] != '-'; // "-o" is short for "--o"
         if ((a.rfind("--", 0) != 0 || a.size() == 2) && !kurz) {

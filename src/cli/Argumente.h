@@ -1,7 +1,7 @@
 #pragma once
 
 // Command-line arguments of one subcommand: positional values and "--name value..." options
-// with a fixed number of values each.
+// with a fixed number of values each. --help and the global --ausfuehrlich may stand anywhere.
 
 #include <map>
 #include <optional>
@@ -25,7 +25,7 @@ public:
     bool Hilfe() const { return m_Hilfe; }
 
     const std::vector<std::string>& Positionen() const { return m_Positionen; }
-    bool Hat(const std::string& name) const { return m_Optionen.count(name) > 0; }
+    bool Hat(const std::string& name) const { return m_Optionen.contains(name); }
     const std::vector<std::string>& Werte(const std::string& name) const;
 
     // A value of an option as a finite number or an integer; nullopt (and a message in

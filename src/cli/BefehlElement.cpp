@@ -5,6 +5,7 @@
 
 #include "doc/RuvekDoc.h"
 #include "engine/BerechneRad.h"
+#include "engine/Elementmodell.h"
 #include "engine/Radfabrik.h"
 #include "platform/AufzeichnungsDC.h"
 
@@ -17,8 +18,9 @@ const char* const kHilfeElement =
     "Aufruf: ruvek-cli element DATEI.rvk --lambda L --x X\n"
     "\n"
     "Berechnet einen Flügelstreifen bei der Schnellaufzahl L an der Stelle r/R = X mit der\n"
-    "Streifenbreite der Kennlinien (ein Fünfzigstel von der Nabe bis zur Spitze) und gibt\n"
-    "Anströmwinkel, Auftriebs- und Widerstandsanteil als JSON aus.\n";
+    "Streifenbreite der Kennlinien ((1 - d) mal ein Fünfzigstel von der Nabe bis zur Spitze,\n"
+    "d das Nabenverhältnis) und gibt Anströmwinkel, Auftriebs- und Widerstandsanteil als JSON\n"
+    "aus.\n";
 
 // The strip's results as the curve sums see them.
 struct Streifen {
@@ -36,8 +38,9 @@ struct Streifen {
 Streifen BerechneStreifen(CBerechneRad& rad, double lambda, double x) {
     Streifen s;
     double r = x * rad.m_Radius;
-    double b = (rad.m_Radius - rad.m_Daten->m_Nabe * rad.m_Radius) / 50;
-    s.phi0 = std::atan(1 / (x * lambda)) * 180 / kPi;
+    // The width of the strips of the curve sums, so that the strip is one of theirs.
+    double b = Elementmodell::Streifenbreite(rad.m_Daten->m_Nabe, rad.m_Radius);
+    s.phi0 = Elementmodell::UngestoerterWinkel(x, lambda);
     std::int64_t vorher = rad.m_Auswertungen;
     s.auftriebsanteil = rad.Auftriebsanteil(&s.phiAuftrieb, lambda, r, b);
     bool nkAuftrieb = rad.m_NichtKonvergiert != 0;

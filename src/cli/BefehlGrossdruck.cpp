@@ -49,6 +49,7 @@ int BefehlGrossdruck(const std::vector<std::string>& args, CliLauf& lauf) {
     std::unique_ptr<CAufzeichnungsDC> probe;
     auto probeseite = [&](int) -> std::unique_ptr<CBerechneRad> {
         // The surface cannot be moved: it is made in place.
+        // NOLINTNEXTLINE(modernize-make-unique): the factory's value is built in place.
         probe.reset(new CAufzeichnungsDC(CAufzeichnungsDC::Drucker(z.m_BreiteMm, z.m_HoeheMm)));
         zl.Zeige(kAnzeigeGrossdruck);
         return ErzeugeRad(zl.Umgebung(*probe));

@@ -27,14 +27,15 @@ int BefehlKomplett(const std::vector<std::string>& args, CliLauf& lauf) {
     if (int status = OeffneFuerPdf(a, zl, lauf, kHilfeKomplett); status != kErfolg) {
         return status;
     }
+    // A design that cannot be computed at all says so, before anything about its sections.
+    if (int status = PruefeZeichenbar(zl, kAnzeigeRad, lauf); status != kErfolg) {
+        return status;
+    }
     std::string grund;
     std::vector<Druckseite> seiten = KomplettdruckSeiten(zl.m_Dokument.m_Daten, grund);
     if (seiten.empty()) {
         lauf.fehler += grund + "\n";
         return kUnbrauchbar;
-    }
-    if (int status = PruefeZeichenbar(zl, kAnzeigeRad, lauf); status != kErfolg) {
-        return status;
     }
     // The blade page and every section page draw the airfoil: with the flat substitute
     // contour they would show a line where the profile belongs.

@@ -2,9 +2,7 @@
 #include "cli/Befehle.h"
 
 #include "doc/RuvekDoc.h"
-
-#include <filesystem>
-#include <system_error>
+#include "platform/Dateizugriff.h"
 
 namespace {
 
@@ -12,7 +10,9 @@ const char* const kHilfeNeu =
     "Aufruf: ruvek-cli neu DATEI.rvk [--ueberschreiben]\n"
     "\n"
     "Legt einen neuen Entwurf mit den Grundwerten an und speichert ihn sofort.\n"
-    "Eine vorhandene Datei wird nur mit --ueberschreiben ersetzt.\n";
+    "Eine vorhandene Datei wird nur mit --ueberschreiben ersetzt, und nur eine gewöhnliche Datei\n"
+    "(auch hinter einem symbolischen Verweis), nie ein Gerät, eine FIFO oder ein Verweis ins "
+    "Leere.\n";
 
 } // namespace
 
@@ -29,8 +29,9 @@ int BefehlNeu(const std::vector<std::string>& args, CliLauf& lauf) {
         return kFalscherAufruf;
     }
     const std::string& pfad = a.Positionen()[0];
-    std::error_code fehler;
-    if (!a.Hat("ueberschreiben") && std::filesystem::exists(pfad, fehler)) {
+    // Whatever else stands there (a FIFO, a device, a folder, a link that leads nowhere) the
+    // save itself refuses, with or without --ueberschreiben.
+    if (!a.Hat("ueberschreiben") && PruefeSpeicherziel(pfad) == Speicherziel::Datei) {
         lauf.fehler += "Die Datei " + pfad + " gibt es schon; sie wird nicht überschrieben.\n";
         return kUnbrauchbar;
     }

@@ -1,16 +1,24 @@
 #include "cli/Befehle.h"
 
 #include "platform/Meldung.h"
+#include "platform/Text.h"
+#include "platform/qt/QtWarnungen.h"
+
+#include <algorithm>
 
 namespace {
 
 const char* const kHilfe =
     "ruvek-cli: Rotorentwurf kleiner Windräder ohne Fenster\n"
     "\n"
-    "Aufruf: ruvek-cli BEFEHL [ARGUMENTE] [--help]\n"
+    "Aufruf: ruvek-cli [--ausfuehrlich] BEFEHL [ARGUMENTE] [--help]\n"
+    "\n"
+    "  --ausfuehrlich         gibt nach den Meldungen des Programms auch die (englischen)\n"
+    "                         Meldungen der Qt-Bibliothek aus\n"
     "\n"
     "Befehle:\n"
     "  neu DATEI.rvk          legt einen neuen Entwurf mit den Grundwerten an und speichert ihn\n"
+    "  datenblatt DATEI.rvk   zeigt das Datenblatt oder trägt Werte ein wie im Dialog\n"
     "  entwurf DATEI.rvk      berechnet den Entwurf und gibt ihn als JSON aus\n"
     "  profil PROFILDATEI     liest eine Profildatei und gibt Punkte und Tabellen als JSON aus\n"
     "  element DATEI.rvk      berechnet einen Flügelstreifen außerhalb des Auslegungspunkts\n"
@@ -29,12 +37,14 @@ struct Befehl {
 constexpr Befehl kBefehle[] = {
     {"neu", BefehlNeu},           {"entwurf", BefehlEntwurf},     {"profil", BefehlProfil},
     {"element", BefehlElement},   {"zeichne", BefehlZeichne},     {"grossdruck", BefehlGrossdruck},
-    {"komplett", BefehlKomplett}, {"kennlinie", BefehlKennlinie},
+    {"komplett", BefehlKomplett}, {"kennlinie", BefehlKennlinie}, {"datenblatt", BefehlDatenblatt},
 };
 
 } // namespace
 
-int RuvekCli(const std::vector<std::string>& args, std::string& aus, std::string& fehler) {
+namespace {
+
+int FuehreAus(const std::vector<std::string>& args, std::string& aus, std::string& fehler) {
     if (args.empty()) {
         fehler += kHilfe;
         return kFalscherAufruf;
@@ -58,4 +68,33 @@ int RuvekCli(const std::vector<std::string>& args, std::string& aus, std::string
     }
     fehler += "Unbekannter Befehl: " + args[0] + "\n\n" + kHilfe;
     return kFalscherAufruf;
+}
+
+} // namespace
+
+int RuvekCli(const std::vector<std::string>& args, std::string& aus, std::string& fehler) {
+    // Anywhere in the line: the subcommands' parser passes over it as over --help.
+    const bool ausfuehrlich =
+        std::find(args.begin(), args.end(), kOptionAusfuehrlich) != args.end();
+    auto befehl = args.begin();
+    while (befehl != args.end() && *befehl == kOptionAusfuehrlich) {
+        ++befehl;
+    }
+    FangeQtWarnungen();
+    NimmQtWarnungen(); // what an earlier run in this process left
+    const std::size_t anfang = fehler.size();
+    int ergebnis = FuehreAus(std::vector<std::string>(befehl, args.end()), aus, fehler);
+    // The program's German text first; Qt's English warnings only when asked for.
+    const std::vector<std::string> qt = NimmQtWarnungen();
+    if (ausfuehrlich) {
+        for (const std::string& text : qt) {
+            fehler += text + "\n";
+        }
+    }
+    // Names from records, profile files and the command line go to a terminal: no escape
+    // sequence of theirs may recolour it.
+    const std::string neu = MaskiereSteuerzeichen(fehler.substr(anfang));
+    fehler.resize(anfang);
+    fehler += neu;
+    return ergebnis;
 }

@@ -12,7 +12,11 @@ enum Beendigung : int {
     kUnbrauchbar = 2,    // the input cannot be used
 };
 
-// args without the program name: the subcommand first.
+// The global option: Qt's own messages follow the program's on stderr.
+inline constexpr const char* kOptionAusfuehrlich = "--ausfuehrlich";
+
+// args without the program name: the subcommand first (global options may stand before it).
+// Whatever goes to fehler is shown with its control characters escaped.
 int RuvekCli(const std::vector<std::string>& args, std::string& aus, std::string& fehler);
 
 // The subcommands (args after the subcommand's name). meldungen collects every message-box
@@ -31,3 +35,4 @@ int BefehlZeichne(const std::vector<std::string>& args, CliLauf& lauf);
 int BefehlGrossdruck(const std::vector<std::string>& args, CliLauf& lauf);
 int BefehlKomplett(const std::vector<std::string>& args, CliLauf& lauf);
 int BefehlKennlinie(const std::vector<std::string>& args, CliLauf& lauf);
+int BefehlDatenblatt(const std::vector<std::string>& args, CliLauf& lauf);

@@ -16,7 +16,7 @@ CTerminalfortschritt::CTerminalfortschritt() : m_Aktiv(isatty(STDERR_FILENO) == 
 
 CTerminalfortschritt::~CTerminalfortschritt() {
     if (m_Aktiv) {
-        SchliesseFenster();
+        CTerminalfortschritt::SchliesseFenster();
         SetzeFortschrittsanzeige(m_Vorher);
     }
 }

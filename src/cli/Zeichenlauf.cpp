@@ -6,6 +6,8 @@
 #include "engine/BerechneRad.h"
 #include "engine/Radfabrik.h"
 #include "platform/AufzeichnungsDC.h"
+#include "platform/Text.h"
+#include "platform/qt/Seitenausgabe.h"
 
 #include <memory>
 
@@ -26,24 +28,35 @@ bool LeseAusgabeOptionen(Argumente& a, Zeichenlauf& lauf, std::string& fehler) {
         return false;
     }
     lauf.m_Projektion = a.Hat("projektion") ? 1 : 0;
+    // The page writers' own limits: a page checked here is the page they draw.
+    Ausgabeziel& ziel = lauf.m_Ziel;
     if (a.Hat("drucker")) {
         auto b = a.Ganzzahl("drucker", 0);
         auto h = b ? a.Ganzzahl("drucker", 1) : std::nullopt;
-        if (!b || !h || *b <= 0 || *h <= 0 || *b > 10000 || *h > 10000) {
-            fehler = a.Gut() ? "Die Druckfläche muss zwischen 1 und 10000 mm liegen." : a.Fehler();
+        if (!b || !h || !IstGueltigeDruckerseite(Druckerseite{*b, *h})) {
+            fehler = a.Gut() ? Formatiere("Die Druckfläche muss zwischen 1 und %d mm liegen.",
+                                          kGroessteDruckseiteMm)
+                             : a.Fehler();
             return false;
         }
-        lauf.m_Ziel.m_Drucker = true;
-        lauf.m_Ziel.m_BreiteMm = *b;
-        lauf.m_Ziel.m_HoeheMm = *h;
+        ziel.m_Drucker = true;
+        ziel.m_BreiteMm = *b;
+        ziel.m_HoeheMm = *h;
     }
     if (a.Hat("dpi")) {
         auto dpi = a.Ganzzahl("dpi");
-        if (!dpi || *dpi < 10 || *dpi > 1200) {
-            fehler = a.Gut() ? "Die Auflösung --dpi muss zwischen 10 und 1200 liegen." : a.Fehler();
+        if (!dpi || *dpi < kKleinsteDpi || *dpi > kGroessteDpi) {
+            fehler = a.Gut() ? Formatiere("Die Auflösung --dpi muss zwischen %d und %d liegen.",
+                                          kKleinsteDpi, kGroessteDpi)
+                             : a.Fehler();
             return false;
         }
-        lauf.m_Ziel.m_Dpi = *dpi;
+        ziel.m_Dpi = *dpi;
+    }
+    if (ziel.m_Art == Ausgabeart::Png) {
+        const Druckerseite seite{ziel.m_BreiteMm, ziel.m_HoeheMm};
+        fehler = PruefePngAufloesung(ziel.m_Dpi, ziel.m_Drucker ? &seite : nullptr);
+        return fehler.empty();
     }
     return true;
 }

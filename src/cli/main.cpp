@@ -1,10 +1,13 @@
 #include "cli/Befehle.h"
 
+#include "platform/Prozess.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
+    BereiteProzessVor();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string aus;
     std::string fehler;

@@ -4,6 +4,9 @@
 #include "platform/Feldtext.h"
 #include "platform/Meldung.h"
 
+#include <filesystem>
+#include <system_error>
+
 const std::array<const char*, 15> kDatenblattMeldungen = {
     "",
     "Die Leistung darf nicht kleiner oder gleich Null sein !",
@@ -86,10 +89,6 @@ int PruefeDatenblatt(const DatenblattWerte& w) {
     if (NichtPositiv(w.m_Auftriebsbeiwert)) {
         return 10;
     }
-    // The engine divides by the glide ratio; the table has a message for it.
-    if (NichtPositiv(w.m_Gleitzahl)) {
-        return 11;
-    }
     if (w.m_AnzahlFluegel <= 0) {
         return 2;
     }
@@ -108,7 +107,9 @@ int PruefeDatenblatt(const DatenblattWerte& w) {
     if (VariationAktiv(w.m_Vereinfachung) && NichtAnteil(w.m_VariationM3b)) {
         return 8;
     }
-    if (NichtAnteil(w.m_Nabe)) {
+    // A hub as wide as the rotor leaves no blade: the engine refuses 1.0, so the data sheet
+    // does as well, with the hub's own message.
+    if (!(w.m_Nabe > 0.0F && w.m_Nabe < 1.0F)) {
         return 6;
     }
     if (w.m_ProfilDatei.empty()) {
@@ -122,6 +123,10 @@ int PruefeDatenblatt(const DatenblattWerte& w) {
     }
     if (NichtAnteil(w.m_Wirkungsgrad)) {
         return 5;
+    }
+    // The engine divides by the glide ratio; the table has a message for it.
+    if (NichtPositiv(w.m_Gleitzahl)) {
+        return 11;
     }
     // Without a method nothing would be drawn, and nothing would say why.
     if (!MethodeGewaehlt(w.m_Vereinfachung)) {
@@ -157,7 +162,8 @@ bool SpeichereDatenblatt(const DatenblattWerte& w, CRuvekDoc& dokument) {
     d.m_Methode = MethodeGewaehlt(w.m_Vereinfachung) ? w.m_Vereinfachung + 1 : 0;
     d.m_NeuBerechnen = 1;
     dokument.m_Daten = d;
-    dokument.SetModifiedFlag(true);
+    // Marks the document modified and lets its views repaint.
+    dokument.MeldeAenderung(Datenaenderung::Datenblatt);
     return true;
 }
 
@@ -174,4 +180,62 @@ bool FuehreDatenblattAus(CRuvekDoc& dokument,
         }
     }
     return SpeichereDatenblatt(werte, dokument);
+}
+
+int DatenblattFeldNummer(std::string_view name) {
+    for (const DatenblattFeld& f : kDatenblattFelder) {
+        if (name == f.m_Name) {
+            return f.m_Feld;
+        }
+    }
+    return 0;
+}
+
+std::string DatenblattFeldName(int feld) {
+    for (const DatenblattFeld& f : kDatenblattFelder) {
+        if (feld == f.m_Feld) {
+            return f.m_Name;
+        }
+    }
+    return {};
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folder as a path that every file in it or below it begins with, part by part.
+fs::path AlsOrdner(const fs::path& ordner) {
+    fs::path p = ordner.lexically_normal();
+    return p.has_filename() ? p : p.parent_path();
+}
+
+bool BeginntMit(const fs::path& pfad, const fs::path& anfang) {
+    auto p = pfad.begin();
+    for (auto a = anfang.begin(); a != anfang.end(); ++a, ++p) {
+        if (p == pfad.end() || *p != *a) {
+            return false;
+        }
+    }
+    return p != pfad.end(); // the folder itself is no file in it
+}
+
+} // namespace
+
+std::string ProfilnameFuerPfad(const std::string& pfad, const std::string& ordner) {
+    const fs::path basis = AlsOrdner(fs::path(ordner));
+    const fs::path datei = (basis / fs::path(pfad)).lexically_normal();
+    if (BeginntMit(datei, basis)) {
+        return datei.lexically_relative(basis).generic_string();
+    }
+    return datei.generic_string();
+}
+
+std::string Entwurfsordner(const CRuvekDoc& dokument) {
+    std::error_code fehler;
+    const fs::path arbeit = fs::current_path(fehler);
+    if (dokument.GetPathName().empty()) {
+        return arbeit.string();
+    }
+    return (arbeit / fs::path(dokument.GetPathName())).lexically_normal().parent_path().string();
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 class CRuvekDoc;
 
@@ -35,6 +36,35 @@ inline constexpr int kErsterMethodenknopf = 1024;
 inline constexpr int kMethodenknoepfe = 6;
 
 inline constexpr std::size_t kProfilDateiZeichen = 30;
+
+// The edit fields by the dialog member's name without "m_", in the members' order: the names
+// the command line takes and prints. The method buttons go by kDatenblattMethode.
+struct DatenblattFeld {
+    const char* m_Name;
+    int m_Feld; // control id
+};
+inline constexpr std::array<DatenblattFeld, 14> kDatenblattFelder = {{
+    {"Anstellwinkel", kFeldAnstellwinkel},
+    {"Auftriebsbeiwert", kFeldAuftriebsbeiwert},
+    {"Gleitzahl", kFeldGleitzahl},
+    {"AnzahlFluegel", kFeldAnzahlFluegel},
+    {"Schnellaufzahl", kFeldSchnellaufzahl},
+    {"FluegelbreiteLin", kFeldFluegelbreiteLin},
+    {"EinbauwinkelLin", kFeldEinbauwinkelLin},
+    {"VariationM3a", kFeldVariationM3a},
+    {"VariationM3b", kFeldVariationM3b},
+    {"Nabe", kFeldNabe},
+    {"ProfilDatei", kFeldProfilDatei},
+    {"Windgeschwindigkeit", kFeldWindgeschwindigkeit},
+    {"Leistung", kFeldLeistung},
+    {"Wirkungsgrad", kFeldWirkungsgrad},
+}};
+inline constexpr const char* kDatenblattMethode = "Vereinfachung";
+
+// The control id of the edit field of that name, 0 for none; and the name of a control id
+// (empty for none).
+int DatenblattFeldNummer(std::string_view name);
+std::string DatenblattFeldName(int feld);
 
 // The dialog's values, single precision where the record holds doubles. m_Vereinfachung is
 // the index of the chosen method button, -1 for none.
@@ -78,14 +108,23 @@ int PruefeDatenblatt(const DatenblattWerte& werte);
 std::string DatenblattFehlertext(int nummer);
 
 // Stores the entries into the document's record (floats widened), with the method of the
-// chosen button, asks for the curves to be recomputed and marks the document modified. False,
-// with nothing changed, when the profile name does not fit the record, which the exchange
-// already refuses.
+// chosen button, asks for the curves to be recomputed and tells the document's listeners of
+// the new data sheet, which marks the document modified. False, with nothing changed, when the
+// profile name does not fit the record, which the exchange already refuses.
 bool SpeichereDatenblatt(const DatenblattWerte& werte, CRuvekDoc& dokument);
 
 // The data-sheet command: fills the values from the document, lets zeigeDialog show them (it
 // returns true for OK, with the values as confirmed), and shows the message of a broken rule
 // and the dialog again with the entries made, until they pass or the dialog is cancelled.
-// True when the entries were stored; the caller then repaints.
+// True when the entries were stored (and the views told).
 bool FuehreDatenblattAus(CRuvekDoc& dokument,
                          const std::function<bool(DatenblattWerte&)>& zeigeDialog);
+
+// The profile name to put into the data sheet for a profile file chosen by its path: relative
+// to the design's folder when the file lies in that folder or below it, else the absolute
+// path; lexically normalised, with '/' between the parts. A relative pfad counts from ordner.
+// The name then has to pass the field's rules like a typed one.
+std::string ProfilnameFuerPfad(const std::string& pfad, const std::string& ordner);
+
+// The design's folder: that of its file, or the working directory for a design never saved.
+std::string Entwurfsordner(const CRuvekDoc& dokument);

@@ -3,7 +3,7 @@
 #include "doc/RadDaten.h"
 #include "drawings/Anzeige.h"
 #include "engine/BerechneRad.h"
-#include "platform/Dokument.h"
+#include "platform/Dateizugriff.h"
 #include "platform/Meldung.h"
 
 #include <sys/stat.h>
@@ -96,12 +96,10 @@ void SchreibeSchnittexport(CBerechneRad& rad, const std::string& inhalt) {
             return;
         }
     }
-    const std::vector<std::uint8_t> bytes(inhalt.begin(), inhalt.end());
-    const int fehler = SchreibeAtomar(name, bytes);
-    if (fehler != 0) {
-        std::string grund = Speicherfehlergrund(fehler);
+    std::string grund;
+    if (!SchreibeAtomar(name, inhalt.data(), inhalt.size(), grund)) {
         if (grund.empty()) {
-            grund = "Das System meldet den Fehler " + std::to_string(fehler) + ".";
+            grund = "Die Datei kann nicht geschrieben werden.";
         }
         if (vorhanden) {
             grund += "\nDie vorhandene Datei bleibt unverändert.";

@@ -8,6 +8,7 @@
 #include "engine/BerechneRad.h"
 
 #include "doc/RadDaten.h"
+#include "engine/Elementmodell.h"
 
 #include <algorithm>
 #include <cmath>
@@ -137,7 +138,8 @@ bool CBerechneRad::WaehleMassstaebe(int massstabsart) {
     double breiteste = 0;
     bool endlich = true;
     for (double x : {0.1, 0.3, 0.5, 0.7}) {
-        double t = (1 - std::cos(0.67 * std::atan(1 / (lambda * x)))) * (D * x * 0.5 * 25.1327412) /
+        double t = (1 - std::cos(Elementmodell::OptimalerAnstroemwinkel(x, lambda))) *
+                   (D * x * 0.5 * Elementmodell::kAchtPi) /
                    (d.m_AnzahlFluegel * d.m_Auftriebsbeiwert);
         endlich = endlich && std::isfinite(t);
         breiteste = std::max(breiteste, t);

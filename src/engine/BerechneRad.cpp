@@ -8,6 +8,7 @@
 #include "platform/Text.h"
 
 #include <ctime>
+#include <filesystem>
 #include <limits>
 
 namespace {
@@ -58,9 +59,12 @@ CBerechneRad::CBerechneRad(const Radumgebung& umgebung)
     m_AuftriebAusserhalb = 0;
     m_WiderstandAusserhalb = 0;
 
-    // The name field holds Windows-1252 bytes and need not be terminated within its 80 bytes.
-    ProfilDaten profil =
-        speicher->LeseProfil(Cp1252NachUtf8(m_Daten->m_ProfilDatei, sizeof m_Daten->m_ProfilDatei));
+    // The name as the data sheet shows it: at most 79 bytes, even when the field holds no zero.
+    // A relative name is looked for beside the design file first.
+    const std::string entwurf = umgebung.m_Dokument->GetPathName();
+    const std::string ordner =
+        entwurf.empty() ? std::string() : std::filesystem::path(entwurf).parent_path().string();
+    ProfilDaten profil = speicher->LeseProfil(ProfilDateiName(*m_Daten), ordner);
     m_Kontur1 = profil.m_Kontur1;
     m_Kontur2 = profil.m_Kontur2;
     m_Auftriebspunkte = profil.m_Auftriebspunkte;

@@ -21,6 +21,7 @@
 class CDC;
 class CRuvekDoc;
 struct Diagrammbericht;
+struct Polarnachschlag;
 struct RadDaten;
 struct Schnittexport;
 
@@ -34,14 +35,15 @@ public:
     explicit CBerechneRad(const Radumgebung& umgebung);
     CBerechneRad(const CBerechneRad&) = delete;
     CBerechneRad& operator=(const CBerechneRad&) = delete;
-    // Slot 0: twist (installation) angle in degrees at radius r.
+    // Twist (installation) angle in degrees at radius r; overridden by the simplified blades.
     virtual double Einbauwinkel(double r);
-    // Slot 1: chord at radius r in drawing units; projected with cos(twist) when projektion.
+    // Chord at radius r in drawing units, projected with cos(twist) when projektion; overridden
+    // by the simplified blades.
     virtual double Fluegeltiefe(double r, int projektion);
-    // Slot 2: Reynolds number of the blade at relative radius x.
+    // Reynolds number of the blade at relative radius x.
     virtual double Reynoldszahl(double x);
-    // Declared after the three slots so that they keep their places. Virtual, because the
-    // view destroys every engine, whatever its blade law, through this class.
+    // Virtual, because the view destroys every engine, whatever its blade law, through this
+    // class.
     virtual ~CBerechneRad();
 
     int IstGueltig() const { return m_Gueltig; }
@@ -129,8 +131,13 @@ public:
     // Profile tables and polar lookups.
     void Konturfit(int anzahl, const Punkt* punkte, double* a, double* b, double* c);
     void Geradenfit(int anzahl, const Punkt* punkte, double* achse, double* steigung);
+    // Each sets its out-of-range flag.
     double Auftriebsbeiwert(double alpha);
     double Widerstandsbeiwert(double alpha);
+    // The same lookups for the engine's own use: value and whether alpha was outside the
+    // polar, leaving the flags alone.
+    Polarnachschlag AuftriebBei(double alpha) const;
+    Polarnachschlag WiderstandBei(double alpha) const;
     double GroessterBetrag(const Punkt* punkte, int anzahl) const;
 
     // Data members in the order of the design.

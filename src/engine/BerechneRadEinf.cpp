@@ -5,6 +5,8 @@
 #include "engine/BerechneRadEinf.h"
 
 #include "doc/RadDaten.h"
+#include "engine/Elementmodell.h"
+#include "engine/Profiltabellen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,11 +74,6 @@ Gerade GeradeZurSpitze(double x, double wert, double spitze) {
     return Degeneriert(g.steigung) ? konstant : g;
 }
 
-// Optimal inflow angle (radians) at relative radius x, written out as the design gives it.
-double OptimalerWinkel(double x, double lambda) {
-    return 0.67 * std::atan(1 / (x * lambda));
-}
-
 // A chord seen from the front: times the cosine of the engine's twist at r itself.
 double Projiziert(CBerechneRad& rad, double tiefe, double r, int projektion) {
     if (projektion == 0) {
@@ -114,8 +111,8 @@ void CBerechneRadEinf1::BestimmeGeraden() {
     // The lines start from the optimal blade, so its own chord, unprojected.
     m_TiefeLin = CBerechneRad::Fluegeltiefe(xT * m_Radius, 0);
     m_TiefeSpitze = CBerechneRad::Fluegeltiefe(m_Radius, 0);
-    m_WinkelLin = OptimalerWinkel(xW, lambda);
-    m_WinkelSpitze = OptimalerWinkel(1, lambda);
+    m_WinkelLin = Elementmodell::OptimalerAnstroemwinkel(xW, lambda);
+    m_WinkelSpitze = Elementmodell::OptimalerAnstroemwinkel(1, lambda);
     // Both lines end at the tip, where they meet the optimal blade.
     Gerade tiefe = GeradeZurSpitze(xT, m_TiefeLin, m_TiefeSpitze);
     m_TiefeAchse = tiefe.achse;
@@ -256,13 +253,10 @@ double CBerechneRadEinf5::Fluegeltiefe(double r, int projektion) {
     const RadDaten& d = *m_Daten;
     // The angle of attack that the linear twist leaves at the optimal inflow angle.
     double alpha = Anstroemwinkel(r) * 180 / kPi - Einbauwinkel(r);
-    std::int32_t aufrufer = m_AuftriebAusserhalb;
-    double auftrieb = Auftriebsbeiwert(alpha);
-    bool ausserhalb = m_AuftriebAusserhalb != 0;
-    m_AuftriebAusserhalb = aufrufer;
+    const Polarnachschlag auftrieb = AuftriebBei(alpha);
     m_TiefeAusserhalb = 1;
-    if (!ausserhalb && auftrieb >= kKleinsterAuftriebsanteil * d.m_Auftriebsbeiwert) {
-        double tiefe = r * Tiefenfaktor(r) / (auftrieb * d.m_AnzahlFluegel);
+    if (!auftrieb.ausserhalb && auftrieb.wert >= kKleinsterAuftriebsanteil * d.m_Auftriebsbeiwert) {
+        double tiefe = r * Tiefenfaktor(r) / (auftrieb.wert * d.m_AnzahlFluegel);
         if (std::isfinite(tiefe)) {
             m_TiefeAusserhalb = 0;
             return Projiziert(*this, tiefe, r, projektion);
@@ -272,10 +266,9 @@ double CBerechneRadEinf5::Fluegeltiefe(double r, int projektion) {
 }
 
 double CBerechneRadEinf5::Tiefenfaktor(double r) {
-    // 25.1327412 = 8 pi.
-    return 25.1327412 * (1 - std::cos(Anstroemwinkel(r)));
+    return Elementmodell::kAchtPi * (1 - std::cos(Anstroemwinkel(r)));
 }
 
 double CBerechneRadEinf5::Anstroemwinkel(double r) {
-    return OptimalerWinkel(r / m_Radius, m_Daten->m_Schnellaufzahl);
+    return Elementmodell::OptimalerAnstroemwinkel(r / m_Radius, m_Daten->m_Schnellaufzahl);
 }

@@ -95,13 +95,13 @@ public:
     // Where the polar gives no usable lift coefficient (outside its angles, or one below a
     // tenth of the design value, which would ask for a chord of more than ten times the
     // optimal one, or a negative chord), the optimal chord at r. Whether the chord's own
-    // lookup left the polar goes to m_TiefeAusserhalb; m_AuftriebAusserhalb keeps what the
-    // caller's last lookup left, because the solver asks for the chord between its own lookup
-    // and the test of that lookup's flag.
+    // lookup left the polar goes to m_TiefeAusserhalb; the lookup leaves the engine's flags
+    // alone, because the solver asks for the chord between its own lookup and the test of
+    // that lookup's flag.
     double Fluegeltiefe(double r, int projektion) override;
-    // Slot 3: 8 pi (1 - cos(inflow angle)), the optimal chord times lift per radius and blade.
+    // 8 pi (1 - cos(inflow angle)), the optimal chord times lift per radius and blade.
     virtual double Tiefenfaktor(double r);
-    // Slot 4: the optimal inflow angle at r in radians.
+    // The optimal inflow angle at r in radians.
     virtual double Anstroemwinkel(double r);
 
     // 1 when the most recent chord came from the optimal law because the polar gave no usable

@@ -1,15 +1,37 @@
-// The blade element at an off-design operating point: the force balance of one element, the
-// stepping search for its operating inflow angle, and the normalised lift and drag of a strip
-// for the characteristic curves. Chord and twist always come through the virtual laws, so the
-// simplified blades are computed with the same code. CStreifenloeser (Streifenloeser.h) is the
-// fast form of the same computation and must stay bitwise equal to this one: any change here
-// has to be made there too.
+// The blade element at an off-design operating point, computed literally through the virtual
+// laws and the public lookups: the force balance of one element, the stepping search for its
+// operating inflow angle, and the normalised lift and drag of a strip for the characteristic
+// curves. The formulas are those of Elementmodell.h, which CStreifenloeser (Streifenloeser.h),
+// the fast form of the same computation, calls as well.
 
 #include "engine/BerechneRad.h"
 
 #include "doc/RadDaten.h"
+#include "engine/Elementmodell.h"
 
 #include <cmath>
+
+namespace em = Elementmodell;
+
+namespace {
+
+// The search over Gleichgewicht: every evaluation asks the laws and sets the flags, also the
+// one after going back to an angle already tried.
+struct Bilanz {
+    CBerechneRad& rad;
+    double phi0;
+    double r;
+
+    double Beginne(double phi) { return rad.Gleichgewicht(phi, phi0, r); }
+    bool Ausserhalb() const {
+        return rad.m_AuftriebAusserhalb != 0 || rad.m_WiderstandAusserhalb != 0;
+    }
+    double Versuche(double phi) { return rad.Gleichgewicht(phi, phi0, r); }
+    void Nimm() {}
+    double Zurueck(double phi, double /*phiAlt*/) { return rad.Gleichgewicht(phi, phi0, r); }
+};
+
+} // namespace
 
 bool CBerechneRad::HatEntwurf() const {
     return m_Gueltig != 0 && m_Radius > 0 && std::isfinite(m_Radius) &&
@@ -27,15 +49,8 @@ double CBerechneRad::Gleichgewicht(double phi, double phi0, double r) {
         return 0;
     }
     const int z = m_Daten->m_AnzahlFluegel;
-    // The factor is 0.666, not 2/3.
-    double S1 = std::sin(phi * kPi / 180);
-    double S2 = std::sin(0.666 * phi0 * kPi / 180);
-    double T = std::sqrt(1 - x * x) * z / (x * 6.2831853);
-    double t = S1 / S2;
-    double t2 = t * t;
-    double W = 0.25 * S2 * std::sqrt(9 * (t2 * t2) - 2 * t2 + 9);
-    double m = S1 > T ? T : S1;
-    double H = m < S2 ? W : m;
+    const double S1 = em::S1(phi);
+    const double H = em::H(S1, em::S2(phi0), em::T(x, z));
     // The twist is asked once for each lookup.
     double cL = Auftriebsbeiwert(phi - Einbauwinkel(r));
     double cD = Widerstandsbeiwert(phi - Einbauwinkel(r));
@@ -43,8 +58,7 @@ double CBerechneRad::Gleichgewicht(double phi, double phi0, double r) {
         return 0;
     }
     double c = Fluegeltiefe(r, 0);
-    // 25.1327412 = 8 pi.
-    return c * cL - std::tan((phi0 - phi) * kPi / 180) * ((r * 25.1327412 / z) * H + c * cD);
+    return em::Rest(c, cL, cD, phi0, phi, em::Hebel(r, z), H);
 }
 
 double CBerechneRad::Betriebswinkel(double phi0, double r) {
@@ -53,40 +67,11 @@ double CBerechneRad::Betriebswinkel(double phi0, double r) {
         m_NichtKonvergiert = 1;
         return 0;
     }
-    double phi = phi0;
-    double delta = 1;
-    double g = Gleichgewicht(phi, phi0, r);
-    if (m_AuftriebAusserhalb != 0 || m_WiderstandAusserhalb != 0) {
-        return 0;
-    }
-    // Inside the loop an out-of-range lookup makes the residual 0, which ends the search at
-    // that angle with the flag left set for the caller.
-    int schritte = 0;
-    while (!(std::fabs(g) <= 0.01)) {
-        // A residual without a zero in reach would step on, and one that jumps across zero
-        // would refine its step for ever; NaN compares with nothing.
-        if (!std::isfinite(g) || schritte == kHoechsteSchritte || delta < kKleinsterSchritt) {
-            m_NichtKonvergiert = 1;
-            break;
-        }
-        ++schritte;
-        if (g > 0) {
-            phi = phi - delta;
-        } else {
-            phi = phi + delta;
-        }
-        double gneu = Gleichgewicht(phi, phi0, r);
-        // After a sign change go back to the last angle before it and step ten times finer.
-        if (g < 0 && gneu > 0) {
-            phi = phi - delta;
-            gneu = Gleichgewicht(phi, phi0, r);
-            delta = delta * 0.1;
-        } else if (g > 0 && gneu < 0) {
-            phi = phi + delta;
-            gneu = Gleichgewicht(phi, phi0, r);
-            delta = delta * 0.1;
-        }
-        g = gneu;
+    Bilanz bilanz{*this, phi0, r};
+    bool nichtKonvergiert = false;
+    double phi = em::Betriebswinkelsuche(phi0, bilanz, nichtKonvergiert);
+    if (nichtKonvergiert) {
+        m_NichtKonvergiert = 1;
     }
     return phi;
 }
@@ -111,8 +96,7 @@ double CBerechneRad::Streifenanteil(double* phiAus, double lambda, double r, dou
         *phiAus = 90;
         return 0;
     }
-    // Inflow angle without induction at this tip-speed ratio.
-    double phi0 = std::atan(1 / (x * lambda)) * 180 / kPi;
+    double phi0 = em::UngestoerterWinkel(x, lambda);
     double phi = Betriebswinkel(phi0, r);
     *phiAus = phi;
     double alpha = phi - Einbauwinkel(r);
@@ -120,15 +104,11 @@ double CBerechneRad::Streifenanteil(double* phiAus, double lambda, double r, dou
     if (m_AuftriebAusserhalb != 0 || m_WiderstandAusserhalb != 0 || m_NichtKonvergiert != 0) {
         return 0;
     }
-    double q = r * 25.1327412 / d.m_AnzahlFluegel;
-    // Relative speed of the strip over the wind speed.
-    double u = std::sin(phi * kPi / 180) * q * std::cos((phi0 - phi) * kPi / 180) /
-               (std::sin(phi * kPi / 180) * q + Widerstandsbeiwert(alpha) * c) /
-               std::sin(phi0 * kPi / 180);
+    double cD = Widerstandsbeiwert(alpha);
+    double u = em::Geschwindigkeitsverhaeltnis(em::S1(phi), em::Hebel(r, d.m_AnzahlFluegel), phi0,
+                                               phi, cD, c);
     double k = auftrieb ? Auftriebsbeiwert(alpha) : Widerstandsbeiwert(alpha);
-    // Coefficient times chord times squared speed ratio times width, over the swept annulus.
-    double wert =
-        k * Fluegeltiefe(r, 0) * (u * u) * b / ((R * R - (d.m_Nabe * R) * (d.m_Nabe * R)) * kPi);
+    double wert = em::Normiert(k, Fluegeltiefe(r, 0), u, b, em::Ringflaeche(R, d.m_Nabe));
     if (!std::isfinite(u)) {
         m_NichtKonvergiert = 1;
         return 0;

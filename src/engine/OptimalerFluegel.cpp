@@ -5,16 +5,18 @@
 #include "engine/BerechneRad.h"
 
 #include "doc/RadDaten.h"
+#include "engine/Elementmodell.h"
 
 #include <cmath>
 
+using Elementmodell::kAchtPi;
+using Elementmodell::OptimalerAnstroemwinkel;
+
 namespace {
 
-// Inflow angle (radians) of the optimal blade at relative radius x for tip-speed ratio lambda.
-// The factor is 0.67, slightly above the 2/3 of the ideal rotor.
-double OptimalerAnstroemwinkel(double x, double lambda) {
-    return 0.67 * std::atan(1 / (x * lambda));
-}
+// The design-point element takes 8 pi as 25.133, not to the digits used elsewhere. Taken as
+// given.
+constexpr double kAchtPiElement = 25.133;
 
 } // namespace
 
@@ -29,8 +31,7 @@ double CBerechneRad::Fluegeltiefe(double r, int projektion) {
     // this chord is seen from the front.
     double f = projektion != 0 ? std::cos(Einbauwinkel(r) * kPi / 180) : 1.0;
     double phi = OptimalerAnstroemwinkel(r / m_Radius, m_Daten->m_Schnellaufzahl);
-    // 25.1327412 = 8 pi.
-    return f * r * 25.1327412 / (m_Daten->m_AnzahlFluegel * m_Daten->m_Auftriebsbeiwert) *
+    return f * r * kAchtPi / (m_Daten->m_AnzahlFluegel * m_Daten->m_Auftriebsbeiwert) *
            (1 - std::cos(phi));
 }
 
@@ -47,8 +48,8 @@ double CBerechneRad::Reynoldszahl(double x) {
     // tenths of a millimetre.
     double c = Fluegeltiefe(r, 0) * m_MassstabRad * 0.0001;
     double s = c * d.m_AnzahlFluegel * d.m_Auftriebsbeiwert / (m_Durchmesser * x * 0.5);
-    double a1 = 1 / ((s / 25.1327412) * std::cos(phi) / (std::sin(phi) * std::sin(phi)) + 1);
-    double a2 = 1 / (1 - s / (25.1327412 * std::cos(phi)));
+    double a1 = 1 / ((s / kAchtPi) * std::cos(phi) / (std::sin(phi) * std::sin(phi)) + 1);
+    double a2 = 1 / (1 - s / (kAchtPi * std::cos(phi)));
     double w = std::sqrt(a1 * a1 + a2 * a2 * (d.m_Schnellaufzahl * d.m_Schnellaufzahl));
     // Kinematic viscosity of air 1.5e-5 m^2/s.
     return w * d.m_Windgeschwindigkeit * c / 0.000015;
@@ -61,9 +62,8 @@ CBerechneRad::Blattelement CBerechneRad::Element(double r) {
     e.phi = (theta + d.m_Anstellwinkel) * kPi / 180;
     double c = Fluegeltiefe(r, 0);
     double s = c * d.m_Auftriebsbeiwert * d.m_AnzahlFluegel / r;
-    // The constant here is 25.133, not 8 pi to the digits used elsewhere.
-    e.a1 = 1 / ((s / 25.133) * std::cos(e.phi) / (std::sin(e.phi) * std::sin(e.phi)) + 1);
-    e.a2 = 1 / (1 - s / (std::cos(e.phi) * 25.133));
+    e.a1 = 1 / ((s / kAchtPiElement) * std::cos(e.phi) / (std::sin(e.phi) * std::sin(e.phi)) + 1);
+    e.a2 = 1 / (1 - s / (std::cos(e.phi) * kAchtPiElement));
     e.schnelllauf = (m_Radius / r) * e.a1 / (std::tan(e.phi) * e.a2);
     return e;
 }

@@ -1,16 +1,34 @@
 #include "engine/ProfilSpeicher.h"
 
+#include <filesystem>
+
 #include "engine/Profildatei.h"
+#include "platform/Dateizugriff.h"
 #include "platform/Meldung.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <unistd.h>
 #include <utility>
 
-ProfilDaten ProfilSpeicher::LeseProfil(const std::string& name) {
+std::string ProfilPfad(const std::string& name, const std::string& entwurfsordner) {
+    namespace fs = std::filesystem;
+    if (name.empty() || entwurfsordner.empty() || fs::path(name).is_absolute()) {
+        return name;
+    }
+    const fs::path daneben = fs::path(entwurfsordner) / name;
+    std::error_code fehler;
+    // Only an existing entry counts; anything else is left to the working directory's lookup
+    // and its messages.
+    return fs::exists(fs::symlink_status(daneben, fehler)) ? daneben.string() : name;
+}
+
+ProfilDaten ProfilSpeicher::LeseProfil(const std::string& name, const std::string& entwurfsordner) {
     if (m_Dateiname.empty() || m_Dateiname != name) {
         // Stored before opening, so that a missing file is reported only once.
         m_Dateiname = name;
-        LadeDatei(name);
+        LadeDatei(name, ProfilPfad(name, entwurfsordner));
     }
     m_Letzte.m_Kontur1 = m_Kontur1.data();
     m_Letzte.m_Kontur2 = m_Kontur2.data();
@@ -24,10 +42,40 @@ ProfilDaten ProfilSpeicher::LeseProfil(const std::string& name) {
     return m_Letzte;
 }
 
-void ProfilSpeicher::LadeDatei(const std::string& name) {
-    std::FILE* datei = std::fopen(name.c_str(), "r");
+namespace {
+
+void MeldeUnbrauchbar(const std::string& name, const std::string& grund) {
+    ZeigeMeldung(name + ": " + grund + " – die Datei kann nicht verwendet werden.", Knoepfe::OK);
+}
+
+// Opens the profile file as the documents are opened: a FIFO, a terminal or a device would
+// block the reader or never end, so anything but a regular file is refused. nullptr after the
+// message.
+std::FILE* OeffneProfildatei(const std::string& name, const std::string& pfad) {
+    std::int64_t groesse = 0;
+    int fehler = 0;
+    const int fd = OeffneZumLesen(pfad, groesse, fehler);
+    if (fd < 0) {
+        if (fehler == EINVAL) {
+            MeldeUnbrauchbar(name, "keine gewöhnliche Datei");
+        } else {
+            ZeigeMeldung(name + " nicht gefunden!", Knoepfe::OK);
+        }
+        return nullptr;
+    }
+    std::FILE* datei = ::fdopen(fd, "r");
     if (datei == nullptr) {
-        ZeigeMeldung(name + " nicht gefunden!", Knoepfe::OK);
+        ::close(fd);
+        MeldeUnbrauchbar(name, "Fehler beim Lesen");
+    }
+    return datei;
+}
+
+} // namespace
+
+void ProfilSpeicher::LadeDatei(const std::string& name, const std::string& pfad) {
+    std::FILE* datei = OeffneProfildatei(name, pfad);
+    if (datei == nullptr) {
         SetzeErsatzprofil();
         m_Ersatzprofil = kProfilFehlt;
         return;
@@ -36,8 +84,7 @@ void ProfilSpeicher::LadeDatei(const std::string& name) {
     std::string grund = LeseProfildatei(datei, inhalt);
     std::fclose(datei);
     if (!grund.empty()) {
-        ZeigeMeldung(name + ": " + grund + " – die Datei kann nicht verwendet werden.",
-                     Knoepfe::OK);
+        MeldeUnbrauchbar(name, grund);
         SetzeErsatzprofil();
         m_Ersatzprofil = kProfilUnbrauchbar;
         return;

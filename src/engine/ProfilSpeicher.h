@@ -38,6 +38,10 @@ inline constexpr std::int32_t kProfilUnbrauchbar = 2;
 // The most points a section of a profile file may announce.
 inline constexpr std::int32_t kMaxProfilpunkte = 5000;
 
+// Where a profile name leads: ordner/name when the name is relative and that file exists there,
+// else the name itself (relative to the working directory).
+std::string ProfilPfad(const std::string& name, const std::string& entwurfsordner);
+
 class ProfilSpeicher {
 public:
     ProfilSpeicher() = default;
@@ -45,11 +49,13 @@ public:
     ProfilSpeicher(const ProfilSpeicher&) = delete;
     ProfilSpeicher& operator=(const ProfilSpeicher&) = delete;
 
-    // name: the record's profile file name (UTF-8), opened relative to the working directory.
-    // The file is read only when name differs from the last one (an empty name always is).
-    // A file that is missing or cannot be used is reported once per name and gives a flat
-    // contour along the chord and no polars.
-    ProfilDaten LeseProfil(const std::string& name);
+    // name: the record's profile file name (UTF-8). A relative name is looked up first in
+    // entwurfsordner (the folder of the design file, when the document has one), then
+    // relative to the working directory, so a profile beside its design is found wherever the
+    // program was started. The file is read only when name differs from the last one (an
+    // empty name always is): the name as typed is the key. A file that is missing or cannot
+    // be used is reported once per name and gives a flat contour along the chord and no polars.
+    ProfilDaten LeseProfil(const std::string& name, const std::string& entwurfsordner = {});
 
     std::int32_t m_AnzahlKontur1 = 0;
     std::int32_t m_AnzahlKontur2 = 0;
@@ -60,7 +66,7 @@ public:
     std::string m_Dateiname;
 
 private:
-    void LadeDatei(const std::string& name);
+    void LadeDatei(const std::string& name, const std::string& pfad);
     void SetzeErsatzprofil();
 
     Punktfeld m_Kontur1;

@@ -60,6 +60,21 @@ private:
     bool m_Fehler = false;
 };
 
+// Some editors begin a UTF-8 file with a byte-order mark. It is not part of the first line:
+// left there, it would hide the '*' of a comment line and turn that line into the header.
+void UeberspringeBom(std::FILE* datei) {
+    const long anfang = std::ftell(datei);
+    if (anfang < 0) {
+        return;
+    }
+    unsigned char bytes[3] = {};
+    if (std::fread(bytes, 1, sizeof bytes, datei) == sizeof bytes &&
+        std::memcmp(bytes, "\xEF\xBB\xBF", sizeof bytes) == 0) {
+        return;
+    }
+    std::fseek(datei, anfang, SEEK_SET);
+}
+
 std::string Zahl(int wert) {
     return Formatiere("%d", wert);
 }
@@ -215,6 +230,7 @@ std::string PruefeAbschnitt(const Abschnitt& abschnitt) {
 } // namespace
 
 std::string LeseProfildatei(std::FILE* datei, Profilinhalt& inhalt) {
+    UeberspringeBom(datei);
     CZeilenleser leser(datei);
     leser.Lese();
     if (leser.Fehler()) {

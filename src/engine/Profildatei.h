@@ -3,6 +3,7 @@
 // Reading a profile file: an optional comment line, a header with the four point counts after
 // the letters a, b, c, d, then the lines of contour 1, contour 2, the lift polar and the drag
 // polar, two numbers each. Lines are read 79 characters at a time, so a longer line is split.
+// A UTF-8 byte-order mark at the start of the file is skipped.
 
 #include "engine/ProfilSpeicher.h"
 

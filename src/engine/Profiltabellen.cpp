@@ -106,26 +106,22 @@ void Geradenfit(int anzahl, const Punkt* punkte, double* achse, double* steigung
     }
 }
 
+Polarnachschlag Polarwert(double alpha, int anzahl, const Punkt* punkte, const double* achse,
+                          const double* steigung) {
+    if (punkte == nullptr || achse == nullptr || steigung == nullptr) {
+        anzahl = 0;
+    }
+    const int k = Polarsegment(alpha, anzahl, punkte, [anzahl, punkte](double a) {
+        return ErsterPunktAb(a, anzahl, punkte);
+    });
+    return Segmentwert(alpha, k, achse, steigung);
+}
+
 double Polarwert(double alpha, int anzahl, const Punkt* punkte, const double* achse,
                  const double* steigung, std::int32_t& ausserhalb) {
-    if (anzahl <= 0 || punkte == nullptr || achse == nullptr || steigung == nullptr ||
-        std::isnan(alpha) || alpha < punkte[1].x || alpha > punkte[anzahl].x) {
-        ausserhalb = 1;
-        return 0;
-    }
-    ausserhalb = 0;
-    int k = 1;
-    if (!(alpha <= punkte[1].x)) {
-        // A value equal to a point's angle belongs to the segment that ends there.
-        k = std::max(1, anzahl - 1);
-        for (int j = 2; j <= anzahl; ++j) {
-            if (alpha <= punkte[j].x) {
-                k = j - 1;
-                break;
-            }
-        }
-    }
-    return alpha * steigung[k] + achse[k];
+    const Polarnachschlag n = Polarwert(alpha, anzahl, punkte, achse, steigung);
+    ausserhalb = n.ausserhalb ? 1 : 0;
+    return n.wert;
 }
 
 double GroessterBetrag(const Punkt* punkte, int anzahl) {
@@ -211,13 +207,18 @@ Tabellenbefund PruefePolare(int anzahl, const Punkt* punkte) {
 namespace {
 
 // A table shorter than its polar (an engine that has not built it) counts as no polar.
-double Nachschlagen(double alpha, int anzahl, const Punkt* punkte, const std::vector<double>& achse,
-                    const std::vector<double>& steigung, std::int32_t& ausserhalb) {
+Polarnachschlag Nachschlagen(double alpha, int anzahl, const Punkt* punkte,
+                             const std::vector<double>& achse,
+                             const std::vector<double>& steigung) {
     auto noetig = static_cast<std::size_t>(std::max(anzahl, 0)) + 1;
     if (achse.size() < noetig || steigung.size() < noetig) {
         anzahl = 0;
     }
-    return Polarwert(alpha, anzahl, punkte, achse.data(), steigung.data(), ausserhalb);
+    return Polarwert(alpha, anzahl, punkte, achse.data(), steigung.data());
+}
+
+std::int32_t Flagge(const Polarnachschlag& n) {
+    return n.ausserhalb ? 1 : 0;
 }
 
 } // namespace
@@ -230,14 +231,26 @@ void CBerechneRad::Geradenfit(int anzahl, const Punkt* punkte, double* achse, do
     ::Geradenfit(anzahl, punkte, achse, steigung);
 }
 
-double CBerechneRad::Auftriebsbeiwert(double alpha) {
+Polarnachschlag CBerechneRad::AuftriebBei(double alpha) const {
     return Nachschlagen(alpha, m_AnzahlAuftrieb, m_Auftriebspunkte, m_AuftriebAchse,
-                        m_AuftriebSteigung, m_AuftriebAusserhalb);
+                        m_AuftriebSteigung);
+}
+
+Polarnachschlag CBerechneRad::WiderstandBei(double alpha) const {
+    return Nachschlagen(alpha, m_AnzahlWiderstand, m_Widerstandspunkte, m_WiderstandAchse,
+                        m_WiderstandSteigung);
+}
+
+double CBerechneRad::Auftriebsbeiwert(double alpha) {
+    const Polarnachschlag n = AuftriebBei(alpha);
+    m_AuftriebAusserhalb = Flagge(n);
+    return n.wert;
 }
 
 double CBerechneRad::Widerstandsbeiwert(double alpha) {
-    return Nachschlagen(alpha, m_AnzahlWiderstand, m_Widerstandspunkte, m_WiderstandAchse,
-                        m_WiderstandSteigung, m_WiderstandAusserhalb);
+    const Polarnachschlag n = WiderstandBei(alpha);
+    m_WiderstandAusserhalb = Flagge(n);
+    return n.wert;
 }
 
 double CBerechneRad::GroessterBetrag(const Punkt* punkte, int anzahl) const {

@@ -9,6 +9,8 @@
 
 #include "engine/ProfilSpeicher.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 // Contour fit. From four points on, each segment k = 1..anzahl - 3 gets the curve through
@@ -21,9 +23,56 @@ void Konturfit(int anzahl, const Punkt* punkte, double* a, double* b, double* c)
 // line through it, so that its lookup returns the tabulated coefficient at its angle.
 void Geradenfit(int anzahl, const Punkt* punkte, double* achse, double* steigung);
 
-// Coefficient at angle alpha (degrees) by linear interpolation, never extrapolating. Outside
-// [angle of point 1, angle of point anzahl] (both ends inside), for a NaN angle or an empty
-// polar it returns 0 and sets ausserhalb to 1; otherwise ausserhalb becomes 0.
+// A polar lookup: the coefficient, and whether the angle lay outside the polar (then 0).
+struct Polarnachschlag {
+    double wert;
+    bool ausserhalb;
+};
+
+// The segment rule of every polar lookup, however its caller finds the point: the segment of
+// angle alpha (degrees), or 0 when alpha lies outside [angle of point 1, angle of point anzahl]
+// (both ends inside), is NaN, or there is no polar (anzahl 0; punkte is only read when
+// anzahl > 0). ersterPunktAb(alpha) gives the first j in 2..anzahl with alpha at or below the
+// angle of point j, or anzahl + 1 when there is none (the angles need not ascend). An angle
+// equal to a point's angle belongs to the segment that ends there; one past every point (only
+// angles that do not ascend allow it) to the last segment.
+template <class ErsterPunktAb>
+inline int Polarsegment(double alpha, int anzahl, const Punkt* punkte,
+                        ErsterPunktAb ersterPunktAb) {
+    if (anzahl <= 0 || std::isnan(alpha) || alpha < punkte[1].x || alpha > punkte[anzahl].x) {
+        return 0;
+    }
+    if (alpha <= punkte[1].x) {
+        return 1;
+    }
+    const int j = ersterPunktAb(alpha);
+    return j <= anzahl ? j - 1 : std::max(1, anzahl - 1);
+}
+
+// The first point at or above alpha, by walking the points from the second one.
+inline int ErsterPunktAb(double alpha, int anzahl, const Punkt* punkte) {
+    for (int j = 2; j <= anzahl; ++j) {
+        if (alpha <= punkte[j].x) {
+            return j;
+        }
+    }
+    return anzahl + 1;
+}
+
+// The coefficient at alpha on the line of segment k (from Polarsegment; 0 means outside).
+inline Polarnachschlag Segmentwert(double alpha, int k, const double* achse,
+                                   const double* steigung) {
+    if (k == 0) {
+        return {0, true};
+    }
+    return {alpha * steigung[k] + achse[k], false};
+}
+
+// Coefficient at angle alpha (degrees) by linear interpolation, never extrapolating; outside
+// the polar (see Polarsegment) or without tables 0 and ausserhalb.
+Polarnachschlag Polarwert(double alpha, int anzahl, const Punkt* punkte, const double* achse,
+                          const double* steigung);
+// The same with the flag as 1 (outside) or 0, for callers that keep one.
 double Polarwert(double alpha, int anzahl, const Punkt* punkte, const double* achse,
                  const double* steigung, std::int32_t& ausserhalb);
 

@@ -3,6 +3,7 @@
 #include "doc/RadDaten.h"
 #include "engine/BerechneRad.h"
 #include "engine/BerechneRadEinf.h"
+#include "engine/Elementmodell.h"
 
 #include <algorithm>
 #include <bit>
@@ -10,6 +11,9 @@
 #include <cstdint>
 #include <limits>
 #include <typeinfo>
+#include <utility>
+
+namespace em = Elementmodell;
 
 namespace {
 
@@ -82,40 +86,23 @@ inline int CPolarsuche::Ende(double alpha) const {
     return m_Ende = unten;
 }
 
-inline bool CPolarsuche::Segment(double alpha, int& k) const {
-    const int n = m_Anzahl;
-    if (n <= 0 || std::isnan(alpha) || alpha < m_Punkte[1].x || alpha > m_Punkte[n].x) {
-        return false;
-    }
-    k = 1;
-    if (!(alpha <= m_Punkte[1].x)) {
-        // The segment ends at the first point at or above alpha.
-        const int j = Ende(alpha);
-        k = j <= n ? j - 1 : std::max(1, n - 1);
-    }
-    return true;
-}
-
-double CPolarsuche::Wert(double alpha, std::int32_t& ausserhalb) const {
-    int k = 1;
-    if (!Segment(alpha, k)) {
-        ausserhalb = 1;
-        return 0;
-    }
-    ausserhalb = 0;
-    return WertIm(alpha, k);
+int CPolarsuche::Segment(double alpha) const {
+    return Polarsegment(alpha, m_Anzahl, m_Punkte, [this](double a) { return Ende(a); });
 }
 
 namespace {
 
-// Whether the laws of this engine are the program's own, which leave the lookup flags as they
-// find them: the optimal blade and the simplified ones do no lookup, except method 5's chord,
-// which puts the caller's lift flag back after its own.
-bool GesetzeOhneFlaggen(const CBerechneRad& rad) {
+// Whether the engine is one of the program's own blades, whose chord and twist laws are
+// functions of the radius that leave the lookup flags alone.
+bool EigeneGesetze(const CBerechneRad& rad) {
     const std::type_info& art = typeid(rad);
     return art == typeid(CBerechneRad) || art == typeid(CBerechneRadEinf1) ||
            art == typeid(CBerechneRadEinf2) || art == typeid(CBerechneRadEinf3) ||
            art == typeid(CBerechneRadEinf4) || art == typeid(CBerechneRadEinf5);
+}
+
+std::int32_t Flagge(bool gesetzt) {
+    return gesetzt ? 1 : 0;
 }
 
 } // namespace
@@ -125,132 +112,57 @@ CStreifenloeser::CStreifenloeser(CBerechneRad& rad)
                              rad.m_AuftriebSteigung),
       m_Widerstand(rad.m_AnzahlWiderstand, rad.m_Widerstandspunkte, rad.m_WiderstandAchse,
                    rad.m_WiderstandSteigung),
-      m_GesetzeOhneFlaggen(GesetzeOhneFlaggen(rad)),
-      m_GleicheWinkel(m_Auftrieb.GleicheWinkel(m_Widerstand)) {}
-
-CStreifenloeser::Flaggen CStreifenloeser::Wirke(const Gesetzeswirkung& w, Flaggen f) {
-    return {w.m_Auftrieb.Auf(f.m_Auftrieb), w.m_Widerstand.Auf(f.m_Widerstand)};
-}
-
-template <class Gesetz>
-bool CStreifenloeser::Probiere(Gesetz gesetz, double& wert, Gesetzeswirkung& wirkung) {
-    // A law touches a flag only through a lookup, which sets it, or leaves it alone: one call
-    // with both flags clear and one with both set tell which.
-    m_Rad.m_AuftriebAusserhalb = 0;
-    m_Rad.m_WiderstandAusserhalb = 0;
-    double wert0 = gesetz();
-    Flaggen nach0{m_Rad.m_AuftriebAusserhalb, m_Rad.m_WiderstandAusserhalb};
-    m_Rad.m_AuftriebAusserhalb = 1;
-    m_Rad.m_WiderstandAusserhalb = 1;
-    double wert1 = gesetz();
-    Flaggen nach1{m_Rad.m_AuftriebAusserhalb, m_Rad.m_WiderstandAusserhalb};
-    auto ordne = [](std::int32_t vorher0, std::int32_t vorher1, Flaggenwirkung& w) {
-        if (vorher0 == vorher1) {
-            w = {false, vorher0};
-            return true;
-        }
-        w = {true, 0};
-        return vorher0 == 0 && vorher1 == 1;
-    };
-    wert = wert0;
-    return Bitgleich(wert0, wert1) &&
-           ordne(nach0.m_Auftrieb, nach1.m_Auftrieb, wirkung.m_Auftrieb) &&
-           ordne(nach0.m_Widerstand, nach1.m_Widerstand, wirkung.m_Widerstand);
+      m_EigeneGesetze(EigeneGesetze(rad)), m_GleicheWinkel(m_Auftrieb.GleicheWinkel(m_Widerstand)) {
 }
 
 inline void CStreifenloeser::Werte(const Station& s, double phi, Auswertung& a) const {
     a.m_Phi = phi;
-    a.m_S1 = std::sin(phi * kPi / 180);
-    double alpha = phi - s.m_Einbauwinkel;
+    a.m_S1 = em::S1(phi);
+    const double alpha = phi - s.m_Einbauwinkel;
     if (m_GleicheWinkel) {
         // The profile's polars usually have the same angles: one segment for both.
-        int k = 1;
-        if (!m_Auftrieb.Segment(alpha, k)) {
-            a.m_CL = a.m_CD = 0;
-            a.m_AuftriebAus = a.m_WiderstandAus = 1;
-            return;
-        }
-        a.m_CL = m_Auftrieb.WertIm(alpha, k);
-        a.m_CD = m_Widerstand.WertIm(alpha, k);
-        a.m_AuftriebAus = a.m_WiderstandAus = 0;
+        const int k = m_Auftrieb.Segment(alpha);
+        a.m_Auftrieb = m_Auftrieb.Segmentwert(alpha, k);
+        a.m_Widerstand = m_Widerstand.Segmentwert(alpha, k);
         return;
     }
-    a.m_CL = m_Auftrieb.Wert(alpha, a.m_AuftriebAus);
-    a.m_CD = m_Widerstand.Wert(alpha, a.m_WiderstandAus);
+    a.m_Auftrieb = m_Auftrieb.Wert(alpha);
+    a.m_Widerstand = m_Widerstand.Wert(alpha);
 }
 
-template <bool kOhneFlaggen>
-inline CStreifenloeser::Auswertung CStreifenloeser::Gleichgewicht(const Station& s, double phi) {
+inline double CStreifenloeser::Gleichgewicht(const Station& s, double phi, Auswertung& a) {
     ++m_Zaehler;
-    Auswertung a{};
     Werte(s, phi, a);
-    // Gleichgewicht asks the twist again between the lift and the drag lookup.
-    Flaggen geprueft{kOhneFlaggen ? a.m_AuftriebAus : s.m_Twist.m_Auftrieb.Auf(a.m_AuftriebAus),
-                     a.m_WiderstandAus};
-    if (geprueft.Gesetzt()) {
-        a.m_G = 0;
-        a.m_Danach = geprueft;
-        return a;
-    }
-    if constexpr (!kOhneFlaggen) {
-        a.m_Danach = Wirke(s.m_Sehne, Flaggen{});
-    }
-    double m = a.m_S1 > s.m_T ? s.m_T : a.m_S1;
-    double H = m;
-    if (m < s.m_S2) {
-        double t = a.m_S1 / s.m_S2;
-        double t2 = t * t;
-        H = 0.25 * s.m_S2 * std::sqrt(9 * (t2 * t2) - 2 * t2 + 9);
-    }
-    a.m_G = s.m_Tiefe * a.m_CL -
-            std::tan((s.m_Phi0 - phi) * kPi / 180) * (s.m_Q * H + s.m_Tiefe * a.m_CD);
-    return a;
+    a.m_G = a.Ausserhalb() ? 0
+                           : em::Rest(s.m_Tiefe, a.m_Auftrieb.wert, a.m_Widerstand.wert, s.m_Phi0,
+                                      phi, s.m_Q, em::H(a.m_S1, s.m_S2, s.m_T));
+    return a.m_G;
 }
 
-template <bool kOhneFlaggen>
-CStreifenloeser::Auswertung CStreifenloeser::Suche(const Station& s, double& phi,
-                                                   std::int32_t& nichtKonvergiert) {
-    phi = s.m_Phi0;
-    double delta = 1;
-    Auswertung a = Gleichgewicht<kOhneFlaggen>(s, phi);
-    nichtKonvergiert = 0;
-    if (a.m_Danach.Gesetzt()) {
-        phi = 0;
-        return a;
+// The search over one station, with two evaluations: the one the search stands on and the one
+// a step further. Going back after a sign change usually lands bit for bit on the angle the
+// search stands on, whose evaluation is then kept.
+class CStreifenloeser::Werter {
+public:
+    Werter(CStreifenloeser& loeser, const Station& s) : m_Loeser(loeser), m_S(s) {}
+
+    double Beginne(double phi) { return m_Loeser.Gleichgewicht(m_S, phi, *m_Stand); }
+    bool Ausserhalb() const { return m_Stand->Ausserhalb(); }
+    double Versuche(double phi) { return m_Loeser.Gleichgewicht(m_S, phi, *m_Schritt); }
+    void Nimm() { std::swap(m_Stand, m_Schritt); }
+    double Zurueck(double phi, double phiAlt) {
+        return Bitgleich(phi, phiAlt) ? m_Stand->m_G : m_Loeser.Gleichgewicht(m_S, phi, *m_Stand);
     }
-    int schritte = 0;
-    while (!(std::fabs(a.m_G) <= 0.01)) {
-        if (!std::isfinite(a.m_G) || schritte == CBerechneRad::kHoechsteSchritte ||
-            delta < CBerechneRad::kKleinsterSchritt) {
-            nichtKonvergiert = 1;
-            break;
-        }
-        ++schritte;
-        const double gAlt = a.m_G;
-        const double phiAlt = phi;
-        phi = gAlt > 0 ? phi - delta : phi + delta;
-        Auswertung neu = Gleichgewicht<kOhneFlaggen>(s, phi);
-        bool zurueck = false;
-        if (gAlt < 0 && neu.m_G > 0) {
-            phi = phi - delta;
-            zurueck = true;
-        } else if (gAlt > 0 && neu.m_G < 0) {
-            phi = phi + delta;
-            zurueck = true;
-        }
-        if (zurueck) {
-            // Back at the last angle before the sign change, usually bit for bit: then a
-            // still holds its evaluation.
-            if (!Bitgleich(phi, phiAlt)) {
-                a = Gleichgewicht<kOhneFlaggen>(s, phi);
-            }
-            delta = delta * 0.1;
-        } else {
-            a = neu;
-        }
-    }
-    return a;
-}
+    // The evaluation at the angle the search ended on.
+    Auswertung& Stand() { return *m_Stand; }
+
+private:
+    CStreifenloeser& m_Loeser;
+    const Station& m_S;
+    Auswertung m_A[2];
+    Auswertung* m_Stand = &m_A[0];
+    Auswertung* m_Schritt = &m_A[1];
+};
 
 Streifenergebnis CStreifenloeser::UeberDieOperationen(double lambda, double r, double b) {
     Streifenergebnis e;
@@ -272,7 +184,13 @@ void CStreifenloeser::Hinterlasse(const Streifenergebnis& e) {
     m_Rad.m_Auswertungen += e.m_Auswertungen;
 }
 
-Streifenergebnis CStreifenloeser::Streifen(double lambda, double r, double b) {
+// Flattened: the evaluations of the search, the segment search and the formulas are inlined
+// into this one function, which keeps a curve within its instruction budget (GCC leaves the
+// evaluation out of line otherwise, at about a tenth more instructions per curve).
+[[gnu::flatten]] Streifenergebnis CStreifenloeser::Streifen(double lambda, double r, double b) {
+    if (!m_EigeneGesetze) {
+        return UeberDieOperationen(lambda, r, b);
+    }
     CBerechneRad& rad = m_Rad;
     Streifenergebnis e;
     e.m_AuftriebAusserhalb = rad.m_AuftriebAusserhalb;
@@ -293,36 +211,29 @@ Streifenergebnis CStreifenloeser::Streifen(double lambda, double r, double b) {
         return e;
     }
 
-    Station s{};
-    s.m_Phi0 = std::atan(1 / (x * lambda)) * 180 / kPi;
-    if (m_GesetzeOhneFlaggen) {
-        // Laws that leave the flags alone: asked once, their effect is to keep both flags.
-        s.m_Einbauwinkel = rad.Einbauwinkel(r);
-        s.m_Tiefe = rad.Fluegeltiefe(r, 0);
-    } else if (!Probiere([&] { return rad.Einbauwinkel(r); }, s.m_Einbauwinkel, s.m_Twist) ||
-               !Probiere([&] { return rad.Fluegeltiefe(r, 0); }, s.m_Tiefe, s.m_Sehne)) {
-        return UeberDieOperationen(lambda, r, b);
-    }
     const int z = d.m_AnzahlFluegel;
-    s.m_T = std::sqrt(1 - x * x) * z / (x * 6.2831853);
-    s.m_S2 = std::sin(0.666 * s.m_Phi0 * kPi / 180);
-    s.m_Q = r * 25.1327412 / z;
+    Station s{};
+    s.m_Phi0 = em::UngestoerterWinkel(x, lambda);
+    s.m_Einbauwinkel = rad.Einbauwinkel(r);
+    s.m_Tiefe = rad.Fluegeltiefe(r, 0);
+    s.m_T = em::T(x, z);
+    s.m_S2 = em::S2(s.m_Phi0);
+    s.m_Q = em::Hebel(r, z);
     m_Zaehler = 0;
 
-    double phi = 0;
-    std::int32_t nichtKonvergiert = 0;
-    Auswertung a = m_GesetzeOhneFlaggen ? Suche<true>(s, phi, nichtKonvergiert)
-                                        : Suche<false>(s, phi, nichtKonvergiert);
+    Werter werter(*this, s);
+    bool nichtKonvergiert = false;
+    const double phi = em::Betriebswinkelsuche(s.m_Phi0, werter, nichtKonvergiert);
+    Auswertung& a = werter.Stand();
 
-    // The end of Auftriebsanteil and Widerstandsanteil: both ask twist and chord again before
-    // they test the flags.
+    // The end of Auftriebsanteil and Widerstandsanteil: the flags the search's last evaluation
+    // left, and the point is not computable when one is set or the search hit its bound.
     e.m_Winkel = phi;
     e.m_Auswertungen = m_Zaehler;
-    Flaggen f = Wirke(s.m_Sehne, Wirke(s.m_Twist, a.m_Danach));
-    if (f.Gesetzt() || nichtKonvergiert != 0) {
-        e.m_AuftriebAusserhalb = f.m_Auftrieb;
-        e.m_WiderstandAusserhalb = f.m_Widerstand;
-        e.m_NichtKonvergiert = nichtKonvergiert;
+    e.m_AuftriebAusserhalb = Flagge(a.m_Auftrieb.ausserhalb);
+    e.m_WiderstandAusserhalb = Flagge(a.m_Widerstand.ausserhalb);
+    e.m_NichtKonvergiert = Flagge(nichtKonvergiert);
+    if (a.Ausserhalb() || nichtKonvergiert) {
         Hinterlasse(e);
         return e;
     }
@@ -330,16 +241,14 @@ Streifenergebnis CStreifenloeser::Streifen(double lambda, double r, double b) {
         Werte(s, phi, a);
     }
     const double c = s.m_Tiefe;
-    double u = a.m_S1 * s.m_Q * std::cos((s.m_Phi0 - phi) * kPi / 180) /
-               (a.m_S1 * s.m_Q + a.m_CD * c) / std::sin(s.m_Phi0 * kPi / 180);
-    double nenner = (R * R - (d.m_Nabe * R) * (d.m_Nabe * R)) * kPi;
-    // Widerstandsanteil ends with the drag lookup and the chord law.
-    f = Wirke(s.m_Sehne, Flaggen{0, a.m_WiderstandAus});
-    e.m_AuftriebAusserhalb = f.m_Auftrieb;
-    e.m_WiderstandAusserhalb = f.m_Widerstand;
+    const double u =
+        em::Geschwindigkeitsverhaeltnis(a.m_S1, s.m_Q, s.m_Phi0, phi, a.m_Widerstand.wert, c);
+    const double ring = em::Ringflaeche(R, d.m_Nabe);
+    // Widerstandsanteil ends with the drag lookup at the angle reached.
+    e.m_WiderstandAusserhalb = Flagge(a.m_Widerstand.ausserhalb);
     if (std::isfinite(u)) {
-        e.m_Auftrieb = a.m_CL * c * (u * u) * b / nenner;
-        e.m_Widerstand = a.m_CD * c * (u * u) * b / nenner;
+        e.m_Auftrieb = em::Normiert(a.m_Auftrieb.wert, c, u, b, ring);
+        e.m_Widerstand = em::Normiert(a.m_Widerstand.wert, c, u, b, ring);
     } else {
         e.m_NichtKonvergiert = 1;
     }

@@ -1,5 +1,6 @@
 #include "platform/Dokument.h"
 
+#include "platform/Dateizugriff.h"
 #include "platform/Meldung.h"
 
 #include <algorithm>
@@ -71,39 +72,9 @@ std::string DateiNameOhneOrdner(const std::string& pfad) {
 
 enum class Vorgang { Oeffnen, Lesen, Speichern };
 
-// A German reason for the common failures; empty where the system's code says nothing a user
-// could act on.
-std::string Grund(int fehler, Vorgang vorgang) {
-    switch (fehler) {
-    case 0:
-        return "";
-    case ENOENT:
-        return vorgang == Vorgang::Speichern ? "Der Ordner ist nicht vorhanden."
-                                             : "Die Datei ist nicht vorhanden.";
-    case EACCES:
-    case EPERM:
-        return "Der Zugriff wurde verweigert.";
-    case EISDIR:
-        return "An dieser Stelle steht ein Ordner.";
-    case ENOTDIR:
-        return "Ein Teil des Pfades ist kein Ordner.";
-    case ENOSPC:
-    case EDQUOT:
-        return "Auf dem Datenträger ist nicht genug Platz.";
-    case EROFS:
-        return "Der Datenträger ist schreibgeschützt.";
-    case EFBIG:
-        return "Die Datei würde zu groß.";
-    case ENAMETOOLONG:
-        return "Der Name ist zu lang.";
-    case EIO:
-        return "Der Datenträger meldet einen Ein-/Ausgabefehler.";
-    default:
-        return "";
-    }
-}
-
-void MeldeFehler(const std::string& pfad, Vorgang vorgang, int fehler,
+// grund: why, in German (empty when there is nothing to tell); it is left out for a file
+// without a name.
+void MeldeFehler(const std::string& pfad, Vorgang vorgang, const std::string& grund,
                  const std::string& zusatz = "") {
     static const char* const kWas[] = {"geöffnet", "gelesen", "gespeichert"};
     std::string text;
@@ -113,149 +84,13 @@ void MeldeFehler(const std::string& pfad, Vorgang vorgang, int fehler,
     } else {
         text = "Die Datei " + pfad + " kann nicht " + kWas[static_cast<int>(vorgang)] + " werden.";
     }
-    std::string grund = pfad.empty() ? "" : Grund(fehler, vorgang);
-    if (!grund.empty()) {
+    if (!grund.empty() && !pfad.empty()) {
         text += "\n" + grund;
     }
     if (!zusatz.empty()) {
         text += "\n" + zusatz;
     }
     ZeigeMeldung(text, Knoepfe::OK);
-}
-
-// Opens a regular file for reading without blocking on a FIFO or a device. Returns the
-// descriptor or -1 with the error code in fehler (EISDIR for a folder, EINVAL for anything
-// else that is not a plain file).
-int OeffneZumLesen(const std::string& pfad, off_t& groesse, int& fehler) {
-    int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        fehler = errno;
-        return -1;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        fehler = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        ::close(fd);
-        return -1;
-    }
-    int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) {
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    }
-    groesse = st.st_size;
-    return fd;
-}
-
-bool SchreibeAlles(int fd, const std::vector<std::uint8_t>& bytes, int& fehler) {
-    std::size_t geschrieben = 0;
-    while (geschrieben < bytes.size()) {
-        ssize_t w = ::write(fd, bytes.data() + geschrieben, bytes.size() - geschrieben);
-        if (w > 0) {
-            geschrieben += static_cast<std::size_t>(w);
-        } else if (w < 0 && errno == EINTR) {
-            continue;
-        } else {
-            fehler = w < 0 ? errno : EIO;
-            return false;
-        }
-    }
-    return true;
-}
-
-// The file a save replaces: a symbolic link is followed, so the link stays and its target
-// receives the new content.
-std::string Schreibziel(const std::string& pfad) {
-    std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(pfad, ec))) {
-        fs::path ziel = fs::canonical(pfad, ec);
-        if (!ec) {
-            return ziel.string();
-        }
-    }
-    return pfad;
-}
-
-// Creates a new temporary file beside ziel. Open with 0666 so the process umask applies, as
-// for any new file; an existing file's permissions are carried over by the caller.
-int NeueTemporaereDatei(const fs::path& ordner, std::string& tempPfad, int& fehler) {
-    static unsigned zaehler = 0;
-    constexpr int kVersuche = 100;
-    for (int versuch = 0; versuch < kVersuche; ++versuch) {
-        fs::path kandidat = ordner / (".ruvek-" + std::to_string(::getpid()) + "-" +
-                                      std::to_string(++zaehler) + ".tmp");
-        int fd = ::open(kandidat.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            tempPfad = kandidat.string();
-            return fd;
-        }
-        if (errno != EEXIST) {
-            fehler = errno;
-            return -1;
-        }
-    }
-    fehler = EEXIST;
-    return -1;
-}
-
-void SynchronisiereOrdner(const fs::path& ordner) {
-    int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd); // best effort: the rename itself has already succeeded
-        ::close(fd);
-    }
-}
-
-} // namespace
-
-int SchreibeAtomar(const std::string& pfad, const std::vector<std::uint8_t>& bytes) {
-    if (pfad.empty()) {
-        return ENOENT;
-    }
-    const std::string ziel = Schreibziel(pfad);
-    fs::path ordner = fs::path(ziel).parent_path();
-    if (ordner.empty()) {
-        ordner = ".";
-    }
-    int fehler = 0;
-    std::string temp;
-    int fd = NeueTemporaereDatei(ordner, temp, fehler);
-    if (fd < 0) {
-        return fehler;
-    }
-    struct stat alt {};
-    if (::stat(ziel.c_str(), &alt) == 0 && S_ISREG(alt.st_mode)) {
-        ::fchmod(fd, alt.st_mode & 07777);
-    }
-    bool gut = SchreibeAlles(fd, bytes, fehler);
-    if (gut && ::fsync(fd) != 0) {
-        fehler = errno;
-        gut = false;
-    }
-    if (::close(fd) != 0 && gut) {
-        fehler = errno;
-        gut = false;
-    }
-    if (gut && ::rename(temp.c_str(), ziel.c_str()) != 0) {
-        fehler = errno;
-        gut = false;
-    }
-    if (!gut) {
-        ::unlink(temp.c_str());
-        return fehler;
-    }
-    SynchronisiereOrdner(ordner);
-    return 0;
-}
-
-std::string Speicherfehlergrund(int fehler) {
-    return Grund(fehler, Vorgang::Speichern);
-}
-
-namespace {
-
-bool IstVorhandeneDatei(const std::string& pfad) {
-    std::error_code ec;
-    return !pfad.empty() && fs::is_regular_file(pfad, ec);
 }
 
 } // namespace
@@ -272,12 +107,13 @@ bool CDocument::OnNewDocument() {
 }
 
 bool CDocument::OnOpenDocument(const std::string& pfad) {
-    off_t groesse = 0;
+    std::int64_t groesse = 0;
     int fehler = 0;
     int fd = OeffneZumLesen(pfad, groesse, fehler);
     if (fd < 0) {
-        MeldeFehler(pfad, Vorgang::Oeffnen, fehler,
-                    fehler == EINVAL ? "Das ist keine gewöhnliche Datei." : "");
+        MeldeFehler(pfad, Vorgang::Oeffnen,
+                    fehler == EINVAL ? GrundFuerSpeicherziel(Speicherziel::KeineDatei)
+                                     : GrundFuerDateifehler(fehler, false));
         return false;
     }
     bool gut = true;
@@ -285,7 +121,7 @@ bool CDocument::OnOpenDocument(const std::string& pfad) {
         CArchive ar = CArchive::AusDatei(fd);
         Serialize(ar);
         if (ar.Lesefehler()) {
-            MeldeFehler(pfad, Vorgang::Lesen, ar.LesefehlerCode());
+            MeldeFehler(pfad, Vorgang::Lesen, GrundFuerDateifehler(ar.LesefehlerCode(), false));
             gut = false;
         }
     }
@@ -296,10 +132,10 @@ bool CDocument::OnOpenDocument(const std::string& pfad) {
 bool CDocument::OnSaveDocument(const std::string& pfad) {
     CArchive ar = CArchive::ZumSpeichern();
     Serialize(ar);
-    const bool gabEsSie = IstVorhandeneDatei(pfad);
-    int fehler = SchreibeAtomar(pfad, ar.Bytes());
-    if (fehler != 0) {
-        MeldeFehler(pfad, Vorgang::Speichern, fehler,
+    const bool gabEsSie = PruefeSpeicherziel(pfad) == Speicherziel::Datei;
+    std::string grund;
+    if (!SchreibeAtomar(pfad, ar.Bytes().data(), ar.Bytes().size(), grund)) {
+        MeldeFehler(pfad, Vorgang::Speichern, grund,
                     gabEsSie ? "Die vorhandene Datei bleibt unverändert." : "");
         return false;
     }
@@ -354,6 +190,10 @@ void CDocument::SetPathName(const std::string& pfad, bool zuletztBenutzt) {
 
 void CDocument::SetzeZuletztHandler(std::function<void(const std::string&)> handler) {
     ZuletztHandler() = std::move(handler);
+}
+
+void CDocument::SetzeSpeichernOhneSync(bool ohneSync) {
+    SetzeSchreibenOhneSync(ohneSync);
 }
 
 void CDocument::GibNeuenTitel() {

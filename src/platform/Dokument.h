@@ -3,7 +3,7 @@
 // Documents and archives: the state a document window needs (path, title, modified flag) and
 // the new/open/save drivers with German file-error messages. Saving writes a temporary file
 // beside the target and renames it over the old one, so a failed save never destroys the
-// file on disk.
+// file on disk. Only regular files are read and replaced (platform/Dateizugriff.h).
 
 #include <cstddef>
 #include <cstdint>
@@ -17,12 +17,12 @@ class CArchive {
 public:
     enum Modus { store, load };
 
-    static CArchive ZumSpeichern() { return CArchive(store, {}, -1); }
+    static CArchive ZumSpeichern() { return {store, {}, -1}; }
     static CArchive ZumLaden(std::vector<std::uint8_t> inhalt) {
-        return CArchive(load, std::move(inhalt), -1);
+        return {load, std::move(inhalt), -1};
     }
     // Reads from an open file descriptor, which stays the caller's to close.
-    static CArchive AusDatei(int dateiDeskriptor) { return CArchive(load, {}, dateiDeskriptor); }
+    static CArchive AusDatei(int dateiDeskriptor) { return {load, {}, dateiDeskriptor}; }
 
     bool IsStoring() const { return m_Modus == store; }
     bool IsLoading() const { return m_Modus == load; }
@@ -92,6 +92,10 @@ public:
     // Called with the path of every file that becomes a document's file (recent-file list).
     static void SetzeZuletztHandler(std::function<void(const std::string&)> handler);
 
+    // For tests and fuzzing only: saves skip flushing the file and its folder to the disk,
+    // which otherwise takes most of their time. A real save always flushes.
+    static void SetzeSpeichernOhneSync(bool ohneSync);
+
 private:
     void GibNeuenTitel();
 
@@ -101,13 +105,3 @@ private:
     bool m_Geaendert = false;
     bool m_AnDateiBinden = true;
 };
-
-// Writes bytes to pfad through a temporary file in the same folder that is flushed to the disk
-// and then renamed over pfad: the old file stays whole until the new one is complete. A
-// symbolic link is followed. Returns 0 or the error code; the temporary file never outlives a
-// failure. Every file the program writes goes through here.
-int SchreibeAtomar(const std::string& pfad, const std::vector<std::uint8_t>& bytes);
-
-// A German reason for a failed write's error code, as the save messages give it; empty where
-// the code says nothing a user could act on.
-std::string Speicherfehlergrund(int fehler);

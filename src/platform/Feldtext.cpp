@@ -63,6 +63,22 @@ bool IstDezimalzahl(std::string_view text) {
     return i == text.size();
 }
 
+// The text with its decimal comma as a point. A comma beside a point, or a second comma, is a
+// thousands separator or a list, whose meaning nobody can tell: such a text is no number.
+std::optional<std::string> MitDezimalpunkt(std::string_view text) {
+    const std::size_t komma = text.find(',');
+    if (komma == std::string_view::npos) {
+        return std::string(text);
+    }
+    if (text.find(',', komma + 1) != std::string_view::npos ||
+        text.find('.') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string punkt(text);
+    punkt[komma] = '.';
+    return punkt;
+}
+
 } // namespace
 
 float VerengeAufFloat(double wert) {
@@ -82,11 +98,11 @@ std::string FeldtextGanzzahl(std::int32_t wert) {
 }
 
 std::optional<float> ZahlAusFeldtext(std::string_view text) {
-    text = OhneLeerzeichen(text);
-    if (!IstDezimalzahl(text)) {
+    const std::optional<std::string> punkt = MitDezimalpunkt(OhneLeerzeichen(text));
+    if (!punkt || !IstDezimalzahl(*punkt)) {
         return std::nullopt;
     }
-    const std::string kopie(text); // strtod needs a terminated text
+    const std::string& kopie = *punkt; // terminated, as strtod needs it
     char* ende = nullptr;
     const double wert = ZahlAusText(kopie.c_str(), &ende);
     // Narrowing a double beyond the float range is undefined, and such a value would be

@@ -2,7 +2,8 @@
 
 // The text of a dialog's edit field for a number, and back. A single-precision value is shown
 // with six significant digits ("%.6g"), an integer in decimal; both are read in the C locale
-// whatever the process locale, so "0,5" is not a number here and "0.5" is one everywhere.
+// whatever the process locale. A German user types a decimal comma: one comma with no point
+// beside it is read as the point, so "0,5" and "0.5" are the same number everywhere.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,9 +29,10 @@ float VerengeAufFloat(double wert);
 std::string FeldtextZahl(float wert);
 std::string FeldtextGanzzahl(std::int32_t wert);
 
-// A decimal number, blanks and tabs around it allowed, narrowed to the nearest float. Nullopt
-// for anything else: empty text, a comma, trailing characters, "inf", "nan", hexadecimal
-// notation, or a magnitude beyond the largest float.
+// A decimal number, blanks and tabs around it allowed, narrowed to the nearest float; a single
+// comma may stand for the decimal point. Nullopt for anything else: empty text, a comma used as
+// a thousands separator ("1,000.5") or more than one comma, trailing characters, "inf", "nan",
+// hexadecimal notation, or a magnitude beyond the largest float.
 std::optional<float> ZahlAusFeldtext(std::string_view text);
 
 // Optional sign and decimal digits, blanks and tabs around them allowed, within the 32-bit

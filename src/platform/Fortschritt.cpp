@@ -76,5 +76,5 @@ bool CSkriptFortschritt::VerarbeiteNachrichten() {
     if (m_BeimPumpen) {
         m_BeimPumpen();
     }
-    return m_Abbrueche.count(aufruf) != 0;
+    return m_Abbrueche.contains(aufruf);
 }

@@ -1,5 +1,7 @@
 #include "platform/Meldung.h"
 
+#include "platform/Text.h"
+
 #include <cstdio>
 #include <utility>
 
@@ -26,7 +28,8 @@ Antwort ZeigeMeldung(const std::string& text, Knoepfe knoepfe) {
     if (Handler()) {
         return Handler()(text, knoepfe);
     }
-    std::fprintf(stderr, "%s\n", text.c_str());
+    // Names in the text come from files and records: no escape sequence reaches the terminal.
+    std::fprintf(stderr, "%s\n", MaskiereSteuerzeichen(text).c_str());
     return StandardAntwort(knoepfe);
 }
 

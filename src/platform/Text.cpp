@@ -5,7 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
+#include <locale.h> // NOLINT(modernize-deprecated-headers): newlocale and locale_t are POSIX
 #include <vector>
 
 namespace {
@@ -59,7 +59,8 @@ std::optional<char32_t> LeseUtf8(std::string_view text, std::size_t& i) {
     if (b < 0x80) {
         ++i;
         return b;
-    } else if ((b & 0xE0) == 0xC0) {
+    }
+    if ((b & 0xE0) == 0xC0) {
         folge = 1;
         cp = b & 0x1F;
     } else if ((b & 0xF0) == 0xE0) {
@@ -120,7 +121,7 @@ std::string DatumsText(std::time_t zeit, const char* format, std::size_t groesse
     }
     std::vector<char> puffer(groesse == 0 ? 1 : groesse);
     std::size_t n = strftime_l(puffer.data(), puffer.size(), format, &lokal, CLocale());
-    return std::string(puffer.data(), n);
+    return {puffer.data(), n};
 }
 
 std::string DreistelligerExponent(std::string text) {
@@ -205,4 +206,31 @@ std::string Utf8Anfang(std::string_view text, std::size_t n) {
         }
     }
     return std::string(text.substr(0, i));
+}
+
+std::string MaskiereSteuerzeichen(std::string_view text) {
+    std::string aus;
+    aus.reserve(text.size());
+    auto maskiere = [&aus](std::string_view bytes) {
+        for (char c : bytes) {
+            aus += Formatiere("\\x%02x", static_cast<unsigned char>(c));
+        }
+    };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t anfang = i;
+        auto cp = LeseUtf8(text, i);
+        if (!cp) {
+            i = anfang + 1;
+        }
+        const std::string_view zeichen = text.substr(anfang, i - anfang);
+        const bool steuerzeichen =
+            cp && ((*cp < 0x20 && *cp != '\n') || (*cp >= 0x7F && *cp <= 0x9F));
+        if (!cp || steuerzeichen) {
+            maskiere(zeichen);
+        } else {
+            aus += zeichen;
+        }
+    }
+    return aus;
 }

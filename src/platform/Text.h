@@ -35,3 +35,8 @@ std::size_t Utf8Laenge(std::string_view text);
 
 // The first n code points of a UTF-8 text.
 std::string Utf8Anfang(std::string_view text, std::size_t n);
+
+// The text as it may go to a terminal: control characters other than the line break, the C1
+// controls (U+0080..U+009F) and bytes that are not UTF-8 are shown as \xHH, one per byte, so
+// that a name read from a file cannot send escape sequences (\x1b) to the terminal.
+std::string MaskiereSteuerzeichen(std::string_view text);

@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr const char* kDateinameFehlt = "Bitte Dateiname für Profildaten angeben!";
-constexpr const char* kDateinameUnbrauchbar =
-    "Der Dateiname für die Profildaten muss 1 bis 79 Zeichen aus Windows-1252 haben.";
-
 // The values of the program run that a drawing sets from the surface it first meets: the
 // computation pass draws on a stand-in surface and must leave them as it found them.
 struct Zeichenwerte {
@@ -115,27 +111,15 @@ Befehlszustand CAnsichtslogik::OnUpdateProjektion() {
     return {true, m_Projektion == 1};
 }
 
-bool CAnsichtslogik::UebernimmSchnitt(const Schnitteinstellung& s) {
-    if (s.m_SchnittSpeichern && s.m_SchnittDatei.empty()) {
-        ZeigeMeldung(kDateinameFehlt, Knoepfe::OK);
+bool CAnsichtslogik::UebernimmSchnitt(const SchnittWerte& s) {
+    if (!SpeichereSchnittWerte(s, m_Dokument.m_Daten)) {
         return false;
     }
-    RadDaten daten = m_Dokument.m_Daten;
-    // The record's field holds 79 bytes of Windows-1252: a name that does not fit is refused
-    // rather than cut, so no export ever goes to a file other than the one named.
-    if (!SetzeSchnittDatei(daten, s.m_SchnittDatei)) {
-        ZeigeMeldung(kDateinameUnbrauchbar, Knoepfe::OK);
-        return false;
-    }
-    daten.m_SchnittPosition = s.m_SchnittPosition;
-    daten.m_Massstab = s.m_Massstab;
-    daten.m_SchnittSpeichern = s.m_SchnittSpeichern ? 1 : 0;
-    m_Dokument.m_Daten = daten;
     m_Dokument.MeldeAenderung(Datenaenderung::Einstellungen);
     return true;
 }
 
-bool CAnsichtslogik::OnFluegelschnitt(const Schnitteinstellung& s) {
+bool CAnsichtslogik::OnFluegelschnitt(const SchnittWerte& s) {
     if (!UebernimmSchnitt(s)) {
         return false;
     }
@@ -143,25 +127,17 @@ bool CAnsichtslogik::OnFluegelschnitt(const Schnitteinstellung& s) {
     return true;
 }
 
-void CAnsichtslogik::UebernimmSchnittanzahl(std::int32_t anzahl) {
-    m_Dokument.m_Daten.m_AnzahlSchnitte = anzahl;
+void CAnsichtslogik::UebernimmSchnittanzahl(const SchnittAnzahlWerte& anzahl) {
+    SpeichereSchnittAnzahl(anzahl, m_Dokument.m_Daten);
     m_Dokument.MeldeAenderung(Datenaenderung::Einstellungen);
 }
 
-void CAnsichtslogik::UebernimmKennlinien(const Kennlinieneinstellung& k) {
-    RadDaten& d = m_Dokument.m_Daten;
-    d.m_Automatik = k.m_Automatik;
-    d.m_MaxX = k.m_MaxX;
-    d.m_MaxY = k.m_MaxY;
-    d.m_MinX = k.m_MinX;
-    d.m_MinY = k.m_MinY;
-    d.m_TeilungX = k.m_TeilungX;
-    d.m_TeilungY = k.m_TeilungY;
-    d.m_NeuBerechnen = 1;
+void CAnsichtslogik::UebernimmKennlinien(const KennlinienWerte& k) {
+    SpeichereKennlinienWerte(k, m_Dokument.m_Daten);
     m_Dokument.MeldeAenderung(Datenaenderung::Einstellungen);
 }
 
-void CAnsichtslogik::Kennlinienbefehl(int anzeige, const Kennlinieneinstellung* ok) {
+void CAnsichtslogik::Kennlinienbefehl(int anzeige, const KennlinienWerte* ok) {
     if (ok != nullptr) {
         UebernimmKennlinien(*ok);
         m_Anzeige = anzeige;
@@ -283,11 +259,9 @@ void CAnsichtslogik::DruckeKomplett(const Seitenquelle& seite) {
     m_Seriendruck = 0;
 }
 
-Grossdruckbericht CAnsichtslogik::DruckeGrossdruck(const Schnitteinstellung& s,
+Grossdruckbericht CAnsichtslogik::DruckeGrossdruck(const SchnittWerte& s,
                                                    const Seitenquelle& seite) {
-    RadDaten& d = m_Dokument.m_Daten;
-    d.m_SchnittPosition = s.m_SchnittPosition;
-    d.m_Massstab = s.m_Massstab;
+    SpeichereGrossdruckWerte(s, m_Dokument.m_Daten);
     m_Seriendruck = 0;
     auto naechste = [&](int /*nummer*/) -> std::unique_ptr<CBerechneRad> {
         if (m_Seriendruck != 0) {

@@ -9,7 +9,9 @@
 // pump and cancel question) is computed by BereiteVor before the paint is asked for; messages
 // that a paint raises anyway are collected and handed back to be shown after it.
 
+#include "doc/Kennlinienintervalle.h"
 #include "doc/RuvekDoc.h"
+#include "doc/Schnittdialoge.h"
 #include "drawings/Anzeige.h"
 #include "drawings/Grossdrucklauf.h"
 #include "engine/Kurvenpunkt.h"
@@ -22,25 +24,6 @@
 
 class CDC;
 struct Programmlauf;
-
-// The section settings of the section dialog, widened to the record's types.
-struct Schnitteinstellung {
-    double m_SchnittPosition = 0;
-    double m_Massstab = 0;
-    bool m_SchnittSpeichern = false;
-    std::string m_SchnittDatei; // UTF-8
-};
-
-// The chart settings of the interval dialog, widened to the record's types.
-struct Kennlinieneinstellung {
-    std::int32_t m_Automatik = 1;
-    double m_MinX = 0;
-    double m_MaxX = 0;
-    double m_MinY = 0;
-    double m_MaxY = 0;
-    std::int32_t m_TeilungX = 0;
-    std::int32_t m_TeilungY = 0;
-};
 
 // What a command offers in the menu.
 struct Befehlszustand {
@@ -96,15 +79,15 @@ public:
     // Displays 2 and 3 have no projection: there the command is off and m_Projektion 0.
     Befehlszustand OnUpdateProjektion();
     // The section dialog's OK: false after the file-name message, and nothing is stored.
-    bool UebernimmSchnitt(const Schnitteinstellung& s);
+    bool UebernimmSchnitt(const SchnittWerte& s);
     // The same from the section command, which then shows the section.
-    bool OnFluegelschnitt(const Schnitteinstellung& s);
-    void UebernimmSchnittanzahl(std::int32_t anzahl);
+    bool OnFluegelschnitt(const SchnittWerte& s);
+    void UebernimmSchnittanzahl(const SchnittAnzahlWerte& anzahl);
     // The interval dialog's OK: stores the settings and asks for the curves again.
-    void UebernimmKennlinien(const Kennlinieneinstellung& k);
+    void UebernimmKennlinien(const KennlinienWerte& k);
     // A chart command after its interval dialog: ok the dialog's values, nullptr for Cancel.
     // Repaints in either case; only OK shows the chart.
-    void Kennlinienbefehl(int anzeige, const Kennlinieneinstellung* ok);
+    void Kennlinienbefehl(int anzeige, const KennlinienWerte* ok);
     Rechtsklickdialog RechtsklickDialog() const;
     // The right click's dialog ended with OK (for the interval dialog also the buffers are
     // cleared).
@@ -121,7 +104,7 @@ public:
     void DruckeKomplett(const Seitenquelle& seite);
     // The large profile print of section s (its export settings ignored), page by page until
     // both contours are complete, then the rotor display; refused or incomplete runs say why.
-    Grossdruckbericht DruckeGrossdruck(const Schnitteinstellung& s, const Seitenquelle& seite);
+    Grossdruckbericht DruckeGrossdruck(const SchnittWerte& s, const Seitenquelle& seite);
 
     // Whether the current display has to be computed before it can be painted.
     bool BrauchtVorbereitung() const;

@@ -15,50 +15,33 @@
 #include "platform/Text.h"
 
 #include "Testhilfen.h"
+#include "Werkbank.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
-using testhilfen::Arbeitsverzeichnis;
+using testhilfen::Bitgleich;
 using testhilfen::SetzeProfilname;
-
-bool Bitgleich(double a, double b) {
-    return std::memcmp(&a, &b, sizeof a) == 0; // NOLINT(bugprone-suspicious-memory-comparison)
-}
 
 // A profile whose lift polar (-10 to 25 degrees) and parabolic drag polar (-20 to 20 degrees)
 // are left at both ends of a curve, so that its first and last points are not computable.
-class Lehrprofil {
+class Lehrprofil : public testhilfen::Profilordner {
 public:
     static const Lehrprofil& Das() {
         static const Lehrprofil profil;
         return profil;
     }
-    Lehrprofil(const Lehrprofil&) = delete;
-    Lehrprofil& operator=(const Lehrprofil&) = delete;
-    ~Lehrprofil() {
-        std::error_code fehler;
-        fs::remove_all(m_Verzeichnis, fehler);
-    }
-    [[nodiscard]] const std::string& Pfad() const { return m_Pfad; }
+    [[nodiscard]] std::string Pfad() const { return Profilordner::Pfad("lehr.pro"); }
 
 private:
-    Lehrprofil() {
-        std::string muster = (fs::temp_directory_path() / "ruvek-summen-XXXXXX").string();
-        if (mkdtemp(muster.data()) != nullptr) {
-            m_Verzeichnis = muster;
-        }
-        m_Pfad = (m_Verzeichnis / "lehr.pro").string();
+    Lehrprofil() : Profilordner("ruvek-summen") {
         std::string text = "a=5 b=5 c=36 d=41\n";
         const char* kontur = "0 0\n0.1 0.05\n0.3 0.08\n0.6 0.05\n1 0\n";
         text += kontur;
@@ -71,14 +54,13 @@ private:
             double alpha = -20 + k;
             text += Formatiere("%.6f %.6f\n", alpha, 0.01 + 0.0002 * alpha * alpha);
         }
-        std::ofstream(m_Pfad) << text;
+        Schreibe("lehr.pro", text);
     }
-    fs::path m_Verzeichnis;
-    std::string m_Pfad;
 };
 
 // A blade whose chord law looks the lift polar up and leaves its flag (cleared: the angle
-// stays inside the polar), as no blade of the program does: the fast sums must replay it.
+// stays inside the polar), as no blade of the program does: the fast sums must give the plain
+// sums' results for it all the same.
 class CSehneMitAuftrieb : public CBerechneRad {
 public:
     using CBerechneRad::CBerechneRad;
@@ -89,33 +71,21 @@ public:
     }
 };
 
-// What the view hands to every engine. The test record is a 500 W, three-blade design of
-// tip-speed ratio 6 (cA 1 at 5 degrees, hub ratio 0.1) on the test profile.
-struct Werkbank {
-    CSkriptMeldungen meldungen;
-    CRuvekDoc dokument;
-    ProfilSpeicher speicher;
-    Kurvenhalter kurven;
-    CAufzeichnungsDC bildschirm = CAufzeichnungsDC::Bildschirm();
-
+// The view's state. The test record is a 500 W, three-blade design of tip-speed ratio 6 (cA 1
+// at 5 degrees, hub ratio 0.1) on the test profile.
+struct Werkbank : testhilfen::Werkbank {
     Werkbank() {
         dokument.OnNewDocument();
         RadDaten& d = dokument.m_Daten;
         testhilfen::SetzeBeispiel500(d, 0.1);
         SetzeProfilname(d, Lehrprofil::Das().Pfad());
     }
-    bool Oeffne(const char* datei) {
-        Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
-        return dokument.DateiOeffnen(datei);
-    }
-    RadDaten& Daten() { return dokument.m_Daten; }
+    bool Oeffne(const char* datei) { return OeffneBeispiel(datei); }
     std::unique_ptr<CBerechneRad> Baue(bool sehneMitAuftrieb) {
-        Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
         if (sehneMitAuftrieb) {
-            return std::make_unique<CSehneMitAuftrieb>(
-                Radumgebung{&dokument, &bildschirm, &speicher, &kurven, nullptr, 0, 1});
+            return BaueInBeispielen<CSehneMitAuftrieb>();
         }
-        return ErzeugeRad({&dokument, &bildschirm, &speicher, &kurven, nullptr, 0, 1});
+        return ErzeugeInBeispielen();
     }
 };
 

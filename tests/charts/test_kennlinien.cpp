@@ -50,20 +50,20 @@ protected:
     Werkbank bank;
 };
 
-TEST_P(Anzeigen, ProfileWithoutPolarsRefusesEveryChart) {
-    bank.SetzeProfil("naca0012_kontur.pro");
+TEST_P(Anzeigen, ProfilOhnePolarenLehntJedesDiagrammAb) {
+    testhilfen::SetzeProfilname(bank.Daten(), "naca0012_kontur.pro");
     std::unique_ptr<CBerechneRad> rad = bank.Baue();
     ASSERT_TRUE(rad && rad->IstGueltig());
     bank.meldungen.Leere();
-    bank.dc.Leere();
+    bank.bildschirm.Leere();
     EXPECT_EQ(((*rad).*GetParam().operation)(nullptr), 1);
     EXPECT_EQ(bank.meldungen.Texte(),
               std::vector<std::string>{"Kennlinie kann nicht berechnet werden, da keine "
                                        "Profilkennliniendaten vorhanden sind !"});
-    EXPECT_TRUE(bank.dc.Aufrufe().empty());
+    EXPECT_TRUE(bank.bildschirm.Aufrufe().empty());
 }
 
-TEST_P(Anzeigen, ManualXLimitAtZeroIsRefusedOnlyByTheCurveCharts) {
+TEST_P(Anzeigen, HandgesetzteXGrenzeNullLehnenNurDieKurvendiagrammeAb) {
     RadDaten& d = bank.Daten();
     d.m_Automatik = 0;
     d.m_MinX = 0;
@@ -90,11 +90,11 @@ TEST_P(Anzeigen, ManualXLimitAtZeroIsRefusedOnlyByTheCurveCharts) {
         EXPECT_EQ(bericht.m_XMin, 0); // the polar chart shows angles from 0
         ASSERT_FALSE(bericht.m_Punkte.empty());
         EXPECT_EQ(bericht.m_Punkte.front().x, 0);
-        EXPECT_NE(FindeText(Texte(bank.dc), GetParam().titel), nullptr);
+        EXPECT_NE(FindeText(Texte(bank.bildschirm), GetParam().titel), nullptr);
     }
 }
 
-TEST_P(Anzeigen, AutomaticChartIsDrawnOnThePlotRectangleOfThePage) {
+TEST_P(Anzeigen, AutomatischesDiagrammLiegtImZeichenrechteckDerSeite) {
     bank.Daten().m_Automatik = 1;
     bank.Daten().m_NeuBerechnen = 1;
     CAufzeichnungsDC drucker = CAufzeichnungsDC::Drucker(190, 277);
@@ -130,7 +130,7 @@ protected:
         rad = bank.Baue();
         ASSERT_TRUE(rad && rad->IstGueltig());
         ASSERT_NEAR(rad->m_Durchmesser, 2, 1e-12);
-        bank.dc.Leere();
+        bank.bildschirm.Leere();
         bank.meldungen.Leere();
     }
     CGrafik4 Betriebsfeld() { return CGrafik4(1800, -1500, 400, -450, rad.get()); }
@@ -139,7 +139,7 @@ protected:
     std::unique_ptr<CBerechneRad> rad;
 };
 
-TEST_F(Kennlinien, ReferenceLinesOfTheThreeCoefficientCharts) {
+TEST_F(Kennlinien, BezugslinienDerDreiBeiwertdiagramme) {
     const double q = rad->Staudruckflaeche();
     CGrafik cp(1800, -1500, 400, -450, rad.get());
     CGrafik2 cm(1800, -1500, 400, -450, rad.get());
@@ -161,7 +161,7 @@ TEST_F(Kennlinien, ReferenceLinesOfTheThreeCoefficientCharts) {
     EXPECT_EQ(feld.m_AchseY, "KW");
 }
 
-TEST_F(Kennlinien, PowerCoefficientIsTipSpeedRatioTimesMomentCoefficient) {
+TEST_F(Kennlinien, LeistungsbeiwertIstSchnellaufzahlMalMomentbeiwert) {
     CGrafik cp(1800, -1500, 400, -450, rad.get());
     CGrafik2 cm(1800, -1500, 400, -450, rad.get());
     int verglichen = 0;
@@ -175,7 +175,7 @@ TEST_F(Kennlinien, PowerCoefficientIsTipSpeedRatioTimesMomentCoefficient) {
     EXPECT_GT(verglichen, 40);
 }
 
-TEST_F(Kennlinien, OperatingFieldOfTheTwoMetreRotor) {
+TEST_F(Kennlinien, BetriebsfeldDesZweiMeterRotors) {
     Diagrammbericht bericht;
     ASSERT_EQ(rad->ZeichneBetriebskennlinien(&bericht), 0) << bank.meldungen.Texte().size();
     EXPECT_TRUE(bank.meldungen.Texte().empty());
@@ -193,7 +193,7 @@ TEST_F(Kennlinien, OperatingFieldOfTheTwoMetreRotor) {
     EXPECT_EQ(bericht.m_YMin, 0);
     EXPECT_EQ(bericht.m_Kurven, (std::vector<int>{1, 2, 3, 4, 5}));
     for (const char* name : {"12 m/s", "10 m/s", "8 m/s", "6 m/s", "4 m/s"}) {
-        EXPECT_NE(FindeText(Texte(bank.dc), name), nullptr) << name;
+        EXPECT_NE(FindeText(Texte(bank.bildschirm), name), nullptr) << name;
     }
     EXPECT_EQ(bank.Daten().m_Windgeschwindigkeit, 8);
     EXPECT_EQ(bank.Daten().m_NeuBerechnen, 0);
@@ -227,7 +227,7 @@ public:
     std::function<void(int, int)> m_BeiWert; // (wind speed, calls at it)
 };
 
-TEST_F(Kennlinien, OperatingFieldLeavesOutACurveThatIsNotComputable) {
+TEST_F(Kennlinien, BetriebsfeldLaesstEineNichtBerechenbareKurveAus) {
     Diagrammbericht bericht;
     {
         CSkriptFeld feld(1800, -1500, 400, -450, rad.get());
@@ -238,12 +238,12 @@ TEST_F(Kennlinien, OperatingFieldLeavesOutACurveThatIsNotComputable) {
     EXPECT_EQ(bank.meldungen.Texte(),
               std::vector<std::string>{"Kennlinie (4 m/s) kann nicht berechnet werden!"});
     EXPECT_EQ(bericht.m_Kurven, (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(FindeText(Texte(bank.dc), "4 m/s"), nullptr);
+    EXPECT_EQ(FindeText(Texte(bank.bildschirm), "4 m/s"), nullptr);
     EXPECT_EQ(bank.Daten().m_Windgeschwindigkeit, 8);
     EXPECT_EQ(bank.Daten().m_NeuBerechnen, 0);
     // A repaint from the stored curves neither draws nor names the empty one, and says nothing.
     bank.meldungen.Leere();
-    bank.dc.Leere();
+    bank.bildschirm.Leere();
     bericht = Diagrammbericht();
     CSkriptFeld wieder(1800, -1500, 400, -450, rad.get());
     wieder.SetzeBericht(&bericht);
@@ -251,10 +251,10 @@ TEST_F(Kennlinien, OperatingFieldLeavesOutACurveThatIsNotComputable) {
     EXPECT_TRUE(wieder.m_Aufrufe.empty());
     EXPECT_TRUE(bank.meldungen.Texte().empty());
     EXPECT_EQ(bericht.m_Kurven, (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(FindeText(Texte(bank.dc), "4 m/s"), nullptr);
+    EXPECT_EQ(FindeText(Texte(bank.bildschirm), "4 m/s"), nullptr);
 }
 
-TEST_F(Kennlinien, OperatingFieldWithoutTheTwelveMetreCurveTriesNoOther) {
+TEST_F(Kennlinien, BetriebsfeldOhneZwoelfMeterKurveVersuchtKeineWeitere) {
     CSkriptFeld feld(1800, -1500, 400, -450, rad.get());
     feld.m_Fehlt = {12};
     EXPECT_EQ(feld.Zeichne(), 1);
@@ -263,10 +263,10 @@ TEST_F(Kennlinien, OperatingFieldWithoutTheTwelveMetreCurveTriesNoOther) {
     EXPECT_EQ(feld.m_Aufrufe.size(), 1u);
     EXPECT_EQ(bank.Daten().m_Windgeschwindigkeit, 8);
     EXPECT_EQ(bank.Daten().m_NeuBerechnen, 1); // the next paint computes again
-    EXPECT_TRUE(bank.dc.Aufrufe().empty());
+    EXPECT_TRUE(bank.bildschirm.Aufrufe().empty());
 }
 
-TEST_F(Kennlinien, OperatingFieldCancelledDuringEightMetresComputesAllAgainNextTime) {
+TEST_F(Kennlinien, BetriebsfeldAbgebrochenBeiAchtMeternRechnetBeimNaechstenMalAlleNeu) {
     bank.meldungen.Antworte({Antwort::Ja});
     {
         CSkriptFeld feld(1800, -1500, 400, -450, rad.get());
@@ -285,13 +285,13 @@ TEST_F(Kennlinien, OperatingFieldCancelledDuringEightMetresComputesAllAgainNextT
     EXPECT_EQ(bank.Daten().m_Windgeschwindigkeit, 8);
     EXPECT_EQ(bank.Daten().m_NeuBerechnen, 1);
     EXPECT_FALSE(hooks.HauptfensterGesperrt());
-    EXPECT_TRUE(bank.dc.Aufrufe().empty());
+    EXPECT_TRUE(bank.bildschirm.Aufrufe().empty());
     CSkriptFeld wieder(1800, -1500, 400, -450, rad.get());
     EXPECT_EQ(wieder.Zeichne(), 0);
     EXPECT_EQ(wieder.m_Aufrufe.size(), 5u);
 }
 
-TEST_F(Kennlinien, CurveNameSitsAtHalfTheLastIndexReachedWithALine) {
+TEST_F(Kennlinien, KurvennameStehtBeiDerHaelfteDesLetztenMitLinieErreichtenIndex) {
     CGrafik4 feld = Betriebsfeld();
     feld.m_XMin = 0;
     feld.m_XMax = 100;
@@ -310,7 +310,7 @@ TEST_F(Kennlinien, CurveNameSitsAtHalfTheLastIndexReachedWithALine) {
     EXPECT_EQ(feld.ZeichneKurveAus(puffer.data()), 10); // no line: name at index 5
 }
 
-TEST_F(Kennlinien, LiftPolarFromMinusFiveTo16Point3) {
+TEST_F(Kennlinien, AuftriebspolareVonMinusFuenfBis16Komma3) {
     // Lift 0.4 + 0.1 alpha at -5, -4, ..., 16 and 16.3 degrees; drag parabola over +-20.
     std::vector<Punkt> auftrieb;
     for (int a = -5; a <= 16; ++a) {
@@ -322,7 +322,7 @@ TEST_F(Kennlinien, LiftPolarFromMinusFiveTo16Point3) {
         widerstand.push_back({double(a), 0.01 + 0.0002 * a * a});
     }
     Testprofil profil(auftrieb, widerstand);
-    bank.SetzeProfil(profil.Pfad());
+    testhilfen::SetzeProfilname(bank.Daten(), profil.Pfad());
     std::unique_ptr<CBerechneRad> polar = bank.Baue();
     ASSERT_TRUE(polar && polar->IstGueltig());
     Diagrammbericht bericht;
@@ -351,7 +351,7 @@ TEST_F(Kennlinien, LiftPolarFromMinusFiveTo16Point3) {
     EXPECT_GE(cw.m_XMax, 20);
 }
 
-TEST_F(Kennlinien, PolarChartWithManualLimitsOutsideThePolarEnds) {
+TEST_F(Kennlinien, PolardiagrammMitHandgrenzenJenseitsDerPolarenden) {
     RadDaten& d = bank.Daten();
     d.m_Automatik = 0;
     d.m_MinX = 120; // beyond the polar's last angle of 90 degrees

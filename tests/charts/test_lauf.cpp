@@ -66,7 +66,7 @@ protected:
     std::unique_ptr<CBerechneRad> rad;
 };
 
-TEST_P(Lauf, ComputableCurveFillsTheBufferAndClearsTheFlagFirst) {
+TEST_P(Lauf, BerechenbareKurveFuelltDenPufferUndLoeschtZuerstDieMarke) {
     CSkriptGrafik g(rad.get(), GetParam());
     g.m_Berechenbar_ = [this](double) {
         EXPECT_EQ(bank.Daten().m_NeuBerechnen, 0); // cleared before the first point
@@ -87,7 +87,7 @@ TEST_P(Lauf, ComputableCurveFillsTheBufferAndClearsTheFlagFirst) {
     EXPECT_EQ(hooks.Pumpaufrufe(), 2 * 51);
 }
 
-TEST_P(Lauf, LeadingPointsWithoutValueAreSkipped) {
+TEST_P(Lauf, FuehrendePunkteOhneWertWerdenUebersprungen) {
     CSkriptGrafik g(rad.get(), GetParam());
     g.m_Berechenbar_ = [](double x) { return x > 3.05; };
     ASSERT_EQ(g.Berechne(), 1);
@@ -99,7 +99,7 @@ TEST_P(Lauf, LeadingPointsWithoutValueAreSkipped) {
     EXPECT_EQ(hooks.Pumpaufrufe(), 2 * 45);
 }
 
-TEST_P(Lauf, TrailingGapEndsTheCurveWithItsLastPointTwice) {
+TEST_P(Lauf, LueckeAmEndeSchliesstDieKurveMitIhremLetztenPunktDoppelt) {
     CSkriptGrafik g(rad.get(), GetParam());
     g.m_Berechenbar_ = [](double x) { return x < 5.9 || x > 7.1; }; // gap from 6 to 7
     ASSERT_EQ(g.Berechne(), 1);
@@ -115,7 +115,7 @@ TEST_P(Lauf, TrailingGapEndsTheCurveWithItsLastPointTwice) {
     EXPECT_EQ(rad->m_WiderstandAusserhalb, 0);
 }
 
-TEST_P(Lauf, NothingComputableRefusesTheChart) {
+TEST_P(Lauf, OhneBerechenbarenPunktWirdDasDiagrammAbgelehnt) {
     CSkriptGrafik g(rad.get(), GetParam());
     g.m_Berechenbar_ = [](double) { return false; };
     EXPECT_EQ(g.Zeichne(), 1);
@@ -143,14 +143,14 @@ INSTANTIATE_TEST_SUITE_P(Meldewege, Lauf,
 
 using Laufregeln = Lauf;
 
-TEST_F(Laufregeln, RoundingMayCarryTheLastStepPastTheEnd) {
+TEST_F(Laufregeln, RundungDarfDenLetztenSchrittUeberDasEndeTragen) {
     bank.Daten().m_Schnellaufzahl = 4; // 1 to 9 in steps of 0.16: 50 points
     CSkriptGrafik g(rad.get(), Weg::SummeMeldet);
     ASSERT_EQ(g.Berechne(), 1);
     EXPECT_EQ(Punkte(Kurve()).size(), 50u);
 }
 
-TEST_F(Laufregeln, OnePointCurveDrawsOnAFallbackAxis) {
+TEST_F(Laufregeln, KurveAusEinemPunktZeichnetAufErsatzachsen) {
     CSkriptGrafik g(rad.get(), Weg::SummeMeldet);
     g.m_Berechenbar_ = [](double x) { return std::fabs(x - 5) < 0.05; };
     Diagrammbericht bericht;
@@ -162,7 +162,7 @@ TEST_F(Laufregeln, OnePointCurveDrawsOnAFallbackAxis) {
     EXPECT_LT(bericht.m_YMin, bericht.m_YMax);
 }
 
-TEST_F(Laufregeln, CancelAskedAndAnsweredNoGoesOnYesStops) {
+TEST_F(Laufregeln, AbbruchfrageNeinRechnetWeiterJaHaeltAn) {
     {
         hooks.BrichAbBeiAufruf({3}); // seen when point 2 asks
         bank.meldungen.Antworte({Antwort::Nein});
@@ -190,7 +190,7 @@ TEST_F(Laufregeln, CancelAskedAndAnsweredNoGoesOnYesStops) {
     EXPECT_FALSE(zweiter.FensterOffen());
 }
 
-TEST_F(Laufregeln, RunWithoutProgressWindowStillComputes) {
+TEST_F(Laufregeln, LaufOhneFortschrittsfensterRechnetTrotzdem) {
     hooks.FensterScheitert(true);
     CSkriptGrafik g(rad.get(), Weg::SummeMeldet);
     EXPECT_EQ(g.Zeichne(), 0);
@@ -199,7 +199,7 @@ TEST_F(Laufregeln, RunWithoutProgressWindowStillComputes) {
     EXPECT_FALSE(hooks.HauptfensterGesperrt());
 }
 
-TEST_F(Laufregeln, RangeThatIsNotANumberComputesNothing) {
+TEST_F(Laufregeln, BereichOhneZahlRechnetNichts) {
     CSkriptGrafik g(rad.get(), Weg::SummeMeldet);
     g.m_XMax = std::numeric_limits<double>::infinity();
     g.m_SchrittX = g.m_XMax;
@@ -226,7 +226,7 @@ protected:
     Werkbank bank;
 };
 
-TEST_F(Anzeige, RepaintFromStoredCurvesComputesNothing) {
+TEST_F(Anzeige, NeuzeichnenAusGespeichertenKurvenRechnetNichts) {
     {
         std::unique_ptr<CBerechneRad> rad = bank.Baue();
         ASSERT_EQ(rad->ZeichneCpKennlinie(), 0);
@@ -243,7 +243,7 @@ TEST_F(Anzeige, RepaintFromStoredCurvesComputesNothing) {
     EXPECT_FALSE(zweiter.Aufrufe("LineTo").empty());
 }
 
-TEST_F(Anzeige, PaintDeliveredByThePumpDrawsNothingAndComputesNothing) {
+TEST_F(Anzeige, ZeichnenAusDerPumpeZeichnetUndRechnetNichts) {
     CAufzeichnungsDC innen = CAufzeichnungsDC::Bildschirm();
     int verschachtelt = 0;
     std::int64_t innenAuswertungen = -1;

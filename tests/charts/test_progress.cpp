@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST(ProgressDlg, RunOfFiftyOneStepsShowsPercentAndStopsAtHundred) {
+TEST(Fortschrittsdialog, LaufVon51SchrittenZeigtProzentUndEndetBeiHundert) {
     CSkriptFortschritt hooks;
     CProgressDlg dlg;
     ASSERT_TRUE(dlg.Erzeuge());
@@ -35,7 +35,7 @@ TEST(ProgressDlg, RunOfFiftyOneStepsShowsPercentAndStopsAtHundred) {
     EXPECT_EQ(hooks.Texte().size(), 49u);
 }
 
-TEST(ProgressDlg, ZeigeProzentFollowsTheFormulaInsideTheRange) {
+TEST(Fortschrittsdialog, ZeigeProzentFolgtDerFormelImBereich) {
     CSkriptFortschritt hooks;
     CProgressDlg dlg;
     ASSERT_TRUE(dlg.Erzeuge());
@@ -49,7 +49,7 @@ TEST(ProgressDlg, ZeigeProzentFollowsTheFormulaInsideTheRange) {
     EXPECT_EQ(dlg.Prozenttext(), "100%");
 }
 
-TEST(ProgressDlg, DisablesTheMainWindowOnlyWhileOpenAndOnlyIfItWasEnabled) {
+TEST(Fortschrittsdialog, SperrtDasHauptfensterNurSolangeOffenUndNurWennEsFreiWar) {
     CSkriptFortschritt hooks;
     {
         CProgressDlg dlg;
@@ -70,7 +70,7 @@ TEST(ProgressDlg, DisablesTheMainWindowOnlyWhileOpenAndOnlyIfItWasEnabled) {
     EXPECT_FALSE(hooks.FensterOffen());
 }
 
-TEST(ProgressDlg, FailedCreationEnablesTheMainWindowAgainAndShowsNothing) {
+TEST(Fortschrittsdialog, ScheiterndesErzeugenGibtDasHauptfensterFreiUndZeigtNichts) {
     CSkriptFortschritt hooks;
     hooks.FensterScheitert(true);
     CProgressDlg dlg;
@@ -84,7 +84,7 @@ TEST(ProgressDlg, FailedCreationEnablesTheMainWindowAgainAndShowsNothing) {
     EXPECT_EQ(hooks.Pumpaufrufe(), 1); // the messages are still pumped
 }
 
-TEST(ProgressDlg, CancelFromThePumpIsReportedOnceAndOkDoesNothing) {
+TEST(Fortschrittsdialog, AbbruchAusDerPumpeWirdEinmalGemeldetUndOkBewirktNichts) {
     CSkriptFortschritt hooks;
     hooks.BrichAbBeiAufruf({2});
     CProgressDlg dlg;
@@ -100,7 +100,7 @@ TEST(ProgressDlg, CancelFromThePumpIsReportedOnceAndOkDoesNothing) {
     EXPECT_TRUE(dlg.Abgebrochen());
 }
 
-TEST(ProgressDlg, HeadlessDefaultRunsWithoutWindowSystem) {
+TEST(Fortschrittsdialog, VorgabeOhneOberflaecheLaeuftOhneFenstersystem) {
     CProgressDlg dlg(0);
     EXPECT_EQ(dlg.m_TitelId, 103u);
     EXPECT_TRUE(dlg.Erzeuge());

@@ -27,7 +27,7 @@ protected:
         rad = bank.Baue();
         ASSERT_TRUE(rad && rad->IstGueltig());
         bank.Daten().m_NeuBerechnen = 0; // draw stored curves only
-        bank.dc.Leere();
+        bank.bildschirm.Leere();
     }
     CGrafik Grafik() { return CGrafik(1800, -1500, 400, -450, rad.get()); }
     // A stored curve y(x) at the given x values.
@@ -52,7 +52,7 @@ protected:
     std::unique_ptr<CBerechneRad> rad;
 };
 
-TEST_F(Rahmen, AutomaticXRangeFollowsTheDesignTipSpeedRatio) {
+TEST_F(Rahmen, AutomatischerXBereichFolgtDerAuslegungsschnellaufzahl) {
     bank.Daten().m_Automatik = 1;
     bank.Daten().m_Schnellaufzahl = 7;
     CGrafik g7 = Grafik();
@@ -74,7 +74,7 @@ TEST_F(Rahmen, AutomaticXRangeFollowsTheDesignTipSpeedRatio) {
     EXPECT_EQ(gm.m_Streifen, 50);
 }
 
-TEST_F(Rahmen, HeaderLinesHaveTheirLabelsAndFormats) {
+TEST_F(Rahmen, KopfzeilenHabenIhreBeschriftungenUndFormate) {
     RadDaten& d = bank.Daten();
     d.m_Schnellaufzahl = 7;
     d.m_Windgeschwindigkeit = 8;
@@ -106,7 +106,7 @@ struct SkaliereFall {
 
 class Skalierung : public Rahmen, public ::testing::WithParamInterface<SkaliereFall> {};
 
-TEST_P(Skalierung, GivesRoundStepsAndExtendsOnlyTheMaximum) {
+TEST_P(Skalierung, GibtRundeSchritteUndErweitertNurDasMaximum) {
     const SkaliereFall& f = GetParam();
     CGrafik g = Grafik();
     double min = f.min, max = f.max, teilung = 0;
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SkaliereFall{"KeineZahl", kNaN, 3, 0, 1, 5}),
     [](const ::testing::TestParamInfo<SkaliereFall>& info) { return info.param.name; });
 
-TEST_F(Rahmen, ManualAxesGiveGridLabelsAndHeaderAtTheirPlaces) {
+TEST_F(Rahmen, HandgesetzteAchsenSetzenGitterBeschriftungUndKopfAnIhreStellen) {
     Manuell(1, 9, 4, 0, 1, 2);
     Speichere({{1, 0.5}, {5, 0.75}, {9, 0.25}});
     Diagrammbericht bericht;
@@ -145,7 +145,7 @@ TEST_F(Rahmen, ManualAxesGiveGridLabelsAndHeaderAtTheirPlaces) {
     // X(x) = trunc(175 x) + 225, Y(y) = trunc(1050 y) - 1500.
     EXPECT_EQ(g.m_VersatzX, 225);
     EXPECT_EQ(g.m_VersatzY, -1500);
-    const std::string p = bank.dc.Protokoll();
+    const std::string p = bank.bildschirm.Protokoll();
     // Page frame, plot rectangle, three interior verticals and one horizontal, dotted.
     EXPECT_NE(p.find("Rectangle 12 -6 1940 -2940\nRectangle 400 -450 1800 -1500\n"
                      "SelectObject Pen 2 1 0 0 0\n"
@@ -154,7 +154,7 @@ TEST_F(Rahmen, ManualAxesGiveGridLabelsAndHeaderAtTheirPlaces) {
                      "SelectStockObject 7\n"),
               std::string::npos)
         << p;
-    const std::vector<Text> t = Texte(bank.dc);
+    const std::vector<Text> t = Texte(bank.bildschirm);
     const char* xLabels[] = {"1.00", "3.00", "5.00", "7.00", "9.00"};
     for (int k = 0; k < 5; ++k) {
         const Text* label = FindeText(t, xLabels[k]);
@@ -197,13 +197,13 @@ TEST_F(Rahmen, ManualAxesGiveGridLabelsAndHeaderAtTheirPlaces) {
               std::string::npos);
 }
 
-TEST_F(Rahmen, PointsOutsideTheYRangeLiftThePen) {
+TEST_F(Rahmen, PunkteAusserhalbDesYBereichsHebenDenStift) {
     Manuell(1, 9, 4, 0, 1, 2);
     // 3 and 5 lie above the range: moves there, and the line out of 5 back in is drawn.
     Speichere({{1, 0.5}, {3, 1.5}, {5, 2}, {7, 0.5}, {9, -0.5}, {9.5, 0.5}});
     CGrafik g = Grafik();
     ASSERT_EQ(g.Zeichne(), 0);
-    const std::string p = bank.dc.Protokoll();
+    const std::string p = bank.bildschirm.Protokoll();
     EXPECT_NE(p.find("MoveTo 400 -975\nLineTo 400 -975\nMoveTo 750 75\nMoveTo 1100 600\n"
                      "LineTo 1450 -975\nMoveTo 1800 -2025\n"),
               std::string::npos)
@@ -211,14 +211,14 @@ TEST_F(Rahmen, PointsOutsideTheYRangeLiftThePen) {
     EXPECT_EQ(p.find("1887"), std::string::npos); // 9.5 lies beyond m_XMax: the curve stops
 }
 
-TEST_F(Rahmen, CurveNameSitsFurtherLeftOnARasterPrinter) {
+TEST_F(Rahmen, KurvennameStehtAufDemRasterdruckerWeiterLinks) {
     Manuell(1, 9, 4, 0, 1, 2);
     CGrafik schirm = Grafik();
     schirm.m_YMin = 0;
     schirm.m_YMax = 1;
     schirm.Abbildung();
     schirm.ZeichneKurvenname(5, 0.5, "8 m/s");
-    const std::vector<Text> texte = Texte(bank.dc);
+    const std::vector<Text> texte = Texte(bank.bildschirm);
     const Text* s = FindeText(texte, "8 m/s");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->x, 1100 - 54); // 6 widest characters (18) halved on the screen
@@ -245,7 +245,7 @@ struct TeilungFall {
 
 class Teilungen : public Rahmen, public ::testing::WithParamInterface<TeilungFall> {};
 
-TEST_P(Teilungen, EveryDivisionCountEnds) {
+TEST_P(Teilungen, JedeTeilungszahlEndet) {
     const TeilungFall& f = GetParam();
     Manuell(1, 9, f.teilX, 0, 1, 1);
     Speichere({{1, 0.5}, {9, 0.5}});
@@ -253,7 +253,7 @@ TEST_P(Teilungen, EveryDivisionCountEnds) {
     ASSERT_EQ(g.Zeichne(), 0);
     // TeilY 1: no horizontal lines; the verticals are the dotted pen's MoveTo/LineTo pairs
     // between the pen and the stock pen.
-    const std::vector<Aufruf>& a = bank.dc.Aufrufe();
+    const std::vector<Aufruf>& a = bank.bildschirm.Aufrufe();
     std::size_t linien = 0;
     bool gitter = false;
     for (const Aufruf& x : a) {
@@ -267,7 +267,7 @@ TEST_P(Teilungen, EveryDivisionCountEnds) {
     }
     EXPECT_EQ(linien, f.senkrechte);
     std::size_t labels = 0;
-    for (const Text& t : Texte(bank.dc)) {
+    for (const Text& t : Texte(bank.bildschirm)) {
         labels += t.y == -1520 ? 1 : 0;
     }
     EXPECT_EQ(labels, f.xLabels);
@@ -291,7 +291,7 @@ struct GrenzFall {
 
 class UnbrauchbareGrenzen : public Rahmen, public ::testing::WithParamInterface<GrenzFall> {};
 
-TEST_P(UnbrauchbareGrenzen, RefuseTheChartWithAMessage) {
+TEST_P(UnbrauchbareGrenzen, LehnenDasDiagrammMitMeldungAb) {
     const GrenzFall& f = GetParam();
     Manuell(f.minX, f.maxX, 5, f.minY, f.maxY, 5);
     Speichere({{2, 0.5}, {3, 0.6}});
@@ -299,7 +299,7 @@ TEST_P(UnbrauchbareGrenzen, RefuseTheChartWithAMessage) {
     EXPECT_EQ(g.Zeichne(), 1);
     EXPECT_EQ(bank.meldungen.Texte(),
               std::vector<std::string>{"Die Achsengrenzen ergeben kein Diagramm !"});
-    EXPECT_TRUE(bank.dc.Aufrufe().empty());
+    EXPECT_TRUE(bank.bildschirm.Aufrufe().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GrenzFall{"YZuGross", 1, 9, -1.7e308, 1.7e308}),
     [](const ::testing::TestParamInfo<GrenzFall>& info) { return info.param.name; });
 
-TEST_F(Rahmen, FlatAndHugeStoredCurvesStillDraw) {
+TEST_F(Rahmen, FlacheUndRiesigeGespeicherteKurvenWerdenGezeichnet) {
     bank.Daten().m_Automatik = 1;
     bank.Daten().m_Schnellaufzahl = 7;
     Speichere({{2, 0.25}, {7, 0.25}, {12, 0.25}});
@@ -325,10 +325,10 @@ TEST_F(Rahmen, FlatAndHugeStoredCurvesStillDraw) {
     Speichere({{2, 0.25}, {7, 1e300}, {12, 0.25}});
     bank.Daten().m_Automatik = 0;
     Manuell(2, 12, 5, 0, 1, 5);
-    bank.dc.Leere();
+    bank.bildschirm.Leere();
     CGrafik weit = Grafik();
     EXPECT_EQ(weit.Zeichne(), 0);
-    EXPECT_NE(bank.dc.Protokoll().find("MoveTo 1800 -1238"), std::string::npos);
+    EXPECT_NE(bank.bildschirm.Protokoll().find("MoveTo 1800 -1238"), std::string::npos);
 }
 
 } // namespace

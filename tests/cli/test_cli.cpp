@@ -4,16 +4,22 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <set>
 #include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -291,6 +297,55 @@ TEST_F(CliTest, ElementRechnetEinenStreifen) {
     EXPECT_EQ(e.aus.find("null"), std::string::npos);
     // phi0 = atan(1 / (0.7 * 6)) in degrees (with the program's pi) = 13.392...
     EXPECT_NE(e.aus.find("\"phi0\": 13.39"), std::string::npos) << e.aus;
+}
+
+// The number after "schluessel": in a JSON text (17 significant digits: the double itself).
+double JsonZahl(const std::string& json, const std::string& schluessel) {
+    auto p = json.find("\"" + schluessel + "\": ");
+    EXPECT_NE(p, std::string::npos) << schluessel;
+    return p == std::string::npos ? 0
+                                  : std::strtod(json.c_str() + p + schluessel.size() + 4, nullptr);
+}
+
+// element computes one strip of the curve sums, strip width included: on a design with a hub
+// (d = 0.2, where the width (1 - d)·(1 - d)/50·R differs from a plain fiftieth of the blade by
+// the factor 1 - d), z·Σ λ·x·(L·sin φ1 - D·cos φ2) over the strips that element reports, from
+// the hub to the tip in steps of (1 - d)/50, is the Cp of the curve at its first point. The
+// sum is the chart's, in its order, so only the products' rounding may differ.
+TEST_F(CliTest, ElementIstEinStreifenDerKennliniensumme) {
+    auto bytes = Entwurf500();
+    const double nabe = 0.2;
+    Setze(bytes, 88, nabe);
+    SchreibeDatei("nabe.rvk", bytes);
+    auto csv = Cli({"kennlinie", "nabe.rvk", "--art", "cp", "--format", "csv"});
+    ASSERT_EQ(csv.status, kErfolg) << csv.fehler;
+    char* ende = nullptr;
+    const double lambda = std::strtod(csv.aus.c_str(), &ende);
+    ASSERT_EQ(*ende, ',');
+    const double cp = std::strtod(ende + 1, nullptr);
+    ASSERT_GT(cp, 0);
+
+    const double pi = 3.14159265;
+    const double delta = (1 - nabe) / 50;
+    double summe = 0;
+    int stationen = 0;
+    for (double x = nabe; x <= 1 && stationen < 60; x += delta, ++stationen) {
+        char lambdaText[32];
+        char xText[32];
+        std::snprintf(lambdaText, sizeof lambdaText, "%.17g", lambda);
+        std::snprintf(xText, sizeof xText, "%.17g", x);
+        auto e = Cli({"element", "nabe.rvk", "--lambda", lambdaText, "--x", xText});
+        ASSERT_EQ(e.status, kErfolg) << e.fehler;
+        ASSERT_NE(e.aus.find("\"auftrieb_ausserhalb\": false"), std::string::npos) << e.aus;
+        const double A = JsonZahl(e.aus, "auftriebsanteil") *
+                         std::sin(JsonZahl(e.aus, "phi_auftrieb") * pi / 180);
+        const double B = JsonZahl(e.aus, "widerstandsanteil") *
+                         std::cos(JsonZahl(e.aus, "phi_widerstand") * pi / 180);
+        summe += lambda * x * (A - B);
+    }
+    // 51 stations, or 50 where the repeated addition carries the last one past the tip.
+    EXPECT_GE(stationen, 50);
+    EXPECT_NEAR(3 * summe, cp, 1e-12 * cp);
 }
 
 TEST_F(CliTest, ElementOhnePolareOderMitFalschenWertenWirdAbgelehnt) {
@@ -837,6 +892,234 @@ TEST_F(CliTest, UnbrauchbareSchnittwerteImEntwurf) {
         EXPECT_EQ(blatt.status, kErfolg);
         EXPECT_EQ(blatt.aus.find("nan"), std::string::npos);
     }
+}
+
+// Output and exit status of the real program, run by the shell in the test's folder.
+struct Lauf {
+    int status; // exit status, or 128 + the signal that ended it
+    std::string ausgabe;
+};
+
+Lauf Shell(const std::string& befehl) {
+    Lauf lauf{-1, {}};
+    std::FILE* rohr = ::popen(befehl.c_str(), "r");
+    if (rohr == nullptr) {
+        return lauf;
+    }
+    char puffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0) {
+        lauf.ausgabe.append(puffer, n);
+    }
+    const int status = ::pclose(rohr);
+    lauf.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return lauf;
+}
+
+// A FIFO holding a whole profile: a reader that accepts it takes the profile, one that waits
+// for a writer would hang (the test holds the FIFO open for writing).
+class Profilrohr {
+public:
+    explicit Profilrohr(const std::string& name) {
+        EXPECT_EQ(::mkfifo(name.c_str(), 0600), 0);
+        m_Schreiber = ::open(name.c_str(), O_RDWR | O_NONBLOCK);
+        EXPECT_GE(m_Schreiber, 0);
+        const std::string profil = "a=4 b=4\n0 0\n0.3 0.05\n0.6 0.04\n1 0\n"
+                                   "0 0\n0.3 -0.02\n0.6 -0.01\n1 0\n";
+        EXPECT_EQ(::write(m_Schreiber, profil.data(), profil.size()),
+                  static_cast<ssize_t>(profil.size()));
+    }
+    ~Profilrohr() { ::close(m_Schreiber); }
+    Profilrohr(const Profilrohr&) = delete;
+    Profilrohr& operator=(const Profilrohr&) = delete;
+
+private:
+    int m_Schreiber = -1;
+};
+
+// One FIFO each: a reader that took the first would have emptied it for the second.
+TEST_F(CliTest, ProfilAusFifoWirdAbgelehnt) {
+    Profilrohr rohr1("rohr1.pro");
+    Profilrohr rohr2("rohr2.pro");
+    auto bytes = Entwurf500();
+    std::memcpy(bytes.data() + 120, "rohr2.pro\0\0\0\0", 13);
+    SchreibeDatei("rohr.rvk", bytes);
+    auto meldung = [](const char* name) {
+        return std::string(name) + ": keine gewöhnliche Datei – die Datei kann nicht verwendet "
+                                   "werden.\n";
+    };
+    auto profil = Cli({"profil", "rohr1.pro"});
+    EXPECT_EQ(profil.status, kUnbrauchbar);
+    EXPECT_EQ(profil.fehler, meldung("rohr1.pro"));
+    auto entwurf = Cli({"entwurf", "rohr.rvk"});
+    EXPECT_EQ(entwurf.fehler.rfind(meldung("rohr2.pro"), 0), 0U) << entwurf.fehler;
+    EXPECT_EQ(entwurf.status, kUnbrauchbar);
+}
+
+// Only a regular file (or a link to one) is replaced; the option does not change that.
+TEST_F(CliTest, NeuErsetztNurGewoehnlicheDateien) {
+    ASSERT_EQ(::mkfifo("rohr.rvk", 0600), 0);
+    fs::create_symlink("nirgends.rvk", "leer.rvk");
+    fs::create_symlink("rohr.rvk", "aufrohr.rvk");
+    struct Fall {
+        const char* pfad;
+        const char* grund;
+    };
+    std::vector<Fall> faelle = {
+        {"rohr.rvk", "Das ist keine gewöhnliche Datei."},
+        {"leer.rvk", "Der symbolische Verweis führt zu keiner vorhandenen Datei."},
+        {"aufrohr.rvk", "Das ist keine gewöhnliche Datei."},
+    };
+    if (::mknod("geraet.rvk", S_IFCHR | 0600, makedev(1, 3)) == 0) { // root only: /dev/null
+        faelle.push_back({"geraet.rvk", "Das ist keine gewöhnliche Datei."});
+    }
+    for (const Fall& f : faelle) {
+        const fs::file_type vorher = fs::symlink_status(f.pfad).type();
+        for (bool ueberschreiben : {false, true}) {
+            SCOPED_TRACE(std::string(f.pfad) + (ueberschreiben ? " --ueberschreiben" : ""));
+            std::vector<std::string> args = {"neu", f.pfad};
+            if (ueberschreiben) {
+                args.emplace_back("--ueberschreiben");
+            }
+            auto e = Cli(args);
+            EXPECT_EQ(e.status, kUnbrauchbar);
+            EXPECT_EQ(e.fehler, std::string("Die Datei ") + f.pfad +
+                                    " kann nicht gespeichert werden.\n" + f.grund + "\n");
+            EXPECT_EQ(fs::symlink_status(f.pfad).type(), vorher);
+        }
+    }
+    EXPECT_FALSE(fs::exists(fs::symlink_status("nirgends.rvk")));
+
+    // A link to a regular file is followed, as before.
+    SchreibeDatei("ziel.rvk", {1, 2, 3});
+    fs::create_symlink("ziel.rvk", "verweis.rvk");
+    EXPECT_EQ(Cli({"neu", "verweis.rvk"}).status, kUnbrauchbar);
+    ASSERT_EQ(Cli({"neu", "verweis.rvk", "--ueberschreiben"}).status, kErfolg);
+    EXPECT_TRUE(fs::is_symlink("verweis.rvk"));
+    EXPECT_EQ(LeseDatei("ziel.rvk").size(), 480u);
+}
+
+// A file-size limit must not kill the program part way (SIGXFSZ): the save reports it, and no
+// temporary file stays. The pipe to the test is not bound by the limit.
+TEST_F(CliTest, DateigroessenGrenzeGibtMeldungStattAbbruch) {
+    auto lauf = Shell("(ulimit -f 0; exec " + std::string(RUVEK_CLI) + " neu klein.rvk) 2>&1");
+    EXPECT_EQ(lauf.status, kUnbrauchbar);
+    EXPECT_EQ(lauf.ausgabe,
+              "Die Datei klein.rvk kann nicht gespeichert werden.\nDie Datei würde zu groß.\n");
+    std::vector<std::string> namen;
+    for (const auto& eintrag : fs::directory_iterator(".")) {
+        namen.push_back(eintrag.path().filename().string());
+    }
+    EXPECT_EQ(namen, std::vector<std::string>{"naca4412.pro"}) << "no temporary file left";
+}
+
+TEST_F(CliTest, SteuerzeichenErreichenDasTerminalNicht) {
+    auto profil = Cli({"profil", "a\x1b[31mrot"});
+    EXPECT_EQ(profil.fehler, "a\\x1b[31mrot nicht gefunden!\n");
+    EXPECT_NE(profil.aus.find("a\\u001b[31mrot"), std::string::npos) << "JSON escapes its own";
+
+    auto bytes = Entwurf500();
+    std::memcpy(bytes.data() + 120, "\x1b]0;x\x07.pro", 11);
+    SchreibeDatei("name.rvk", bytes);
+    const std::string fehler = Cli({"entwurf", "name.rvk"}).fehler;
+    EXPECT_EQ(fehler.rfind("\\x1b]0;x\\x07.pro nicht gefunden!\n", 0), 0U) << fehler;
+    EXPECT_EQ(fehler.find('\x1b'), std::string::npos);
+}
+
+// Qt's English messages stay out of the German ones unless --ausfuehrlich asks for them, which
+// may stand before or after the command. The logging rules make Qt talk on every run.
+TEST_F(CliTest, QtMeldungenNurAufWunsch) {
+    SchreibeDatei("windrad.rvk", Entwurf500());
+    const std::string cli = "QT_LOGGING_RULES='qt.*=true' " + std::string(RUVEK_CLI);
+    const std::string deutsch =
+        "Die Datei fehlt/x.pdf kann nicht geschrieben werden.\nDer Ordner ist nicht vorhanden.\n";
+    const std::string zeichne = " zeichne windrad.rvk --anzeige rad -o fehlt/x.pdf";
+    auto still = Shell(cli + zeichne + " 2>&1");
+    EXPECT_EQ(still.status, kUnbrauchbar);
+    EXPECT_EQ(still.ausgabe, deutsch);
+    for (const std::string& befehl :
+         {cli + " --ausfuehrlich" + zeichne, cli + zeichne + " --ausfuehrlich"}) {
+        auto laut = Shell(befehl + " 2>&1");
+        EXPECT_EQ(laut.status, kUnbrauchbar) << befehl;
+        EXPECT_EQ(laut.ausgabe.rfind(deutsch, 0), 0u) << laut.ausgabe.substr(0, 300);
+        EXPECT_GT(laut.ausgabe.size(), deutsch.size()) << "Qt's text follows";
+    }
+}
+
+TEST_F(CliTest, SeitenUndBildgrenzenSindDieDerSeitenausgabe) {
+    SchreibeDatei("windrad.rvk", Entwurf500());
+    const std::vector<std::string> rad = {"zeichne", "windrad.rvk", "--anzeige", "rad"};
+    auto mit = [&rad](std::vector<std::string> mehr) {
+        std::vector<std::string> args = rad;
+        args.insert(args.end(), mehr.begin(), mehr.end());
+        return Cli(args);
+    };
+    // 1.9 GB of pixels: refused before anything is drawn, naming the dpi that fits.
+    auto gross = mit({"--dpi", "1200", "--drucker", "1000", "220", "-o", "x.png"});
+    EXPECT_EQ(gross.status, kFalscherAufruf);
+    EXPECT_EQ(gross.fehler.rfind("Mit 1200 dpi hätte das Bild 47244 × 10394 Bildpunkte, mehr "
+                                 "als 250 Millionen; auf dieser Seite sind höchstens 856 dpi "
+                                 "möglich.\n",
+                                 0),
+              0u)
+        << gross.fehler;
+    EXPECT_EQ(mit({"--dpi", "856", "--drucker", "1000", "220", "--format", "protokoll"}).status,
+              kErfolg)
+        << "the budget is the PNG's";
+    // The page that is checked is the page that is drawn: no silent screen page instead.
+    for (const char* ausgabe : {"x.svg", "x.png", "x.pdf"}) {
+        auto e = mit({"--drucker", "6000", "6000", "-o", ausgabe});
+        EXPECT_EQ(e.status, kFalscherAufruf) << ausgabe;
+        EXPECT_EQ(e.fehler.rfind("Die Druckfläche muss zwischen 1 und 5000 mm liegen.\n", 0), 0u)
+            << e.fehler;
+    }
+    EXPECT_EQ(mit({"--dpi", "0", "-o", "x.png"})
+                  .fehler.rfind("Die Auflösung --dpi muss zwischen 1 und 1200 liegen.\n", 0),
+              0u);
+    EXPECT_FALSE(fs::exists("x.png") || fs::exists("x.svg") || fs::exists("x.pdf"));
+}
+
+} // namespace
+
+namespace {
+
+// A design names its profile relative to itself: from any working directory the profile beside
+// the design is found first, the working directory's only when none lies there.
+TEST_F(CliTest, ProfilNebenDemEntwurfWirdGefunden) {
+    fs::create_directories("projekt");
+    fs::copy_file(fs::path(RUVEK_BEISPIELE) / "windrad500.rvk", "projekt/windrad500.rvk");
+    fs::copy_file(fs::path(RUVEK_BEISPIELE) / "naca4412.pro", "projekt/naca4412.pro");
+    fs::remove("naca4412.pro");
+    auto neben = Cli({"kennlinie", "projekt/windrad500.rvk", "--art", "cp"});
+    EXPECT_EQ(neben.status, kErfolg) << neben.fehler;
+    EXPECT_EQ(neben.fehler.find("nicht gefunden"), std::string::npos) << neben.fehler;
+
+    // Beside the design wins over the working directory; without one there, the working
+    // directory's is taken, and the message names the profile as the design does.
+    fs::remove("projekt/naca4412.pro");
+    auto fehlt = Cli({"entwurf", "projekt/windrad500.rvk"});
+    EXPECT_EQ(fehlt.status, kUnbrauchbar);
+    EXPECT_EQ(fehlt.fehler.rfind("naca4412.pro nicht gefunden!", 0), 0U) << fehlt.fehler;
+    fs::copy_file(fs::path(RUVEK_BEISPIELE) / "naca4412.pro", "naca4412.pro");
+    EXPECT_EQ(Cli({"entwurf", "projekt/windrad500.rvk"}).status, kErfolg);
+}
+
+} // namespace
+
+namespace {
+
+// A design that cannot be computed at all is reported as such by the complete print, as by
+// entwurf, even when its section count or hub would be refused too.
+TEST_F(CliTest, KomplettNenntDenEigentlichenGrund) {
+    auto bytes = Entwurf500();
+    Setze(bytes, 16, -500.0);           // no power: nothing can be sized
+    Setze<std::int32_t>(bytes, 208, 0); // and no section steps either
+    SchreibeDatei("kaputt.rvk", bytes);
+    auto k = Cli({"komplett", "kaputt.rvk", "-o", "k.pdf"});
+    EXPECT_EQ(k.status, kUnbrauchbar);
+    EXPECT_NE(k.fehler.find("kann nicht gezeichnet werden"), std::string::npos) << k.fehler;
+    EXPECT_EQ(k.fehler.find("Anzahl der Schnitte"), std::string::npos) << k.fehler;
+    EXPECT_FALSE(fs::exists("k.pdf"));
 }
 
 } // namespace

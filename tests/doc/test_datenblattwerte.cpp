@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -58,10 +59,23 @@ const RegelFall kRegelFaelle[] = {
      10},
     {"GleitzahlNull", [](DatenblattWerte& w) { w.m_Gleitzahl = 0; }, 11},
     {"GleitzahlNegativ", [](DatenblattWerte& w) { w.m_Gleitzahl = -5; }, 11},
-    {"GleitzahlVorAnzahl",
+    // The glide ratio is checked after the twelve rules of the data sheet's own fields.
+    {"AnzahlVorGleitzahl",
      [](DatenblattWerte& w) {
          w.m_Gleitzahl = 0;
          w.m_AnzahlFluegel = 0;
+     },
+     2},
+    {"WirkungsgradVorGleitzahl",
+     [](DatenblattWerte& w) {
+         w.m_Gleitzahl = 0;
+         w.m_Wirkungsgrad = 0;
+     },
+     5},
+    {"GleitzahlVorMethode",
+     [](DatenblattWerte& w) {
+         w.m_Gleitzahl = -1;
+         w.m_Vereinfachung = -1;
      },
      11},
     {"AnzahlNull", [](DatenblattWerte& w) { w.m_AnzahlFluegel = 0; }, 2},
@@ -100,7 +114,11 @@ const RegelFall kRegelFaelle[] = {
          w.m_Nabe = 2;
      },
      8},
-    {"NabeEinsGeht", [](DatenblattWerte& w) { w.m_Nabe = 1; }, 0},
+    // A hub of the rotor's whole diameter leaves no blade, unlike the other bounds of 1.
+    {"NabeEinsVerweigert", [](DatenblattWerte& w) { w.m_Nabe = 1; }, 6},
+    {"NabeKnappUnterEinsGeht", [](DatenblattWerte& w) { w.m_Nabe = std::nextafter(1.0f, 0.0f); },
+     0},
+    {"NabeKeineZahl", [](DatenblattWerte& w) { w.m_Nabe = std::nanf(""); }, 6},
     {"NabeAnderthalb", [](DatenblattWerte& w) { w.m_Nabe = 1.5f; }, 6},
     {"NabeNull", [](DatenblattWerte& w) { w.m_Nabe = 0; }, 6},
     {"KeinProfilname", [](DatenblattWerte& w) { w.m_ProfilDatei.clear(); }, 9},
@@ -232,6 +250,8 @@ TEST(Datenblatt, FelderInAustauschreihenfolge) {
 
 TEST(Datenblatt, SpeichernErweitertUndMarkiertDasDokument) {
     CRuvekDoc dokument;
+    std::vector<Datenaenderung> gemeldet;
+    dokument.Verbinde([&](Datenaenderung a) { gemeldet.push_back(a); });
     dokument.m_Daten.m_NeuBerechnen = 0;
     dokument.m_Daten.m_Reserve4[7] = 0x5A;
     RadDaten vorher = dokument.m_Daten;
@@ -249,6 +269,7 @@ TEST(Datenblatt, SpeichernErweitertUndMarkiertDasDokument) {
     EXPECT_STREQ(d.m_ProfilDatei, "kontur.pro");
     EXPECT_EQ(d.m_NeuBerechnen, 1);
     EXPECT_TRUE(dokument.IsModified());
+    EXPECT_EQ(gemeldet, std::vector<Datenaenderung>{Datenaenderung::Datenblatt});
     // Fields that the data sheet does not edit stay as they were.
     EXPECT_EQ(d.m_SchnittPosition, vorher.m_SchnittPosition);
     EXPECT_EQ(d.m_AnzahlSchnitte, vorher.m_AnzahlSchnitte);
@@ -265,12 +286,85 @@ TEST(Datenblatt, SpeichernOhneMethodeUndMitUnpassendemNamen) {
 
     // A name that did not come through the exchange and cannot be held: nothing is stored.
     CRuvekDoc zweites;
+    int gemeldet = 0;
+    zweites.Verbinde([&](Datenaenderung) { ++gemeldet; });
     RadDaten vorher = zweites.m_Daten;
     w.m_ProfilDatei = "a→b";
     w.m_Leistung = 1234;
     EXPECT_FALSE(SpeichereDatenblatt(w, zweites));
     EXPECT_EQ(std::memcmp(&zweites.m_Daten, &vorher, sizeof vorher), 0);
     EXPECT_FALSE(zweites.IsModified());
+    EXPECT_EQ(gemeldet, 0);
+}
+
+TEST(Datenblatt, FeldnamenSindDieMitgliederOhneVorsilbe) {
+    // Every edit field of the exchange has exactly one name, and the names go both ways.
+    const Feldtexte texte = FuelleFelder(DatenblattWerte{}, TauscheDatenblatt);
+    ASSERT_EQ(texte.size(), kDatenblattFelder.size());
+    for (const auto& [feld, text] : texte) {
+        const std::string name = DatenblattFeldName(feld);
+        EXPECT_FALSE(name.empty()) << feld;
+        EXPECT_EQ(DatenblattFeldNummer(name), feld) << name;
+    }
+    EXPECT_EQ(DatenblattFeldNummer("Leistung"), kFeldLeistung);
+    EXPECT_EQ(DatenblattFeldNummer("m_Leistung"), 0);
+    EXPECT_EQ(DatenblattFeldNummer(kDatenblattMethode), 0); // the buttons are no edit field
+    EXPECT_EQ(DatenblattFeldName(kErsterMethodenknopf), "");
+}
+
+struct PfadFall {
+    const char* name;
+    const char* pfad;
+    const char* ordner;
+    const char* profilname;
+};
+
+const PfadFall kPfadFaelle[] = {
+    {"ImOrdner", "/home/e/wind/naca2415.pro", "/home/e/wind", "naca2415.pro"},
+    {"OrdnerMitSchraegstrich", "/home/e/wind/naca2415.pro", "/home/e/wind/", "naca2415.pro"},
+    {"Darunter", "/home/e/wind/profile/alt/n.pro", "/home/e/wind", "profile/alt/n.pro"},
+    {"UmwegWirdGekuerzt", "/home/e/wind/x/../profile/n.pro", "/home/e/wind", "profile/n.pro"},
+    {"Daneben", "/home/e/profile/n.pro", "/home/e/wind", "/home/e/profile/n.pro"},
+    // A folder whose name begins like the design's is another folder.
+    {"AehnlicherName", "/home/e/windalt/n.pro", "/home/e/wind", "/home/e/windalt/n.pro"},
+    {"Wurzel", "/n.pro", "/", "n.pro"},
+    {"DarueberHinaus", "/home/n.pro", "/home/e/wind", "/home/n.pro"},
+    {"RelativVomOrdner", "profile/n.pro", "/home/e/wind", "profile/n.pro"},
+    {"RelativHinaus", "../n.pro", "/home/e/wind", "/home/e/n.pro"},
+    {"Umlaute", "/home/e/wind/Flügel ä.pro", "/home/e/wind", "Flügel ä.pro"},
+};
+
+class Profilname : public testing::TestWithParam<PfadFall> {};
+
+TEST_P(Profilname, RelativZumEntwurfWennDarinSonstAbsolut) {
+    EXPECT_EQ(ProfilnameFuerPfad(GetParam().pfad, GetParam().ordner), GetParam().profilname);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Profilname, testing::ValuesIn(kPfadFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Datenblatt, EntwurfsordnerIstDerDerDateiOderDasArbeitsverzeichnis) {
+    CRuvekDoc dokument;
+    EXPECT_EQ(Entwurfsordner(dokument), std::filesystem::current_path().string());
+    dokument.SetPathName("/home/e/wind/rad.rvk", false);
+    EXPECT_EQ(Entwurfsordner(dokument), "/home/e/wind");
+    dokument.SetPathName("sub/rad.rvk", false);
+    EXPECT_EQ(Entwurfsordner(dokument), (std::filesystem::current_path() / "sub").string());
+}
+
+TEST(Datenblatt, GewaehlterProfilnameMussDieRegelnDesFeldesErfuellen) {
+    // A chosen file goes into the field like a typed name: over 30 characters it is refused.
+    Feldtexte texte = FuelleFelder(Gueltig(), TauscheDatenblatt);
+    texte[kFeldProfilDatei] =
+        ProfilnameFuerPfad("/daten/windkraft/profile/naca2415.pro", "/home/e/wind");
+    DatenblattWerte w = Gueltig();
+    auto fehler = LiesFelder(texte, w, TauscheDatenblatt);
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(fehler->m_Feld, kFeldProfilDatei);
+    EXPECT_EQ(fehler->m_Meldung, "Geben Sie nicht mehr als 30 Zeichen ein.");
+    texte[kFeldProfilDatei] = ProfilnameFuerPfad("/home/e/wind/naca2415.pro", "/home/e/wind");
+    EXPECT_EQ(LiesFelder(texte, w, TauscheDatenblatt), std::nullopt);
+    EXPECT_EQ(w.m_ProfilDatei, "naca2415.pro");
 }
 
 // A dialog that the test drives: each run hands the values it was shown to a step that edits

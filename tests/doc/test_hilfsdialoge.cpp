@@ -80,19 +80,24 @@ TEST(Kennlinienintervalle, VerweigertesFeldLaesstDenEntwurfUnveraendert) {
     EXPECT_TRUE(Gleich(d, vorher));
 }
 
-TEST(Kennlinienintervalle, KommaIstAuchUnterDeutscherLocaleKeineZahl) {
+TEST(Kennlinienintervalle, KommaGiltUnterJederLocaleAlsDezimalpunkt) {
     const std::string vorher = std::setlocale(LC_ALL, nullptr);
     if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
         GTEST_SKIP() << "de_DE.UTF-8 ist nicht installiert";
     }
-    RadDaten d = StandardRadDaten();
-    auto komma = SetzeManuelleIntervalle(d, {"2", "10", "0", "0,6", "4", "6"});
-    auto punkt = SetzeManuelleIntervalle(d, {"2", "10", "0", "0.6", "4", "6"});
+    RadDaten komma = StandardRadDaten();
+    RadDaten punkt = StandardRadDaten();
+    auto mitKomma = SetzeManuelleIntervalle(komma, {"2", "10", "0", "0,6", "4", "6"});
+    auto mitPunkt = SetzeManuelleIntervalle(punkt, {"2", "10", "0", "0.6", "4", "6"});
+    RadDaten tausender = StandardRadDaten();
+    auto mitTausender = SetzeManuelleIntervalle(tausender, {"2", "1,000.5", "0", "1", "4", "6"});
     std::setlocale(LC_ALL, vorher.c_str());
-    ASSERT_TRUE(komma);
-    EXPECT_EQ(komma->m_Feld, kFeldMaxY);
-    EXPECT_EQ(punkt, std::nullopt);
-    EXPECT_EQ(d.m_MaxY, 0.60000002384185791);
+    EXPECT_EQ(mitKomma, std::nullopt);
+    EXPECT_EQ(mitPunkt, std::nullopt);
+    EXPECT_EQ(komma.m_MaxY, 0.60000002384185791);
+    EXPECT_TRUE(Gleich(komma, punkt));
+    ASSERT_TRUE(mitTausender);
+    EXPECT_EQ(mitTausender->m_Feld, kFeldMaxX);
 }
 
 TEST(Schnittanzahl, NurEinsBisHundert) {

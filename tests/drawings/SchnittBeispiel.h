@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -26,6 +25,7 @@ namespace schnitt_test {
 
 namespace fs = std::filesystem;
 using testhilfen::Arbeitsverzeichnis;
+using testhilfen::Profilordner;
 
 // A document of the examples and what an engine borrows from the view.
 struct Beispiel {
@@ -49,29 +49,6 @@ struct Beispiel {
     ProfilSpeicher m_Speicher;
     Kurvenhalter m_Kurven;
     Programmlauf m_Lauf;
-};
-
-// A directory of its own for the files a test writes, removed afterwards.
-class TempVerzeichnis {
-public:
-    TempVerzeichnis() {
-        std::string muster = (fs::temp_directory_path() / "ruvek-schnitt-XXXXXX").string();
-        if (mkdtemp(muster.data()) != nullptr) {
-            m_Pfad = muster;
-        }
-    }
-    ~TempVerzeichnis() {
-        std::error_code fehler;
-        fs::remove_all(m_Pfad, fehler);
-    }
-    TempVerzeichnis(const TempVerzeichnis&) = delete;
-    TempVerzeichnis& operator=(const TempVerzeichnis&) = delete;
-
-    fs::path operator/(const std::string& name) const { return m_Pfad / name; }
-    const fs::path& Pfad() const { return m_Pfad; }
-
-private:
-    fs::path m_Pfad;
 };
 
 inline std::string Inhalt(const fs::path& pfad) {

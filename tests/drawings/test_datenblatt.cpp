@@ -4,6 +4,7 @@
 // the record bytes and the published sizing, chord, Reynolds-number, power-coefficient and
 // transform formulas. Page positions are the published ones or computed the same way.
 
+#include "Testhilfen.h"
 #include "doc/RadDaten.h"
 #include "doc/RuvekDoc.h"
 #include "engine/BerechneRad.h"
@@ -18,7 +19,6 @@
 
 #include <clocale>
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -26,8 +26,6 @@
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -88,12 +86,6 @@ std::string TextBei(const CAufzeichnungsDC& dc, int y) {
 
 class Datenblatt : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_Vorher = fs::current_path();
-        fs::current_path(RUVEK_BEISPIELE);
-    }
-    void TearDown() override { fs::current_path(m_Vorher); }
-
     // The engine the view builds for the rotor page (scale kind 1) from an example design.
     std::unique_ptr<CBerechneRad> Baue(CDC& dc, const char* datei = "windrad500.rvk",
                                        int projektion = 0,
@@ -105,31 +97,22 @@ protected:
         return ErzeugeRad({&m_Dokument, &dc, &m_Speicher, &m_Kurven, &m_Lauf, projektion, 1});
     }
 
+    // The designs name their profiles relative to the examples folder.
+    testhilfen::Arbeitsverzeichnis m_Hier{RUVEK_BEISPIELE};
     CSkriptMeldungen m_Meldungen;
     // The line step lives for the whole program run; every test is a fresh run.
     Programmlauf m_Lauf;
     CRuvekDoc m_Dokument;
     ProfilSpeicher m_Speicher;
     Kurvenhalter m_Kurven;
-    fs::path m_Vorher;
-};
-
-// Sets LC_ALL for one test: the page's numbers must not follow the user's locale.
-class Gebietsschema {
-public:
-    explicit Gebietsschema(const char* name) : m_Alt(std::setlocale(LC_ALL, nullptr)) {
-        std::setlocale(LC_ALL, name);
-    }
-    ~Gebietsschema() { std::setlocale(LC_ALL, m_Alt.c_str()); }
-    Gebietsschema(const Gebietsschema&) = delete;
-    Gebietsschema& operator=(const Gebietsschema&) = delete;
-
-private:
-    std::string m_Alt;
 };
 
 TEST_F(Datenblatt, BildschirmseiteMitAllenTextenUndPositionen) {
-    Gebietsschema deutsch("de_DE.UTF-8");
+    // The page's numbers must not follow the user's locale.
+    testhilfen::Gebietsschema deutsch(testhilfen::kDeutsch);
+    if (!deutsch.Gesetzt()) {
+        GTEST_SKIP() << testhilfen::kDeutsch << " ist nicht installiert";
+    }
     CAufzeichnungsDC dc = CAufzeichnungsDC::Bildschirm();
     auto rad = Baue(dc);
     ASSERT_TRUE(rad && rad->IstGueltig());

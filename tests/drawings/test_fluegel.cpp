@@ -8,6 +8,7 @@
 // coordinates are compared exactly: the nearest integer boundary of any truncated value lies
 // 6e-7 units away, far beyond the rounding of the double arithmetic.
 
+#include "Testhilfen.h"
 #include "doc/RadDaten.h"
 #include "doc/RuvekDoc.h"
 #include "engine/Abschneiden.h"
@@ -24,7 +25,6 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -147,13 +147,10 @@ void ErwarteText(const CAufzeichnungsDC& dc, const std::string& text, int x, int
 class FluegelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_Vorher = fs::current_path();
-        fs::current_path(RUVEK_BEISPIELE);
         ASSERT_TRUE(m_Dokument.OnOpenDocument("windrad500.rvk"));
         Daten().m_Nabe = 0.2;
         Daten().m_AnzahlSchnitte = 4;
     }
-    void TearDown() override { fs::current_path(m_Vorher); }
 
     RadDaten& Daten() { return m_Dokument.m_Daten; }
 
@@ -178,11 +175,11 @@ protected:
         return Linienzuege(dc);
     }
 
+    testhilfen::Arbeitsverzeichnis m_Hier{RUVEK_BEISPIELE};
     CSkriptMeldungen m_Meldungen;
     CRuvekDoc m_Dokument;
     ProfilSpeicher m_Speicher;
     Kurvenhalter m_Kurven;
-    fs::path m_Vorher;
 };
 
 // ---- Page furniture on the screen and on an A4 printer ------------------------------------
@@ -318,11 +315,14 @@ INSTANTIATE_TEST_SUITE_P(Seiten, FluegelSeite,
 TEST_F(FluegelTest,
        MarkenBeschriftungenUndSehnenAufDenSchnittradienAuchUnterDeutschemGebietsschema) {
     // The labels are program values: a decimal comma would be a fault.
-    const std::string vorher = std::setlocale(LC_ALL, nullptr);
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
     CAufzeichnungsDC dc = CAufzeichnungsDC::Bildschirm();
-    Zeichne(dc);
-    std::setlocale(LC_ALL, vorher.c_str());
+    {
+        testhilfen::Gebietsschema deutsch(testhilfen::kDeutsch);
+        if (!deutsch.Gesetzt()) {
+            GTEST_SKIP() << testhilfen::kDeutsch << " ist nicht installiert";
+        }
+        Zeichne(dc);
+    }
 
     const auto zuege = Linienzuege(dc);
     // r/R = 0.2, 0.4, 0.6, 0.8, 1.0: y = -375 - trunc(r).
@@ -553,9 +553,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- The pending section export -----------------------------------------------------------
 
 TEST_F(FluegelTest, DerAusstehendeExportNimmtDenErstenSchnittDenDerNabe) {
-    std::string muster = (fs::temp_directory_path() / "ruvek-fluegel-XXXXXX").string();
-    ASSERT_NE(mkdtemp(muster.data()), nullptr);
-    const fs::path verzeichnis = muster;
+    const testhilfen::Profilordner verzeichnis("ruvek-fluegel");
     const fs::path datei = verzeichnis / "schnitt.txt";
     ASSERT_TRUE(SetzeSchnittDatei(Daten(), datei.string()));
     Daten().m_SchnittSpeichern = 1;
@@ -586,7 +584,6 @@ TEST_F(FluegelTest, DerAusstehendeExportNimmtDenErstenSchnittDenDerNabe) {
 
     // Every section is still drawn.
     EXPECT_EQ(Schnittsegmente(Linienzuege(dc), kUmrissBildschirm).size(), 5 * segmente);
-    fs::remove_all(verzeichnis);
 }
 
 // ---- Records that must not draw for ever --------------------------------------------------

@@ -249,7 +249,7 @@ TEST(FluegelschnittVerwindung, SehneLehntSichUmDenEinbauwinkel) {
 
 // The page makes a pending export: the section at the page's scale, in millimetres.
 TEST_F(Fluegelschnitt, SeiteSchreibtDenAngefordertenExport) {
-    TempVerzeichnis temp;
+    Profilordner temp("ruvek-schnitt");
     const auto pfad = temp / "fluegelschnitt.txt";
     RadDaten& d = *m_Rad->m_Daten;
     ASSERT_TRUE(SetzeSchnittDatei(d, pfad.string()));
@@ -378,7 +378,7 @@ class OhneProfil : public ::testing::TestWithParam<Profilfall> {};
 TEST_P(OhneProfil, SeiteZeichnetKeineLinieAlsProfil) {
     const auto& f = GetParam();
     CSkriptMeldungen meldungen;
-    TempVerzeichnis temp;
+    Profilordner temp("ruvek-schnitt");
     const auto profil = temp / "profil.pro";
     if (f.inhalt != nullptr) {
         std::ofstream(profil) << f.inhalt;

@@ -291,7 +291,7 @@ class LangerAbschnitt : public ::testing::TestWithParam<Langfall> {};
 TEST_P(LangerAbschnitt, DruckEndetUndSagtWarum) {
     const auto& f = GetParam();
     CSkriptMeldungen meldungen;
-    TempVerzeichnis temp;
+    Profilordner temp("ruvek-schnitt");
     const auto profil = temp / "lang.pro";
     const int punkte =
         static_cast<int>(std::count(f.kontur, f.kontur + std::strlen(f.kontur), '\n'));

@@ -42,7 +42,7 @@ protected:
     Beispiel m_Beispiel;
     CAufzeichnungsDC m_DC = CAufzeichnungsDC::Bildschirm();
     std::unique_ptr<CBerechneRad> m_Rad = m_Beispiel.Rad(m_DC);
-    TempVerzeichnis m_Temp;
+    Profilordner m_Temp{"ruvek-schnitt"};
 };
 
 // --- one segment ------------------------------------------------------------------------
@@ -257,25 +257,12 @@ void VergleicheExport(const std::string& text, const Konturen& k, double c) {
     }
 }
 
-// Restores the process locale of the test run.
-class Gebietsschema {
-public:
-    explicit Gebietsschema(const char* name) : m_Vorher(std::setlocale(LC_ALL, nullptr)) {
-        m_Gesetzt = std::setlocale(LC_ALL, name) != nullptr;
-    }
-    ~Gebietsschema() { std::setlocale(LC_ALL, m_Vorher.c_str()); }
-    Gebietsschema(const Gebietsschema&) = delete;
-    Gebietsschema& operator=(const Gebietsschema&) = delete;
-    bool Gesetzt() const { return m_Gesetzt; }
-
-private:
-    std::string m_Vorher;
-    bool m_Gesetzt = false;
-};
-
 TEST_F(Schnitt, ExportStimmtMitDerKonturImMassstabUeberein) {
     // The decimal point stays a point under a German locale.
-    Gebietsschema deutsch("de_DE.UTF-8");
+    testhilfen::Gebietsschema deutsch(testhilfen::kDeutsch);
+    if (!deutsch.Gesetzt()) {
+        GTEST_SKIP() << testhilfen::kDeutsch << " ist nicht installiert";
+    }
     const auto pfad = m_Temp / "schnitt.txt";
     RadDaten& d = *m_Rad->m_Daten;
     ASSERT_TRUE(SetzeSchnittDatei(d, pfad.string()));
@@ -350,7 +337,7 @@ TEST(SchnittErsatzprofil, ExportDerSehnenlinie) {
     CSkriptMeldungen meldungen;
     Beispiel beispiel;
     ASSERT_TRUE(SetzeProfilDatei(beispiel.Daten(), "fehlt.pro"));
-    TempVerzeichnis temp;
+    Profilordner temp("ruvek-schnitt");
     const auto pfad = temp / "flach.txt";
     ASSERT_TRUE(SetzeSchnittDatei(beispiel.Daten(), pfad.string()));
     beispiel.Daten().m_SchnittSpeichern = 1;

@@ -23,13 +23,11 @@ namespace {
 
 using namespace schnitt_test;
 
-const fs::path kBeispiele = RUVEK_BEISPIELE;
-
 class Export : public ::testing::Test {
 protected:
     void SetUp() override {
-        fs::copy_file(kBeispiele / "windrad500.rvk", m_Temp / "windrad500.rvk");
-        fs::copy_file(kBeispiele / "naca4412.pro", m_Temp / "naca4412.pro");
+        m_Temp.Kopiere("windrad500.rvk");
+        m_Temp.Kopiere("naca4412.pro");
         Arbeitsverzeichnis hier(m_Temp.Pfad());
         ASSERT_TRUE(m_Dokument.DateiOeffnen("windrad500.rvk"));
     }
@@ -59,7 +57,7 @@ protected:
         return namen;
     }
 
-    TempVerzeichnis m_Temp;
+    Profilordner m_Temp{"ruvek-schnitt"};
     CSkriptMeldungen m_Meldungen;
     CRuvekDoc m_Dokument;
     ProfilSpeicher m_Speicher;

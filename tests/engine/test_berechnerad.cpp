@@ -14,6 +14,7 @@
 #include "platform/SkriptMeldungen.h"
 
 #include "Testhilfen.h"
+#include "Werkbank.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,6 @@
 #include <cmath>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -32,55 +31,42 @@
 
 namespace {
 
-namespace fs = std::filesystem;
+using testhilfen::Gebietsschema;
+using testhilfen::kDeutsch;
 using testhilfen::SetzeProfilname;
 
 constexpr double kRelativ = 1e-9;
 
 void ErwarteNahe(double ist, double soll, double relativ = kRelativ) {
-    EXPECT_NEAR(ist, soll, std::abs(soll) * relativ) << "soll " << soll;
+    testhilfen::ErwarteNahe(ist, soll, relativ);
 }
 
 // A five-point profile with (or without) three-point polars, written once per test run.
-class Profile {
+class Profile : public testhilfen::Profilordner {
 public:
     static const Profile& Die() {
         static const Profile profile;
         return profile;
     }
-    Profile(const Profile&) = delete;
-    Profile& operator=(const Profile&) = delete;
-    ~Profile() {
-        std::error_code fehler;
-        fs::remove_all(m_Verzeichnis, fehler);
-    }
 
-    std::string MitPolaren() const { return (m_Verzeichnis / "mit_polaren.pro").string(); }
-    std::string OhnePolaren() const { return (m_Verzeichnis / "ohne_polaren.pro").string(); }
+    std::string MitPolaren() const { return Pfad("mit_polaren.pro"); }
+    std::string OhnePolaren() const { return Pfad("ohne_polaren.pro"); }
     // A name with a character outside ASCII, as UTF-8 on disk.
     std::string MitUmlaut() const {
-        return (m_Verzeichnis / "pr\xc3\xbc"
-                                "f.pro")
-            .string();
+        return Pfad("pr\xc3\xbc"
+                    "f.pro");
     }
-    const fs::path& Verzeichnis() const { return m_Verzeichnis; }
 
 private:
-    Profile() {
-        std::string muster = (fs::temp_directory_path() / "ruvek-engine-XXXXXX").string();
-        if (mkdtemp(muster.data()) != nullptr) {
-            m_Verzeichnis = muster;
-        }
+    Profile() : Profilordner("ruvek-engine") {
         const char* kontur = "0 0\n0.1 0.05\n0.3 0.08\n0.6 0.05\n1 0\n";
         const char* polaren = "-5 -0.3\n0 0.4\n10 1.2\n-5 0.02\n0 0.01\n10 0.03\n";
-        Schreibe(MitPolaren(), std::string("a=5 b=5 c=3 d=3\n") + kontur + kontur + polaren);
-        Schreibe(OhnePolaren(), std::string("a=5 b=5\n") + kontur + kontur);
-        Schreibe(MitUmlaut(), std::string("a=5 b=5 c=3 d=3\n") + kontur + kontur + polaren);
+        Schreibe("mit_polaren.pro", std::string("a=5 b=5 c=3 d=3\n") + kontur + kontur + polaren);
+        Schreibe("ohne_polaren.pro", std::string("a=5 b=5\n") + kontur + kontur);
+        Schreibe("pr\xc3\xbc"
+                 "f.pro",
+                 std::string("a=5 b=5 c=3 d=3\n") + kontur + kontur + polaren);
     }
-    static void Schreibe(const std::string& pfad, const std::string& inhalt) {
-        std::ofstream(pfad) << inhalt;
-    }
-    fs::path m_Verzeichnis;
 };
 
 // The design of the worked example: 500 W at 8 m/s, three blades at tip-speed ratio 6.
@@ -89,24 +75,16 @@ void SetzeBeispiel(RadDaten& d) {
     SetzeProfilname(d, Profile::Die().MitPolaren());
 }
 
-// What the view hands to every engine: document, surface, profile cache and curve buffers.
-struct Werkbank {
-    CSkriptMeldungen meldungen;
-    CRuvekDoc dokument;
-    ProfilSpeicher speicher;
-    Kurvenhalter kurven;
-    CAufzeichnungsDC bildschirm = CAufzeichnungsDC::Bildschirm();
-
+// The view's state with the worked example in the record; the engines are the optimal blade's
+// class whatever the record's method.
+struct Werkbank : testhilfen::Werkbank {
     Werkbank() {
         dokument.OnNewDocument();
         SetzeBeispiel(dokument.m_Daten);
     }
-    RadDaten& Daten() { return dokument.m_Daten; }
 
     std::unique_ptr<CBerechneRad> Baue(int massstabsart = 1, CDC* dc = nullptr) {
-        return std::make_unique<CBerechneRad>(
-            Radumgebung{&dokument, dc != nullptr ? dc : &bildschirm, &speicher, &kurven, nullptr, 0,
-                        massstabsart});
+        return BaueInBeispielen(massstabsart, dc);
     }
 };
 
@@ -255,8 +233,7 @@ public:
 
 TEST(OptimalerFluegel, ProjektionFolgtDerVirtuellenVerwindung) {
     Werkbank bank;
-    FesteVerwindung rad(
-        {&bank.dokument, &bank.bildschirm, &bank.speicher, &bank.kurven, nullptr, 0, 1});
+    FesteVerwindung rad(bank.Umgebung());
     double r = 0.5 * rad.m_Radius;
     ErwarteNahe(rad.Fluegeltiefe(r, 1), rad.Fluegeltiefe(r, 0) * std::cos(30 * kPi / 180), 1e-14);
     // The constructor integrates with the laws of its own class, later calls with the object's.
@@ -358,13 +335,13 @@ TEST(Konstruktion, ProfilnameAusWindows1252) {
 }
 
 TEST(Konstruktion, ProfilnameFuelltDasGanzeFeld) {
-    // 80 bytes without a terminator: the name ends with the field (the sanitizer build
-    // catches a read beyond it).
+    // 80 bytes without a terminator: the name is the first 79, as everywhere else the field
+    // is read (the sanitizer build catches a read beyond it).
     Werkbank bank;
     std::memset(bank.Daten().m_ProfilDatei, 'x', sizeof bank.Daten().m_ProfilDatei);
     auto rad = bank.Baue();
     ASSERT_EQ(bank.meldungen.Texte().size(), 1u);
-    EXPECT_EQ(bank.meldungen.Texte()[0], std::string(80, 'x') + " nicht gefunden!");
+    EXPECT_EQ(bank.meldungen.Texte()[0], std::string(79, 'x') + " nicht gefunden!");
     // The sizing does not depend on the profile.
     EXPECT_EQ(rad->IstGueltig(), 1);
 }
@@ -397,24 +374,8 @@ TEST(Konstruktion, Methode5MitPolareBleibt) {
     EXPECT_TRUE(bank.meldungen.Texte().empty());
 }
 
-// Restores the process locale however the test ends.
-class LocaleBereich {
-public:
-    explicit LocaleBereich(const char* name) : m_Vorher(std::setlocale(LC_ALL, nullptr)) {
-        m_Gesetzt = std::setlocale(LC_ALL, name) != nullptr;
-    }
-    ~LocaleBereich() { std::setlocale(LC_ALL, m_Vorher.c_str()); }
-    LocaleBereich(const LocaleBereich&) = delete;
-    LocaleBereich& operator=(const LocaleBereich&) = delete;
-    bool Gesetzt() const { return m_Gesetzt; }
-
-private:
-    std::string m_Vorher;
-    bool m_Gesetzt = false;
-};
-
-TEST(Konstruktion, DatumEnglischAuchUnterDeutschemLocale) {
-    LocaleBereich deutsch("de_DE.UTF-8");
+TEST(Konstruktion, DatumEnglischAuchUnterDeutschemGebietsschema) {
+    Gebietsschema deutsch(kDeutsch);
     if (!deutsch.Gesetzt()) {
         GTEST_SKIP() << "de_DE.UTF-8 ist nicht installiert";
     }

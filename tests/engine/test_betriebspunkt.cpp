@@ -19,6 +19,7 @@
 #include "platform/Text.h"
 
 #include "Testhilfen.h"
+#include "Werkbank.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -38,19 +37,13 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-using testhilfen::Arbeitsverzeichnis;
+using testhilfen::Bitgleich;
 using testhilfen::SetzeProfilname;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kUnendlich = std::numeric_limits<double>::infinity();
 // One search never takes more than this: the first evaluation and two per step.
 constexpr std::int64_t kHoechsteAuswertungen = 1 + 2 * CBerechneRad::kHoechsteSchritte;
-
-bool Bitgleich(double a, double b) {
-    // Bit for bit is the point here, sign of zero and NaN payload included.
-    return std::memcmp(&a, &b, sizeof a) == 0; // NOLINT(bugprone-suspicious-memory-comparison)
-}
 
 // Points counted from 1, as the engine takes them.
 Punktfeld Feld(std::initializer_list<Punkt> punkte) {
@@ -80,27 +73,16 @@ Punktfeld Lehrwiderstand() {
 }
 
 // The profile file of the tests, written once per run with the C locale's numbers.
-class Lehrprofil {
+class Lehrprofil : public testhilfen::Profilordner {
 public:
     static const Lehrprofil& Das() {
         static const Lehrprofil profil;
         return profil;
     }
-    Lehrprofil(const Lehrprofil&) = delete;
-    Lehrprofil& operator=(const Lehrprofil&) = delete;
-    ~Lehrprofil() {
-        std::error_code fehler;
-        fs::remove_all(m_Verzeichnis, fehler);
-    }
-    [[nodiscard]] const std::string& Pfad() const { return m_Pfad; }
+    [[nodiscard]] std::string Pfad() const { return Profilordner::Pfad("lehr.pro"); }
 
 private:
-    Lehrprofil() {
-        std::string muster = (fs::temp_directory_path() / "ruvek-solver-XXXXXX").string();
-        if (mkdtemp(muster.data()) != nullptr) {
-            m_Verzeichnis = muster;
-        }
-        m_Pfad = (m_Verzeichnis / "lehr.pro").string();
+    Lehrprofil() : Profilordner("ruvek-solver") {
         Punktfeld auftrieb = Lehrauftrieb();
         Punktfeld widerstand = Lehrwiderstand();
         std::string text =
@@ -113,14 +95,13 @@ private:
                 text += Formatiere("%.6f %.6f\n", (*polare)[k].x, (*polare)[k].y);
             }
         }
-        std::ofstream(m_Pfad) << text;
+        Schreibe("lehr.pro", text);
     }
-    fs::path m_Verzeichnis;
-    std::string m_Pfad;
 };
 
-// The blade laws the tests put the solver on. The laws with a lookup mimic method 5, which
-// takes its chord from the lift polar and so changes a flag behind the solver's back.
+// The blade laws the tests put the solver on. The laws with a lookup change the flags behind
+// the solver's back, as no blade of the program does: the fast solver computes such an engine
+// through the plain operations, with the same results.
 enum class Gesetz {
     Optimal,
     Fest,                    // constant twist m_Twist and chord m_Tiefe
@@ -205,15 +186,9 @@ struct Polaren {
     }
 };
 
-// What the view hands to every engine. The record is the 500 W example design (three blades,
-// tip-speed ratio 6, cA 1 at 5 degrees, hub ratio 0.1) on the test profile.
-struct Werkbank {
-    CSkriptMeldungen meldungen;
-    CRuvekDoc dokument;
-    ProfilSpeicher speicher;
-    Kurvenhalter kurven;
-    CAufzeichnungsDC bildschirm = CAufzeichnungsDC::Bildschirm();
-
+// The view's state. The record is the 500 W example design (three blades, tip-speed ratio 6,
+// cA 1 at 5 degrees, hub ratio 0.1) on the test profile.
+struct Werkbank : testhilfen::Werkbank {
     Werkbank() {
         dokument.OnNewDocument();
         RadDaten& d = dokument.m_Daten;
@@ -221,20 +196,13 @@ struct Werkbank {
         SetzeProfilname(d, Lehrprofil::Das().Pfad());
     }
     // Opens an example design, with its profile read from the examples folder.
-    bool Oeffne(const char* datei) {
-        Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
-        return dokument.DateiOeffnen(datei);
-    }
-    RadDaten& Daten() { return dokument.m_Daten; }
+    bool Oeffne(const char* datei) { return OeffneBeispiel(datei); }
 
     std::unique_ptr<CBerechneRad> BaueMethode(int massstabsart) {
-        Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
-        return ErzeugeRad({&dokument, &bildschirm, &speicher, &kurven, nullptr, 0, massstabsart});
+        return ErzeugeInBeispielen(massstabsart);
     }
     std::unique_ptr<CPruefrad> Baue(int massstabsart = 1) {
-        Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
-        return std::make_unique<CPruefrad>(
-            Radumgebung{&dokument, &bildschirm, &speicher, &kurven, nullptr, 0, massstabsart});
+        return BaueInBeispielen<CPruefrad>(massstabsart);
     }
 };
 
@@ -270,18 +238,17 @@ TEST(Betriebspunkt, AuslegungspunktWirdGetroffen) {
 }
 
 // The profile file must read the same under a German locale (decimal commas in printf).
-TEST(Betriebspunkt, AuslegungspunktUnterDeutscherLocale) {
-    std::string vorher = std::setlocale(LC_ALL, nullptr);
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-        GTEST_SKIP() << "de_DE.UTF-8 ist nicht installiert";
-    }
+TEST(Betriebspunkt, AuslegungspunktUnterDeutschemGebietsschema) {
     double phi = 0;
     {
+        testhilfen::Gebietsschema deutsch(testhilfen::kDeutsch);
+        if (!deutsch.Gesetzt()) {
+            GTEST_SKIP() << testhilfen::kDeutsch << " ist nicht installiert";
+        }
         Werkbank bank;
         auto rad = bank.Baue();
         phi = rad->Betriebswinkel(Anstroemwinkel(0.5, 6), 0.5 * rad->m_Radius);
     }
-    std::setlocale(LC_ALL, vorher.c_str());
     EXPECT_NEAR(phi, 12.35141573, 0.1);
 }
 
@@ -644,10 +611,11 @@ TEST(Streifenloeser, PolarsucheFindetDasSegmentDerLinearenSuche) {
         }
         for (double alpha : winkel) {
             std::int32_t ausLinear = -1;
-            std::int32_t ausSuche = -1;
             double linear =
                 Polarwert(alpha, n, punkte.data(), achse.data(), steigung.data(), ausLinear);
-            double gesucht = suche.Wert(alpha, ausSuche);
+            Polarnachschlag nachschlag = suche.Wert(alpha);
+            double gesucht = nachschlag.wert;
+            std::int32_t ausSuche = nachschlag.ausserhalb ? 1 : 0;
             EXPECT_TRUE(Bitgleich(gesucht, linear)) << alpha << ": " << gesucht << " " << linear;
             EXPECT_EQ(ausSuche, ausLinear) << alpha;
         }
@@ -661,7 +629,9 @@ struct Entwurf {
     const char* datei; // example design; nullptr: the test record on the test profile
     std::function<void(RadDaten&)> aendere;
     int massstabsart;
-    Gesetz gesetz; // the law of the test engine; the record's m_Methode when Methode is set
+    // The law of the test engine, or Optimal: the program's own blade of the record's
+    // m_Methode, which the fast solver computes in its own way.
+    Gesetz gesetz;
 };
 
 void Nichts(RadDaten& /*d*/) {}
@@ -729,7 +699,7 @@ TEST_P(Streifenvergleich, SchnellGleichSchlicht) {
     }
     entwurf.aendere(bank.Daten());
     std::unique_ptr<CBerechneRad> rad;
-    if (bank.Daten().m_Methode == 1) {
+    if (entwurf.gesetz != Gesetz::Optimal) {
         auto pruefrad = bank.Baue(entwurf.massstabsart);
         pruefrad->m_Gesetz = entwurf.gesetz;
         pruefrad->m_Twist = 20;

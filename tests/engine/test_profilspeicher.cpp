@@ -3,15 +3,18 @@
 #include "platform/SkriptMeldungen.h"
 #include "platform/Text.h"
 
+#include "Testhilfen.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -43,19 +46,10 @@ std::string Koerper(int a, int b, int c, int d) {
 
 class ProfilSpeicherTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string muster = (std::filesystem::temp_directory_path() / "ruvek-profilXXXXXX");
-        ASSERT_NE(mkdtemp(muster.data()), nullptr);
-        m_Verzeichnis = muster;
-    }
-    void TearDown() override { std::filesystem::remove_all(m_Verzeichnis); }
-
-    std::string Pfad(const std::string& name) const { return (m_Verzeichnis / name).string(); }
+    std::string Pfad(const std::string& name) const { return m_Ordner.Pfad(name); }
 
     std::string Schreibe(const std::string& name, const std::string& inhalt) const {
-        std::string pfad = Pfad(name);
-        std::ofstream(pfad, std::ios::binary) << inhalt;
-        return pfad;
+        return m_Ordner.Schreibe(name, inhalt);
     }
 
     // The substitute of a missing or refused file: chord line, no polars.
@@ -74,7 +68,7 @@ protected:
         EXPECT_EQ(d.m_AnzahlWiderstand, 0);
     }
 
-    std::filesystem::path m_Verzeichnis;
+    testhilfen::Profilordner m_Ordner{"ruvek-profil"};
     CSkriptMeldungen m_Meldungen;
     ProfilSpeicher m_Speicher;
 };
@@ -197,10 +191,11 @@ TEST_F(ProfilSpeicherTest, GleicherNameLiestNurEinmal) {
 
 TEST_F(ProfilSpeicherTest, NameRelativZumArbeitsverzeichnis) {
     Schreibe("relativ.pro", "a=4 b=4\n" + Koerper(4, 4, 0, 0));
-    std::filesystem::path vorher = std::filesystem::current_path();
-    std::filesystem::current_path(m_Verzeichnis);
-    ProfilDaten d = m_Speicher.LeseProfil("relativ.pro");
-    std::filesystem::current_path(vorher);
+    ProfilDaten d;
+    {
+        testhilfen::Arbeitsverzeichnis hier(m_Ordner.Pfad());
+        d = m_Speicher.LeseProfil("relativ.pro");
+    }
     EXPECT_EQ(d.m_AnzahlKontur1, 4);
     EXPECT_TRUE(m_Meldungen.Texte().empty());
 }
@@ -227,7 +222,7 @@ TEST_F(ProfilSpeicherTest, LeererNameWirdNieGespeichert) {
 }
 
 TEST_F(ProfilSpeicherTest, VerzeichnisStattDateiWirdAbgelehnt) {
-    std::string pfad = m_Verzeichnis.string();
+    std::string pfad = m_Ordner.Pfad().string();
     ErwarteErsatzprofil(m_Speicher.LeseProfil(pfad));
     ASSERT_EQ(m_Meldungen.Texte().size(), 1u);
     // fopen may refuse a directory itself or let the first read fail.
@@ -235,6 +230,48 @@ TEST_F(ProfilSpeicherTest, VerzeichnisStattDateiWirdAbgelehnt) {
     EXPECT_TRUE(text == pfad + " nicht gefunden!" ||
                 text == pfad + ": Fehler beim Lesen" + kUnbrauchbar)
         << text;
+}
+
+// A FIFO, a terminal or a device would block the reader for ever or feed it without end; the
+// FIFO here even holds a whole profile, which must not be taken either.
+TEST_F(ProfilSpeicherTest, NurGewoehnlicheDateienWerdenGelesen) {
+    const std::string fifo = Pfad("rohr.pro");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int schreiber = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(schreiber, 0);
+    const std::string profil = "a=4 b=4\n" + Koerper(4, 4, 0, 0);
+    ASSERT_EQ(::write(schreiber, profil.data(), profil.size()),
+              static_cast<ssize_t>(profil.size()));
+    for (const std::string& pfad : {fifo, std::string("/dev/null"), std::string("/dev/zero")}) {
+        m_Meldungen.Leere();
+        ErwarteErsatzprofil(m_Speicher.LeseProfil(pfad));
+        ASSERT_EQ(m_Meldungen.Texte().size(), 1u) << pfad;
+        EXPECT_EQ(m_Meldungen.Texte()[0], pfad + ": keine gewöhnliche Datei" + kUnbrauchbar);
+    }
+    ::close(schreiber);
+}
+
+TEST_F(ProfilSpeicherTest, ByteOrderMarkAmAnfangWirdUebersprungen) {
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Fall {
+        const char* name;
+        std::string inhalt;
+    };
+    const Fall faelle[] = {
+        {"vor dem Kommentar", bom + "* NACA 4412\na=4 b=4\n" + Koerper(4, 4, 0, 0)},
+        {"vor der Kopfzeile", bom + "a=4 b=4\n" + Koerper(4, 4, 0, 0)},
+        // Only a whole mark is skipped: the bytes of a partial one stay in the line.
+        {"halbe Marke", "\xEF"
+                        "a=4 b=4\n" +
+                            Koerper(4, 4, 0, 0)},
+    };
+    for (const Fall& f : faelle) {
+        m_Meldungen.Leere();
+        ProfilDaten d = m_Speicher.LeseProfil(Schreibe(f.name, f.inhalt));
+        EXPECT_TRUE(m_Meldungen.Texte().empty()) << f.name << ": " << m_Meldungen.Texte()[0];
+        EXPECT_EQ(d.m_AnzahlKontur1, 4) << f.name;
+        EXPECT_EQ(d.m_AnzahlKontur2, 4) << f.name;
+    }
 }
 
 TEST_F(ProfilSpeicherTest, BeispielprofileSindBrauchbar) {
@@ -265,6 +302,7 @@ const Ablehnung kAblehnungen[] = {
     {"unendliche Anzahl", "a=4 b=inf\n", "Kopfzeile mit mehr als 5000 Punkten (b=inf)"},
     {"NaN als Anzahl", "a=nan b=4\n", "Kopfzeile mit ungültiger Anzahl der Punkte (a=nan)"},
     {"leere Datei", "", "Datei ist leer"},
+    {"nur Byte-Order-Mark", "\xEF\xBB\xBF", "Datei ist leer"},
     {"Zeile ohne Zahl", "a=4 b=0\n0 0\nabc\n0.6 0.05\n1 0\n", "Zeile 3 enthält keine zwei Zahlen"},
     {"Zeile mit einer Zahl", "a=4 b=0\n0 0\n0.3\n", "Zeile 3 enthält keine zwei Zahlen"},
     {"Vorzeichen ohne Ziffer", "a=0 b=0 c=1\n- -\n", "Zeile 2 enthält keine zwei Zahlen"},
@@ -315,13 +353,10 @@ class Abgelehnt : public ::testing::TestWithParam<Ablehnung> {};
 TEST_P(Abgelehnt, EineMeldungMitGrundErsatzprofil) {
     CSkriptMeldungen meldungen;
     ProfilSpeicher speicher;
-    std::string pfad = (std::filesystem::temp_directory_path() /
-                        ("ruvek-abgelehnt-" + std::to_string(getpid()) + ".pro"))
-                           .string();
-    std::ofstream(pfad, std::ios::binary) << GetParam().inhalt;
+    testhilfen::Profilordner ordner("ruvek-abgelehnt");
+    std::string pfad = ordner.Schreibe("abgelehnt.pro", GetParam().inhalt);
     ProfilDaten d = speicher.LeseProfil(pfad);
     ProfilDaten nochmal = speicher.LeseProfil(pfad);
-    std::filesystem::remove(pfad);
     ASSERT_EQ(meldungen.Texte().size(), 1u) << "refused files are reported once per name";
     EXPECT_EQ(meldungen.Texte()[0], pfad + ": " + GetParam().grund + kUnbrauchbar);
     ASSERT_EQ(d.m_AnzahlKontur1, 3);
@@ -343,18 +378,42 @@ std::string FallName(const ::testing::TestParamInfo<Ablehnung>& info) {
 INSTANTIATE_TEST_SUITE_P(Gruende, Abgelehnt, ::testing::ValuesIn(kAblehnungen), FallName);
 
 TEST_F(ProfilSpeicherTest, DezimalpunktAuchUnterDeutschemGebietsschema) {
-    std::string vorher = std::setlocale(LC_ALL, nullptr);
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    ProfilDaten d;
+    {
+        testhilfen::Gebietsschema deutsch(testhilfen::kDeutsch);
+        if (!deutsch.Gesetzt()) {
+            GTEST_SKIP() << testhilfen::kDeutsch << " ist nicht installiert";
+        }
+        std::string pfad = Schreibe("deutsch.pro", "a=4.5 b=0 c=1\n0 0\n0.25 0.05\n0.5 0.06\n"
+                                                   "1 0.002\n2.5 0.75\n");
+        d = m_Speicher.LeseProfil(pfad);
     }
-    std::string pfad = Schreibe("deutsch.pro", "a=4.5 b=0 c=1\n0 0\n0.25 0.05\n0.5 0.06\n"
-                                               "1 0.002\n2.5 0.75\n");
-    ProfilDaten d = m_Speicher.LeseProfil(pfad);
-    std::setlocale(LC_ALL, vorher.c_str());
     ASSERT_EQ(d.m_AnzahlKontur1, 4);
     EXPECT_EQ(d.m_Kontur1[2].x, 0.25);
     EXPECT_EQ(d.m_Kontur1[4].y, 0.002);
     EXPECT_EQ(d.m_Auftriebspunkte[1].x, 2.5);
+    EXPECT_TRUE(m_Meldungen.Texte().empty());
+}
+
+} // namespace
+
+namespace {
+
+// The name as typed stays the key: a second design folder with the same name is the same
+// profile for the cache; a relative name prefers the design's folder.
+TEST_F(ProfilSpeicherTest, RelativerNameZuerstImOrdnerDesEntwurfs) {
+    const std::string inhalt = "a=4 b=0\n0 0\n0.25 0.05\n0.5 0.06\n1 0.002\n";
+    std::filesystem::create_directories(Pfad("entwurf"));
+    Schreibe("entwurf/neben.pro", inhalt);
+    EXPECT_EQ(ProfilPfad("neben.pro", Pfad("entwurf")), Pfad("entwurf/neben.pro"));
+    EXPECT_EQ(ProfilPfad("fehlt.pro", Pfad("entwurf")), "fehlt.pro");
+    EXPECT_EQ(ProfilPfad("neben.pro", ""), "neben.pro");
+    EXPECT_EQ(ProfilPfad("/abs/neben.pro", Pfad("entwurf")), "/abs/neben.pro");
+
+    ProfilDaten d = m_Speicher.LeseProfil("neben.pro", Pfad("entwurf"));
+    EXPECT_EQ(d.m_AnzahlKontur1, 4);
+    EXPECT_EQ(d.m_Ersatzprofil, 0);
+    EXPECT_EQ(m_Speicher.m_Dateiname, "neben.pro");
     EXPECT_TRUE(m_Meldungen.Texte().empty());
 }
 

@@ -19,14 +19,13 @@
 #include "platform/SkriptMeldungen.h"
 
 #include "Testhilfen.h"
+#include "Werkbank.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <memory>
 #include <ostream>
@@ -36,39 +35,27 @@
 
 namespace {
 
-namespace fs = std::filesystem;
+using testhilfen::SetzeProfilname;
 
 constexpr double kRelativ = 1e-9;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kUnendlich = std::numeric_limits<double>::infinity();
 
 void ErwarteNahe(double ist, double soll, double relativ = kRelativ) {
-    EXPECT_NEAR(ist, soll, std::abs(soll) * relativ) << "soll " << soll;
+    testhilfen::ErwarteNahe(ist, soll, relativ);
 }
 
 // Test profiles with known polars, and copies of the example profiles, in a short temporary
 // folder (the record's name field holds at most 79 bytes).
-class Profilordner {
+class Profile : public testhilfen::Profilordner {
 public:
-    static const Profilordner& Der() {
-        static const Profilordner ordner;
-        return ordner;
+    static const Profile& Die() {
+        static const Profile profile;
+        return profile;
     }
-    Profilordner(const Profilordner&) = delete;
-    Profilordner& operator=(const Profilordner&) = delete;
-    ~Profilordner() {
-        std::error_code fehler;
-        fs::remove_all(m_Verzeichnis, fehler);
-    }
-
-    std::string Pfad(const char* name) const { return (m_Verzeichnis / name).string(); }
 
 private:
-    Profilordner() {
-        std::string muster = (fs::temp_directory_path() / "ruvek-einf-XXXXXX").string();
-        if (mkdtemp(muster.data()) != nullptr) {
-            m_Verzeichnis = muster;
-        }
+    Profile() : Profilordner("ruvek-einf") {
         const std::string kontur = "0 0\n0.1 0.05\n0.3 0.08\n0.6 0.05\n1 0\n";
         const std::string kopf = "a=5 b=5 c=3 d=3\n" + kontur + kontur;
         const std::string widerstand = "-5 0.02\n0 0.01\n10 0.03\n";
@@ -79,21 +66,10 @@ private:
         Schreibe("schwach.pro", kopf + "-5 0.02\n0 0.04\n10 0.06\n" + widerstand);
         Schreibe("negativ.pro", kopf + "-5 -0.5\n0 -0.4\n10 -0.2\n" + widerstand);
         for (const char* beispiel : {"naca4412.pro", "naca2415.pro", "naca0012_kontur.pro"}) {
-            std::error_code fehler;
-            fs::copy_file(fs::path(RUVEK_BEISPIELE) / beispiel, m_Verzeichnis / beispiel,
-                          fs::copy_options::overwrite_existing, fehler);
+            Kopiere(beispiel);
         }
     }
-    void Schreibe(const char* name, const std::string& inhalt) const {
-        std::ofstream(m_Verzeichnis / name) << inhalt;
-    }
-    fs::path m_Verzeichnis;
 };
-
-void SetzeProfil(RadDaten& d, const std::string& pfad) {
-    std::memset(d.m_ProfilDatei, 0, sizeof d.m_ProfilDatei);
-    std::memcpy(d.m_ProfilDatei, pfad.data(), std::min(pfad.size(), sizeof d.m_ProfilDatei - 1));
-}
 
 // The linearisation points of a record: xW, xT, and x1, x2 of method 3.
 struct Stellen {
@@ -103,22 +79,15 @@ struct Stellen {
     double x2 = 0.5;
 };
 
-// What the view hands to every engine, with the worked design in the record.
-struct Werkbank {
-    CSkriptMeldungen meldungen;
-    CRuvekDoc dokument;
-    ProfilSpeicher speicher;
-    Kurvenhalter kurven;
-    CAufzeichnungsDC bildschirm = CAufzeichnungsDC::Bildschirm();
-
+// The view's state with the worked design in the record.
+struct Werkbank : testhilfen::Werkbank {
     Werkbank() {
         dokument.OnNewDocument();
         RadDaten& d = dokument.m_Daten;
         testhilfen::SetzeBeispiel500(d, 0);
         d.m_OhneEntwurf = 0;
-        SetzeProfil(d, Profilordner::Der().Pfad("polar.pro"));
+        SetzeProfilname(d, Profile::Die().Pfad("polar.pro"));
     }
-    RadDaten& Daten() { return dokument.m_Daten; }
 
     std::unique_ptr<CBerechneRad> Baue(int methode, const Stellen& s = {}, int projektion = 0,
                                        int massstabsart = 1) {
@@ -128,8 +97,7 @@ struct Werkbank {
         d.m_FluegelbreiteLin = s.xT;
         d.m_VariationM3a = s.x1;
         d.m_VariationM3b = s.x2;
-        return ErzeugeRad(
-            {&dokument, &bildschirm, &speicher, &kurven, nullptr, projektion, massstabsart});
+        return ErzeugeInBeispielen(massstabsart, nullptr, projektion);
     }
 };
 
@@ -385,7 +353,7 @@ class Methode5Rueckfall : public ::testing::TestWithParam<Rueckfall> {};
 TEST_P(Methode5Rueckfall, OptimaleTiefeUndFlagDerNachschlagung) {
     const Rueckfall& f = GetParam();
     Werkbank bank;
-    SetzeProfil(bank.Daten(), Profilordner::Der().Pfad(f.profil));
+    SetzeProfilname(bank.Daten(), Profile::Die().Pfad(f.profil));
     auto rad = bank.Baue(kMethode5);
     ASSERT_EQ(rad->IstGueltig(), 1) << rad->m_Ungueltig;
     double r = f.x * rad->m_Radius;
@@ -426,7 +394,7 @@ const char* const kMethode5Meldung =
 
 TEST(Methode5, OhnePolareWirdDerFluegelOptimal) {
     Werkbank bank;
-    SetzeProfil(bank.Daten(), Profilordner::Der().Pfad("naca0012_kontur.pro"));
+    SetzeProfilname(bank.Daten(), Profile::Die().Pfad("naca0012_kontur.pro"));
     auto rad = bank.Baue(kMethode5);
     ASSERT_NE(rad, nullptr);
     EXPECT_EQ(Klasse(*rad), typeid(CBerechneRad));
@@ -438,15 +406,14 @@ TEST(Methode5, OhnePolareWirdDerFluegelOptimal) {
     ErwarteNahe(rad->m_Leistungsbeiwert, 0.46387436730901466);
 
     // The next paint builds the optimal blade without a word.
-    rad =
-        ErzeugeRad({&bank.dokument, &bank.bildschirm, &bank.speicher, &bank.kurven, nullptr, 0, 1});
+    rad = ErzeugeRad(bank.Umgebung());
     EXPECT_EQ(Klasse(*rad), typeid(CBerechneRad));
     EXPECT_EQ(bank.meldungen.Texte().size(), 1u);
 }
 
 TEST(Methode5, FehlendesProfilMeldetSichNurEinmal) {
     Werkbank bank;
-    SetzeProfil(bank.Daten(), Profilordner::Der().Pfad("gibt_es_nicht.pro"));
+    SetzeProfilname(bank.Daten(), Profile::Die().Pfad("gibt_es_nicht.pro"));
     auto rad = bank.Baue(kMethode5);
     EXPECT_EQ(Klasse(*rad), typeid(CBerechneRad));
     // The missing file and method 5; the optimal engine finds the name in the cache.
@@ -685,7 +652,7 @@ TEST(VereinfachungZufall, EndlicheGesetzeFuerGueltigeEntwuerfe) {
         d.m_FluegelbreiteLin = stelle();
         d.m_VariationM3a = stelle();
         d.m_VariationM3b = ganz(0, 9) == 0 ? d.m_VariationM3a : stelle();
-        SetzeProfil(d, Profilordner::Der().Pfad(profile[ganz(0, 2)]));
+        SetzeProfilname(d, Profile::Die().Pfad(profile[ganz(0, 2)]));
         const int methode = d.m_Methode;
         const int projektion = ganz(0, 1);
         const int massstabsart = ganz(1, 3);

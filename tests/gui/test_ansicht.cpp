@@ -12,6 +12,7 @@
 #include "doc/RuvekDoc.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QProcess>
@@ -66,7 +67,7 @@ struct Fenster {
     CQtFortschritt fortschritt;
 };
 
-TEST(Ansicht, GeometryDisplaysDrawOnTheScreen) {
+TEST(Ansicht, GeometrieanzeigenZeichnenAufDenBildschirm) {
     Fenster f;
     for (int anzeige : {kAnzeigeRad, kAnzeigeFluegel, kAnzeigeSchnitt}) {
         f.Logik().m_Anzeige = anzeige;
@@ -79,7 +80,7 @@ TEST(Ansicht, GeometryDisplaysDrawOnTheScreen) {
 
 // The chart's curve is computed after the paint that found it due, with the progress window
 // open and the main window disabled; the next paint draws the stored curve.
-TEST(Ansicht, ChartIsComputedWithProgressThenDrawn) {
+TEST(Ansicht, DiagrammWirdMitFortschrittBerechnetDannGezeichnet) {
     Fenster f;
     f.Logik().m_Anzeige = kAnzeigeCp;
     f.Daten().m_NeuBerechnen = 1;
@@ -108,7 +109,7 @@ TEST(Ansicht, ChartIsComputedWithProgressThenDrawn) {
 
 // Cancel in the progress window asks; Ja stops the run (the chart is not drawn, the view shows
 // the rotor), Nein lets it go on to the end.
-TEST(Ansicht, CancelledRunAsksAndObeysTheAnswer) {
+TEST(Ansicht, AbgebrochenerLaufFragtUndFolgtDerAntwort) {
     for (const bool ja : {true, false}) {
         SCOPED_TRACE(ja ? "Ja" : "Nein");
         Fenster f;
@@ -147,7 +148,7 @@ TEST(Ansicht, CancelledRunAsksAndObeysTheAnswer) {
     }
 }
 
-TEST(Ansicht, OnlyPageAndArrowKeysScrollVertically) {
+TEST(Ansicht, NurBildUndPfeiltastenRollenSenkrecht) {
     Fenster f;
     QScrollBar* senkrecht = f.Ansicht().verticalScrollBar();
     ASSERT_GT(senkrecht->maximum(), 0);
@@ -168,7 +169,7 @@ TEST(Ansicht, OnlyPageAndArrowKeysScrollVertically) {
     EXPECT_LT(senkrecht->value(), vorher);
 }
 
-TEST(Ansicht, ControlKeysAndWheelZoomThePage) {
+TEST(Ansicht, StrgTastenUndRadZoomenDieSeite) {
     Fenster f;
     const QSize normal = f.Ansicht().Seitengroesse();
     QTest::keyClick(&f.Ansicht(), Qt::Key_Plus, Qt::ControlModifier);
@@ -184,7 +185,7 @@ TEST(Ansicht, ControlKeysAndWheelZoomThePage) {
     EXPECT_TRUE(f.HatZeichnung());
 }
 
-TEST(Ansicht, ProjectionCommandIsOffInTheSectionDisplays) {
+TEST(Ansicht, ProjektionsbefehlIstInDenSchnittanzeigenAus) {
     Fenster f;
     QAction* projektion = f.Ansicht().Befehl(befehl::kProjektion);
     projektion->trigger();
@@ -213,7 +214,7 @@ int PdfSeiten(const QString& pfad) {
 }
 
 // The complete print's jobs all go into the one PDF file the print dialog chose.
-TEST(Ansicht, CompletePrintWritesEveryPageIntoOnePdf) {
+TEST(Ansicht, KomplettdruckSchreibtJedeSeiteInEinPdf) {
     Fenster f;
     QTemporaryDir ordner;
     const QString pdf = ordner.filePath("komplett.pdf");
@@ -230,6 +231,35 @@ TEST(Ansicht, CompletePrintWritesEveryPageIntoOnePdf) {
     EXPECT_EQ(dialoge, 1);
     EXPECT_EQ(PdfSeiten(pdf), 7);
     EXPECT_EQ(f.Logik().m_Anzeige, kAnzeigeSchnitt);
+}
+
+// A design opened from another folder than the working directory finds the profile beside it.
+TEST(Ansicht, EntwurfAusAnderemOrdnerFindetSeinProfil) {
+    QTemporaryDir ordner;
+    for (const char* datei : {"windrad500.rvk", "naca4412.pro"}) {
+        ASSERT_TRUE(QFile::copy(QString(RUVEK_BEISPIELE) + "/" + datei, ordner.filePath(datei)));
+    }
+    Anwendungslauf lauf;
+    CQtMeldungen meldungen;
+    CDokumentfenster fenster(lauf.m_Lauf, lauf.m_Drucker);
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    int boxen = 0;
+    QTimer wache;
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++boxen;
+            box->accept();
+        }
+    });
+    wache.start(10);
+    ASSERT_TRUE(fenster.Oeffne(ordner.filePath("windrad500.rvk")));
+    fenster.show();
+    fenster.Ansicht().viewport()->repaint();
+    QTest::qWait(50);
+    wache.stop();
+    EXPECT_EQ(boxen, 0);
+    EXPECT_EQ(fenster.Ansicht().Logik().m_Anzeige, kAnzeigeRad);
+    EXPECT_EQ(fenster.Ansicht().Logik().m_ProfilSpeicher.m_Ersatzprofil, 0);
 }
 
 } // namespace

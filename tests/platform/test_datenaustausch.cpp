@@ -82,7 +82,9 @@ struct Verweigerung {
 };
 
 const Verweigerung kVerweigerungen[] = {
-    {"KeineZahl", kZahl, "1,5", "Geben Sie eine Zahl ein."},
+    {"KeineZahl", kZahl, "1,5,0", "Geben Sie eine Zahl ein."},
+    {"Tausendertrenner", kZahl, "1,000.5", "Geben Sie eine Zahl ein."},
+    {"KommaInGanzerZahl", kAnzahl, "3,0", "Geben Sie eine ganze Zahl ein."},
     {"FehlendesFeld", kZahl, nullptr, "Geben Sie eine Zahl ein."},
     {"KeineGanzeZahl", kAnzahl, "3.5", "Geben Sie eine ganze Zahl ein."},
     {"UnterBereich", kAnzahl, "0", "Geben Sie eine ganze Zahl zwischen 1 und 100 ein."},
@@ -145,6 +147,16 @@ TEST(Datenaustausch, NamenZaehlenZeichenNichtBytes) {
     ASSERT_EQ(LiesFelder(texte, w, Tausche), std::nullopt);
     EXPECT_EQ(w.m_Name, "äöüß€");
     EXPECT_EQ(w.m_Notiz, "→→→");
+}
+
+TEST(Datenaustausch, DezimalkommaWieDezimalpunkt) {
+    Feldtexte texte = Gut();
+    texte[kZahl] = "0,1";
+    Werte w;
+    ASSERT_EQ(LiesFelder(texte, w, Tausche), std::nullopt);
+    EXPECT_EQ(w.m_Zahl, 0.1f);
+    // Filled again, the field shows the point.
+    EXPECT_EQ(FuelleFelder(w, Tausche)[kZahl], "0.1");
 }
 
 TEST(Datenaustausch, ZahlGroesserAls) {

@@ -3,6 +3,7 @@
 // failed save never damages the file on disk.
 
 #include "platform/Dokument.h"
+#include "platform/Prozess.h"
 #include "platform/SkriptMeldungen.h"
 
 #include "Testhilfen.h"
@@ -14,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -275,7 +277,15 @@ TEST_F(DokumentTest, SpeichernErsetztDieDateiUndBehaeltRechteUndVerweis) {
         << "no temporary file left";
 }
 
-enum class Stoerung { OrdnerImWeg, OrdnerFehlt, SchreibenScheitert, OrdnerSchreibgeschuetzt };
+enum class Stoerung {
+    OrdnerImWeg,
+    OrdnerFehlt,
+    SchreibenScheitert,
+    OrdnerSchreibgeschuetzt,
+    Fifo,
+    VerweisInsLeere,
+    VerweisAufFifo,
+};
 
 struct SpeicherFall {
     const char* name;
@@ -303,7 +313,19 @@ TEST_P(DokumentSpeichernScheitert, AlteDateiBleibtUndDokumentGeaendert) {
     case Stoerung::OrdnerSchreibgeschuetzt:
         pfad = alt; // the file to keep is the one being replaced
         break;
+    case Stoerung::Fifo:
+        ASSERT_EQ(::mkfifo(pfad.c_str(), 0600), 0);
+        break;
+    case Stoerung::VerweisInsLeere:
+        fs::create_symlink(Pfad("nirgends.rvk"), pfad);
+        break;
+    case Stoerung::VerweisAufFifo:
+        ASSERT_EQ(::mkfifo(Pfad("rohr").c_str(), 0600), 0);
+        fs::create_symlink(Pfad("rohr"), pfad);
+        break;
     }
+    // A rename would have put a plain file in the place of a FIFO or a link.
+    const fs::file_type artVorher = fs::symlink_status(pfad).type();
     if (fall.stoerung == Stoerung::OrdnerSchreibgeschuetzt) {
         if (::geteuid() == 0) {
             GTEST_SKIP() << "root writes into a read-only folder";
@@ -351,6 +373,7 @@ TEST_P(DokumentSpeichernScheitert, AlteDateiBleibtUndDokumentGeaendert) {
     if (fall.stoerung == Stoerung::OrdnerImWeg) {
         EXPECT_EQ(Lies(pfad + "/drin"), "x");
     }
+    EXPECT_EQ(fs::symlink_status(pfad).type(), artVorher) << "what stood there stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -361,7 +384,37 @@ INSTANTIATE_TEST_SUITE_P(
         SpeicherFall{"SchreibenScheitert", Stoerung::SchreibenScheitert,
                      "Die Datei würde zu groß."},
         SpeicherFall{"OrdnerSchreibgeschuetzt", Stoerung::OrdnerSchreibgeschuetzt,
-                     "Der Zugriff wurde verweigert."}),
+                     "Der Zugriff wurde verweigert."},
+        SpeicherFall{"Fifo", Stoerung::Fifo, "Das ist keine gewöhnliche Datei."},
+        SpeicherFall{"VerweisInsLeere", Stoerung::VerweisInsLeere,
+                     "Der symbolische Verweis führt zu keiner vorhandenen Datei."},
+        SpeicherFall{"VerweisAufFifo", Stoerung::VerweisAufFifo,
+                     "Das ist keine gewöhnliche Datei."}),
     [](const testing::TestParamInfo<SpeicherFall>& info) { return info.param.name; });
+
+// Without the preparation a file-size limit ends the process with SIGXFSZ in the middle of the
+// write, the temporary file left behind; with it the save fails with its message. Runs in a
+// child process, whose signal disposition and limit die with it.
+TEST_F(DokumentTest, DateigroessenGrenzeBeendetDenProzessNicht) {
+    const std::string pfad = Pfad("windrad.rvk");
+    EXPECT_EXIT(
+        {
+            BereiteProzessVor();
+            rlimit klein{};
+            ::getrlimit(RLIMIT_FSIZE, &klein);
+            klein.rlim_cur = 100;
+            ::setrlimit(RLIMIT_FSIZE, &klein);
+            CProbeDokument doc;
+            doc.m_Text = std::string(480, 'n');
+            const bool gespeichert = doc.DateiSpeichern(pfad);
+            const bool gemeldet = m_Meldungen.Texte() ==
+                                  std::vector<std::string>{
+                                      "Die Datei " + pfad +
+                                      " kann nicht gespeichert werden.\nDie Datei würde zu groß."};
+            std::_Exit(!gespeichert && gemeldet && Inhalt().empty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(Inhalt().empty()) << "no temporary file left";
+}
 
 } // namespace

@@ -78,7 +78,17 @@ const ZahlFall kZahlFaelle[] = {
     {"Unterlauf", "1e-50", 0.0f},
     {"Leer", "", std::nullopt},
     {"NurLeerzeichen", "  ", std::nullopt},
-    {"Komma", "0,5", std::nullopt},
+    {"Komma", "0,5", 0.5f},
+    {"KommaMitExponent", "-2,5e-1", -0.25f},
+    {"KommaOhneVorkomma", ",5", 0.5f},
+    {"KommaOhneNachkomma", "5,", 5.0f},
+    {"KommaZehntel", "0,1", 0.1f},
+    {"KommaMitLeerzeichen", " 12,5 ", 12.5f},
+    {"Tausendertrenner", "1,000.5", std::nullopt},
+    {"PunktVorKomma", "1.000,5", std::nullopt},
+    {"ZweiKommas", "1,2,3", std::nullopt},
+    {"NurKomma", ",", std::nullopt},
+    {"KommaImExponent", "1e1,5", std::nullopt},
     {"ZweiPunkte", "1.2.3", std::nullopt},
     {"Wort", "abc", std::nullopt},
     {"ZeichenDahinter", "12abc", std::nullopt},
@@ -153,7 +163,8 @@ TEST(Feldzahl, DeutscheLocaleAendertWederTextNochLesen) {
     EXPECT_EQ(FeldtextZahl(2.5f), "2.5");
     EXPECT_EQ(FeldtextZahl(1234567.0f), "1.23457e+06");
     EXPECT_EQ(ZahlAusFeldtext("0.5"), 0.5f);
-    EXPECT_EQ(ZahlAusFeldtext("0,5"), std::nullopt);
+    EXPECT_EQ(ZahlAusFeldtext("0,5"), 0.5f);
+    EXPECT_EQ(ZahlAusFeldtext("1.000,5"), std::nullopt);
     EXPECT_EQ(FeldtextGanzzahl(-1234567), "-1234567");
 }
 

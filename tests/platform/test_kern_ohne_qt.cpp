@@ -88,18 +88,18 @@ TEST(Kern, JederQuellordnerHatSeineSchicht) {
 
 TEST(Kern, JederOrdnerBautNurAufDenUnteren) {
     const std::regex include(R"(^\s*#\s*include\s*"([a-z]+)/)");
-    const int dateien = DurchlaufeKern([&](const std::string& ordner, int schicht,
-                                           const fs::path& p, int nummer,
-                                           const std::string& zeile) {
-        std::smatch treffer;
-        if (!std::regex_search(zeile, treffer, include)) {
-            return;
-        }
-        const std::string ziel = treffer[1].str();
-        const auto it = Schichten().find(ziel);
-        ASSERT_NE(it, Schichten().end()) << p << ":" << nummer << ": " << zeile;
-        EXPECT_TRUE(it->second < schicht || ziel == ordner)
-            << p << ":" << nummer << ": " << ordner << " darf " << ziel << " nicht einbinden";
-    });
+    const int dateien =
+        DurchlaufeKern([&](const std::string& ordner, int schicht, const fs::path& p, int nummer,
+                           const std::string& zeile) {
+            std::smatch treffer;
+            if (!std::regex_search(zeile, treffer, include)) {
+                return;
+            }
+            const std::string ziel = treffer[1].str();
+            const auto it = Schichten().find(ziel);
+            ASSERT_NE(it, Schichten().end()) << p << ":" << nummer << ": " << zeile;
+            EXPECT_TRUE(it->second < schicht || ziel == ordner)
+                << p << ":" << nummer << ": " << ordner << " darf " << ziel << " nicht einbinden";
+        });
     EXPECT_GT(dateien, 0);
 }

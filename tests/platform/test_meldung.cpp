@@ -52,4 +52,13 @@ TEST(Meldung, SkriptBeantwortetDreiKnopfFragen) {
     EXPECT_TRUE(skript.Arten().empty());
 }
 
+TEST(Meldung, StandardZeigtSteuerzeichenMaskiert) {
+    CMeldungsHandlerBereich ohne{MeldungsHandler{}};
+    testing::internal::CaptureStderr();
+    ZeigeMeldung("a\x1b]0;Titel\a nicht gefunden!\nZeile 2");
+    // A name from a record must not set the terminal's title or colours; lines stay lines.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "a\\x1b]0;Titel\\x07 nicht gefunden!\nZeile 2\n");
+}
+
 } // namespace

@@ -1,3 +1,5 @@
+#include "Testhilfen.h"
+
 #include "platform/Text.h"
 
 #include <gtest/gtest.h>
@@ -7,25 +9,9 @@
 
 namespace {
 
-// Runs a test body under the German locale (comma as decimal separator) when the machine has it.
-class DeutscheLocale {
-public:
-    DeutscheLocale() {
-        const char* vorher = std::setlocale(LC_ALL, nullptr);
-        m_Vorher = vorher ? vorher : "C";
-        m_Aktiv = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-    }
-    ~DeutscheLocale() { std::setlocale(LC_ALL, m_Vorher.c_str()); }
-    bool Aktiv() const { return m_Aktiv; }
-
-private:
-    std::string m_Vorher;
-    bool m_Aktiv = false;
-};
-
 TEST(Zahlentext, FormatUndParseBleibenImCLocaleAuchUnterDeutscherLocale) {
-    DeutscheLocale de;
-    if (!de.Aktiv()) {
+    testhilfen::Gebietsschema de(testhilfen::kDeutsch);
+    if (!de.Gesetzt()) {
         GTEST_SKIP() << "de_DE.UTF-8 not installed";
     }
     // A locale-dependent printf would write "   2,50" here and strtod would stop at the '.'.
@@ -38,8 +24,8 @@ TEST(Zahlentext, FormatUndParseBleibenImCLocaleAuchUnterDeutscherLocale) {
 }
 
 TEST(Zahlentext, DatumHatEnglischeMonatsnamenAuchUnterDeutscherLocale) {
-    DeutscheLocale de;
-    if (!de.Aktiv()) {
+    testhilfen::Gebietsschema de(testhilfen::kDeutsch);
+    if (!de.Gesetzt()) {
         GTEST_SKIP() << "de_DE.UTF-8 not installed";
     }
     std::tm t{};
@@ -102,6 +88,31 @@ TEST(Utf8, LaengeUndAnfangZaehlenZeichenNichtBytes) {
     EXPECT_EQ(Utf8Laenge("Flügel"), 6u);
     EXPECT_EQ(Utf8Anfang("Flügel", 3), "Flü");
     EXPECT_EQ(Utf8Anfang("ab", 10), "ab");
+}
+
+TEST(Steuerzeichen, NurDerZeilenumbruchBleibt) {
+    struct Fall {
+        const char* name;
+        std::string text;
+        std::string maskiert;
+    };
+    const Fall faelle[] = {
+        {"Farbwechsel", "a\x1b[31mrot", "a\\x1b[31mrot"},
+        {"Zeilenumbruch bleibt, Wagenruecklauf nicht", "eins\nzwei\r", "eins\nzwei\\x0d"},
+        {"Tabulator, Glocke und DEL", "\t\a\x7f", "\\x09\\x07\\x7f"},
+        {"Nullbyte", std::string("a\0b", 3), "a\\x00b"},
+        // U+009B is the one-character CSI of a terminal that takes C1 controls.
+        {"C1-Steuerzeichen als UTF-8",
+         "\xc2\x9b"
+         "31m",
+         "\\xc2\\x9b"
+         "31m"},
+        {"kein UTF-8", "\xff\xc3", "\\xff\\xc3"},
+        {"Umlaute, Euro und Striche bleiben", "Flügel – 5 €", "Flügel – 5 €"},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(MaskiereSteuerzeichen(f.text), f.maskiert) << f.name;
+    }
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 // the SVG's and PNG's structure and pixels, German failure texts, and that a failed write leaves
 // the old file alone.
 
+#include "Testhilfen.h"
+#include "platform/Prozess.h"
 #include "platform/qt/QtDC.h"
 #include "platform/qt/Seitenausgabe.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -23,6 +26,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -420,6 +426,132 @@ TEST_F(SeitenausgabeTest, ErfolgErsetztDieAlteDateiOhneReste) {
               QStringList{"seite.png"});
 }
 
+// A FIFO, a device or a link that leads nowhere would become a plain file by the rename.
+TEST_F(SeitenausgabeTest, ErsetztNurGewoehnlicheDateien) {
+    const std::string fifo = Pfad("rohr");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string verweis = Pfad("verweis");
+    ASSERT_EQ(::symlink(Pfad("nirgends").c_str(), verweis.c_str()), 0);
+    struct Ziel {
+        std::string pfad, grund;
+        QFileInfo vorher;
+    };
+    const Ziel ziele[] = {
+        {fifo, "Das ist keine gewöhnliche Datei.", QFileInfo(QString::fromStdString(fifo))},
+        {verweis, "Der symbolische Verweis führt zu keiner vorhandenen Datei.",
+         QFileInfo(QString::fromStdString(verweis))},
+    };
+    for (const Ziel& z : ziele) {
+        for (Format format : {Format::Pdf, Format::Svg, Format::Png}) {
+            SCOPED_TRACE(z.pfad + " " + std::to_string(static_cast<int>(format)));
+            std::string fehler;
+            EXPECT_FALSE(SchreibeSeite(format, z.pfad, fehler));
+            EXPECT_EQ(fehler,
+                      "Die Datei " + z.pfad + " kann nicht geschrieben werden.\n" + z.grund);
+        }
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the FIFO stays a FIFO";
+    ASSERT_EQ(::lstat(verweis.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link stays a link";
+    EXPECT_FALSE(QFileInfo::exists(m_Ordner.filePath("nirgends")));
+    EXPECT_EQ(
+        QDir(m_Ordner.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
+        (QStringList{"rohr", "verweis"}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Page limits
+
+// A printer page the writers cannot hold is refused, never drawn as another page.
+TEST_F(SeitenausgabeTest, UngueltigeDruckerseiteWirdAbgelehnt) {
+    for (Druckerseite seite : {Druckerseite{kGroessteDruckseiteMm + 1, 200}, Druckerseite{200, 0},
+                               Druckerseite{-5, 200}}) {
+        SCOPED_TRACE(std::to_string(seite.m_BreiteMm) + " x " + std::to_string(seite.m_HoeheMm));
+        const std::string svg = Pfad("seite.svg");
+        const std::string png = Pfad("seite.png");
+        std::string fehler;
+        EXPECT_FALSE(SchreibeSvg(svg, LinieBei500, fehler, &seite));
+        EXPECT_EQ(fehler, "Die Datei " + svg +
+                              " kann nicht geschrieben werden.\nDie Seitengröße "
+                              "ist ungültig.");
+        EXPECT_FALSE(SchreibePng(png, 10, LinieBei500, fehler, &seite));
+        EXPECT_EQ(fehler, "Die Datei " + png +
+                              " kann nicht geschrieben werden.\nDie Seitengröße "
+                              "ist ungültig.");
+    }
+    EXPECT_TRUE(QDir(m_Ordner.path()).isEmpty());
+    std::string fehler;
+    const Druckerseite groesste{kGroessteDruckseiteMm, kGroessteDruckseiteMm};
+    EXPECT_TRUE(SchreibeSvg(Pfad("gross.svg"), LinieBei500, fehler, &groesste)) << fehler;
+}
+
+struct Bildfall {
+    const char* name;
+    std::optional<Druckerseite> seite;
+    int groessteDpi; // worked out by hand from the rounded pixel counts
+};
+
+// The budget counts the pixels the writer allocates: the largest dpi fits, one more does not.
+TEST(Bildgrenze, GroessteDpiHaeltDasPixelbudget) {
+    const Bildfall faelle[] = {
+        {"Bildschirmseite", std::nullopt, kGroessteDpi}, // 9449 x 14173 at 1200 dpi
+        {"Streifen", Druckerseite{1000, 220}, 856},      // 33701 x 7414; 857: 33740 x 7423
+        {"groesste Seite", Druckerseite{5000, 5000}, 80} // 15748 x 15748; 81: 15945 x 15945
+    };
+    for (const Bildfall& f : faelle) {
+        const Druckerseite* seite = f.seite ? &*f.seite : nullptr;
+        EXPECT_EQ(GroessteDpi(seite), f.groessteDpi) << f.name;
+        const Bildmass passt = PngMass(f.groessteDpi, seite);
+        EXPECT_LE(static_cast<long long>(passt.m_Breite) * passt.m_Hoehe, kGroessteBildpunkte)
+            << f.name;
+        EXPECT_EQ(PruefePngAufloesung(f.groessteDpi, seite), "") << f.name;
+        if (f.groessteDpi < kGroessteDpi) {
+            const Bildmass zuviel = PngMass(f.groessteDpi + 1, seite);
+            EXPECT_GT(static_cast<long long>(zuviel.m_Breite) * zuviel.m_Hoehe, kGroessteBildpunkte)
+                << f.name;
+        }
+    }
+}
+
+TEST_F(SeitenausgabeTest, ZuGrossesBildWirdAbgelehntMitDerGroesstenDpi) {
+    const std::string png = Pfad("streifen.png");
+    const Druckerseite streifen{1000, 220};
+    std::string fehler;
+    EXPECT_FALSE(SchreibePng(png, 1200, LinieBei500, fehler, &streifen));
+    EXPECT_EQ(fehler, "Die Datei " + png +
+                          " kann nicht geschrieben werden.\nMit 1200 dpi hätte das Bild 47244 × "
+                          "10394 Bildpunkte, mehr als 250 Millionen; auf dieser Seite sind "
+                          "höchstens 856 dpi möglich.");
+    EXPECT_TRUE(QDir(m_Ordner.path()).isEmpty());
+}
+
+// A file-size limit makes the write fail part way; the child process takes the limit with it.
+// The failure is told, with its reason, and only by the program: libpng would print its own
+// English error to stderr, and a buffered file could be committed cut short.
+TEST_F(SeitenausgabeTest, SchreibfehlerWirdGemeldetNichtGedrucktOderUebergangen) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string png = Pfad("seite.png");
+    EXPECT_EXIT(
+        {
+            BereiteProzessVor();
+            SichereQtAnwendung();
+            rlimit klein{};
+            ::getrlimit(RLIMIT_FSIZE, &klein);
+            klein.rlim_cur = 10;
+            ::setrlimit(RLIMIT_FSIZE, &klein);
+            std::string fehler;
+            const bool gut = SchreibePng(png, 100, LinieBei500, fehler);
+            const bool gemeldet = fehler == "Die Datei " + png +
+                                                " kann nicht geschrieben werden.\nDie Datei würde "
+                                                "zu groß.";
+            m_Ordner.remove(); // the child's own folder: it ends without destructors
+            std::_Exit(!gut && gemeldet ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "^$");
+}
+
 // ---------------------------------------------------------------------------------------------
 // Locale and the application
 
@@ -436,13 +568,14 @@ TEST_F(SeitenausgabeTest, SvgHaengtNichtVomGebietsschemaAb) {
             },
             fehler));
     };
-    const std::string vorher = std::setlocale(LC_ALL, nullptr);
     schreibe("c.svg");
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-        GTEST_SKIP() << "de_DE.UTF-8 fehlt";
+    {
+        testhilfen::Gebietsschema deutsch(testhilfen::kDeutsch);
+        if (!deutsch.Gesetzt()) {
+            GTEST_SKIP() << testhilfen::kDeutsch << " fehlt";
+        }
+        schreibe("de.svg");
     }
-    schreibe("de.svg");
-    std::setlocale(LC_ALL, vorher.c_str());
     // Same file name length, so even the title is the same.
     EXPECT_EQ(Inhalt(m_Ordner.filePath("c.svg")).replace("c.svg", "x"),
               Inhalt(m_Ordner.filePath("de.svg")).replace("de.svg", "x"));

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -29,7 +30,8 @@ Bytes Lies(const fs::path& pfad) {
 // The files of a folder in name order (README files describe the inputs, they are none).
 std::vector<fs::path> Dateien(const fs::path& ordner, const std::string& endung = {}) {
     std::vector<fs::path> dateien;
-    for (const fs::directory_entry& e : fs::directory_iterator(ordner)) {
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(ordner, ec)) {
         if (e.is_regular_file() && e.path().filename() != "README.md" &&
             (endung.empty() || e.path().extension() == endung)) {
             dateien.push_back(e.path());

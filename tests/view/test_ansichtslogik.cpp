@@ -42,7 +42,7 @@ struct Fenster {
     int neuzeichnen = 0;
 };
 
-TEST(Ansichtslogik, StartsOnTheRotorInDevelopment) {
+TEST(Ansichtslogik, BeginntMitDemRotorInDerAbwicklung) {
     Fenster f;
     EXPECT_EQ(f.ansicht.m_Anzeige, kAnzeigeRad);
     EXPECT_EQ(f.ansicht.m_Massstabsart, kMassstabRad);
@@ -51,7 +51,7 @@ TEST(Ansichtslogik, StartsOnTheRotorInDevelopment) {
     EXPECT_EQ(f.ansicht.m_DruckOK, 1);
 }
 
-TEST(Ansichtslogik, DisplayCommandsSetDisplayScaleAndRepaint) {
+TEST(Ansichtslogik, AnzeigebefehleSetzenAnzeigeUndMassstabUndZeichnenNeu) {
     Fenster f;
     f.ansicht.OnFluegel();
     EXPECT_EQ(f.ansicht.m_Anzeige, kAnzeigeFluegel);
@@ -66,7 +66,7 @@ TEST(Ansichtslogik, DisplayCommandsSetDisplayScaleAndRepaint) {
 
 // The projection command per display: off and unticked (and projection reset) in the two
 // section displays, else on and ticked with the projection.
-TEST(Ansichtslogik, ProjectionCommandFollowsTheDisplay) {
+TEST(Ansichtslogik, ProjektionsbefehlFolgtDerAnzeige) {
     struct Fall {
         int anzeige;
         bool aktiv;
@@ -86,7 +86,7 @@ TEST(Ansichtslogik, ProjectionCommandFollowsTheDisplay) {
     }
 }
 
-TEST(Ansichtslogik, RightClickDialogPerDisplay) {
+TEST(Ansichtslogik, RechtsklickdialogJeAnzeige) {
     Fenster f;
     const std::pair<int, Rechtsklickdialog> faelle[] = {
         {kAnzeigeLeer, Rechtsklickdialog::Keiner},
@@ -107,7 +107,7 @@ TEST(Ansichtslogik, RightClickDialogPerDisplay) {
     }
 }
 
-TEST(Ansichtslogik, OnlyVerticalKeysScroll) {
+TEST(Ansichtslogik, NurSenkrechteTastenRollen) {
     EXPECT_EQ(RollenFuerTaste(Taste::BildAuf), Rollen::SeiteAuf);
     EXPECT_EQ(RollenFuerTaste(Taste::BildAb), Rollen::SeiteAb);
     EXPECT_EQ(RollenFuerTaste(Taste::PfeilAuf), Rollen::ZeileAuf);
@@ -115,25 +115,25 @@ TEST(Ansichtslogik, OnlyVerticalKeysScroll) {
     EXPECT_EQ(RollenFuerTaste(Taste::Andere), Rollen::Keins);
 }
 
-TEST(Ansichtslogik, SectionExportWithoutNameIsRefusedAndNothingStored) {
+TEST(Ansichtslogik, SchnittexportOhneNamenWirdAbgelehntUndNichtsGespeichert) {
     Fenster f;
     const RadDaten vorher = f.dokument.m_Daten;
-    EXPECT_FALSE(f.ansicht.OnFluegelschnitt({0.3, 2, true, ""}));
+    EXPECT_FALSE(f.ansicht.OnFluegelschnitt({0.3F, 1, 2.0F, ""}));
     ASSERT_EQ(f.meldungen.Texte().size(), 1U);
     EXPECT_EQ(f.meldungen.Texte()[0], "Bitte Dateiname für Profildaten angeben!");
     EXPECT_EQ(f.dokument.m_Daten.m_SchnittPosition, vorher.m_SchnittPosition);
     EXPECT_EQ(f.ansicht.m_Anzeige, kAnzeigeRad);
 
     // A name the record's 79-byte field cannot hold is refused, not cut.
-    EXPECT_FALSE(f.ansicht.OnFluegelschnitt({0.3, 2, true, std::string(80, 'a')}));
+    EXPECT_FALSE(f.ansicht.OnFluegelschnitt({0.3F, 1, 2.0F, std::string(80, 'a')}));
     EXPECT_EQ(f.dokument.m_Daten.m_SchnittPosition, vorher.m_SchnittPosition);
 }
 
-TEST(Ansichtslogik, SectionSettingsAreStoredWithoutModifyingTheDocument) {
+TEST(Ansichtslogik, SchnitteinstellungenWerdenGespeichertOhneDasDokumentZuAendern) {
     Fenster f;
-    EXPECT_TRUE(f.ansicht.OnFluegelschnitt({0.3, 2, false, "ohne.txt"}));
+    EXPECT_TRUE(f.ansicht.OnFluegelschnitt({0.3F, 0, 2.0F, "ohne.txt"}));
     const RadDaten& d = f.dokument.m_Daten;
-    EXPECT_EQ(d.m_SchnittPosition, 0.3);
+    EXPECT_EQ(d.m_SchnittPosition, static_cast<double>(0.3F)); // widened from the dialog's float
     EXPECT_EQ(d.m_Massstab, 2);
     EXPECT_EQ(d.m_SchnittSpeichern, 0);
     EXPECT_EQ(SchnittDateiName(d), "ohne.txt");
@@ -142,7 +142,7 @@ TEST(Ansichtslogik, SectionSettingsAreStoredWithoutModifyingTheDocument) {
     EXPECT_FALSE(f.dokument.IsModified());
 }
 
-TEST(Ansichtslogik, ChartCommandShowsTheChartOnlyAfterOk) {
+TEST(Ansichtslogik, DiagrammbefehlZeigtDasDiagrammErstNachOk) {
     Fenster f;
     f.dokument.m_Daten.m_NeuBerechnen = 0;
     f.ansicht.Kennlinienbefehl(kAnzeigeCp, nullptr);
@@ -150,7 +150,7 @@ TEST(Ansichtslogik, ChartCommandShowsTheChartOnlyAfterOk) {
     EXPECT_EQ(f.dokument.m_Daten.m_NeuBerechnen, 0);
     EXPECT_EQ(f.neuzeichnen, 1); // repainted all the same
 
-    Kennlinieneinstellung k;
+    KennlinienWerte k;
     k.m_Automatik = 0;
     k.m_MinX = 2;
     k.m_MaxX = 10;
@@ -164,7 +164,7 @@ TEST(Ansichtslogik, ChartCommandShowsTheChartOnlyAfterOk) {
 // A chart whose curves are due is never computed inside a paint: the paint asks for the
 // computation, which runs (with its progress window and pump) before the next paint draws from
 // the stored curves without pumping.
-TEST(Ansichtslogik, ChartCurvesAreComputedBeforeThePaintNotInIt) {
+TEST(Ansichtslogik, KennlinienWerdenVorDemZeichnenBerechnetNichtDabei) {
     Fenster f;
     CSkriptFortschritt fortschritt;
     f.ansicht.Kennlinienbefehl(kAnzeigeCp, nullptr);
@@ -195,7 +195,7 @@ TEST(Ansichtslogik, ChartCurvesAreComputedBeforeThePaintNotInIt) {
     EXPECT_NE(f.lauf.m_Kopfabstand, 0);
 }
 
-TEST(Ansichtslogik, ChartThatCannotBeMadeFallsBackToTheRotor) {
+TEST(Ansichtslogik, UnmoeglichesDiagrammFaelltAufDenRotorZurueck) {
     Fenster f;
     f.dokument.m_Daten.m_Automatik = 0;
     f.dokument.m_Daten.m_MinX = 0; // refused by the chart with its own message
@@ -207,7 +207,7 @@ TEST(Ansichtslogik, ChartThatCannotBeMadeFallsBackToTheRotor) {
     EXPECT_NE(f.meldungen.Texte()[0].find("X-Achse"), std::string::npos);
 }
 
-TEST(Ansichtslogik, DesignThatCannotBeComputedEmptiesTheView) {
+TEST(Ansichtslogik, NichtBerechenbarerEntwurfLeertDieAnsicht) {
     Fenster f;
     f.dokument.m_Daten.m_Leistung = -1;
     auto dc = CAufzeichnungsDC::Bildschirm();
@@ -222,7 +222,7 @@ TEST(Ansichtslogik, DesignThatCannotBeComputedEmptiesTheView) {
 
 // A message box inside a paint would run the event loop with the painter active: the paint
 // hands its messages back to be shown after it.
-TEST(Ansichtslogik, MessagesOfAPaintAreCollectedForAfterThePaint) {
+TEST(Ansichtslogik, MeldungenBeimZeichnenWerdenFuerDanachGesammelt) {
     Fenster f;
     testhilfen::SetzeProfilname(f.dokument.m_Daten, "gibt-es-nicht.pro");
     auto dc = CAufzeichnungsDC::Bildschirm();
@@ -234,7 +234,7 @@ TEST(Ansichtslogik, MessagesOfAPaintAreCollectedForAfterThePaint) {
 
 // While a curve run pumps events, every display of every window is held back, to be painted
 // again after the run.
-TEST(Ansichtslogik, PaintsAreHeldBackWhileARunPumps) {
+TEST(Ansichtslogik, ZeichnenWartetWaehrendEinLaufPumpt) {
     Fenster f;
     f.lauf.m_LaufAktiv = true;
     for (int anzeige : {kAnzeigeRad, kAnzeigeSchnitt, kAnzeigeFluegel, kAnzeigeAuftrieb}) {
@@ -248,7 +248,7 @@ TEST(Ansichtslogik, PaintsAreHeldBackWhileARunPumps) {
 
 // Method 5 without a lift polar: one message, the optimal blade from then on, the views told,
 // the document not modified (the user's design did not change; the next open falls back again).
-TEST(Ansichtslogik, Method5FallbackIsToldToTheViewsAndIsNoModification) {
+TEST(Ansichtslogik, Methode5RueckfallWirdDenAnsichtenGemeldetUndIstKeineAenderung) {
     Fenster f;
     testhilfen::SetzeProfilname(f.dokument.m_Daten, "naca0012_kontur.pro");
     f.dokument.m_Daten.m_Methode = 6;
@@ -266,14 +266,14 @@ TEST(Ansichtslogik, Method5FallbackIsToldToTheViewsAndIsNoModification) {
     EXPECT_NE(bericht.m_Meldungen[0].find("Methode 5"), std::string::npos);
 }
 
-TEST(Ansichtslogik, DataSheetChangeRepaintsAndModifies) {
+TEST(Ansichtslogik, DatenblattaenderungZeichnetNeuUndAendertDasDokument) {
     Fenster f;
     f.dokument.MeldeAenderung(Datenaenderung::Datenblatt);
     EXPECT_EQ(f.neuzeichnen, 1);
     EXPECT_TRUE(f.dokument.IsModified());
 }
 
-TEST(Dokument, ListenersAreToldUntilTheyDisconnectEvenDuringNotification) {
+TEST(Dokument, ZuhoererHoerenBisSieSichTrennenAuchWaehrendEinerNachricht) {
     CRuvekDoc dokument;
     int a = 0;
     int b = 0;
@@ -291,7 +291,7 @@ TEST(Dokument, ListenersAreToldUntilTheyDisconnectEvenDuringNotification) {
     EXPECT_FALSE(dokument.IsModified());
 }
 
-TEST(Dokument, AViewDisconnectsWhenItGoes) {
+TEST(Dokument, EineAnsichtTrenntSichWennSieGeht) {
     Programmlauf lauf;
     CRuvekDoc dokument;
     int neuzeichnen = 0;
@@ -306,7 +306,7 @@ TEST(Dokument, AViewDisconnectsWhenItGoes) {
 
 // Two windows of one program share its run: the data-sheet line step of the first page drawn
 // holds for every later page, whichever document it shows.
-TEST(Programmlauf, TwoDocumentsShareTheLineStepOfTheRun) {
+TEST(Programmlauf, ZweiDokumenteTeilenDenZeilenabstandDesLaufs) {
     CSkriptMeldungen meldungen;
     Programmlauf lauf;
     CRuvekDoc a;
@@ -334,7 +334,7 @@ namespace {
 
 // A requested section export is written before the paint, where replacing an existing file may
 // be asked about; the paint then finds nothing left to write.
-TEST(Ansichtslogik, SectionExportIsWrittenBeforeThePaintAsks) {
+TEST(Ansichtslogik, SchnittexportWirdVorDemZeichnenGeschriebenUndDarfFragen) {
     Fenster f;
     testhilfen::Temporaerordner ordner("ruvek-export");
     const std::string datei = (ordner.Pfad() / "schnitt.txt").string();
@@ -344,7 +344,7 @@ TEST(Ansichtslogik, SectionExportIsWrittenBeforeThePaintAsks) {
         std::fputs("alt\n", alt);
         std::fclose(alt);
     }
-    ASSERT_TRUE(f.ansicht.OnFluegelschnitt({0.5, 1, true, datei}));
+    ASSERT_TRUE(f.ansicht.OnFluegelschnitt({0.5F, 1, 1.0F, datei}));
     EXPECT_TRUE(f.ansicht.BrauchtVorbereitung());
     auto erst = CAufzeichnungsDC::Bildschirm();
     EXPECT_EQ(f.Male(erst).m_Ergebnis, Malergebnis::Vorbereiten);

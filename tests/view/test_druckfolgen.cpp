@@ -54,7 +54,7 @@ struct Drucklauf {
     std::vector<std::unique_ptr<CAufzeichnungsDC>> flaechen;
 };
 
-TEST(Komplettdruck, RotorBladeAndSectionsFromHubToTip) {
+TEST(Komplettdruck, DrucktRotorFluegelUndSchnitteVonDerNabeBisZurSpitze) {
     Drucklauf d;
     d.dokument.m_Daten.m_Nabe = 0.2;
     d.dokument.m_Daten.m_AnzahlSchnitte = 4;
@@ -77,7 +77,7 @@ TEST(Komplettdruck, RotorBladeAndSectionsFromHubToTip) {
     EXPECT_NEAR(d.dokument.m_Daten.m_SchnittPosition, 1.0, 1e-12);
 }
 
-TEST(Komplettdruck, CancelledFirstDialogPrintsNothingMore) {
+TEST(Komplettdruck, AbgebrochenerErsterDialogDrucktNichtsWeiter) {
     Drucklauf d;
     d.ansicht.OnFluegel();
     d.ansicht.DruckeKomplett(d.Drucker(true));
@@ -87,7 +87,7 @@ TEST(Komplettdruck, CancelledFirstDialogPrintsNothingMore) {
     EXPECT_EQ(d.ansicht.m_Seriendruck, 0);
 }
 
-TEST(Komplettdruck, UnusableSectionCountIsRefusedBeforeAnyPage) {
+TEST(Komplettdruck, UnbrauchbareSchnittzahlWirdVorDerErstenSeiteAbgelehnt) {
     Drucklauf d;
     d.dokument.m_Daten.m_AnzahlSchnitte = 0;
     d.ansicht.DruckeKomplett(d.Drucker());
@@ -95,10 +95,9 @@ TEST(Komplettdruck, UnusableSectionCountIsRefusedBeforeAnyPage) {
     ASSERT_EQ(d.meldungen.Texte().size(), 1U);
 }
 
-TEST(Grossdruck, PagesUntilBothContoursAreCompleteThenTheRotor) {
+TEST(Grossdruck, SeitenBisBeideKonturenFertigSindDannDerRotor) {
     Drucklauf d;
-    const Grossdruckbericht bericht =
-        d.ansicht.DruckeGrossdruck({0.5, 0.16, true, ""}, d.Drucker());
+    const Grossdruckbericht bericht = d.ansicht.DruckeGrossdruck({0.5F, 1, 0.16F, ""}, d.Drucker());
     EXPECT_EQ(bericht.m_Ende, Grossdruckende::Fertig);
     EXPECT_EQ(bericht.m_Seiten, 3);
     ASSERT_EQ(d.seiten.size(), 3U);
@@ -110,7 +109,7 @@ TEST(Grossdruck, PagesUntilBothContoursAreCompleteThenTheRotor) {
     EXPECT_FALSE(d.seiten[1].ersteSeite);
     EXPECT_EQ(d.dokument.m_Daten.m_GrossdruckOben, -1);
     EXPECT_EQ(d.dokument.m_Daten.m_GrossdruckUnten, -1);
-    EXPECT_EQ(d.dokument.m_Daten.m_Massstab, 0.16);
+    EXPECT_EQ(d.dokument.m_Daten.m_Massstab, static_cast<double>(0.16F));
     EXPECT_EQ(d.ansicht.m_Anzeige, kAnzeigeRad);
     // The export settings of the dialog are not the large print's.
     EXPECT_TRUE(d.meldungen.Texte().empty());
@@ -119,17 +118,17 @@ TEST(Grossdruck, PagesUntilBothContoursAreCompleteThenTheRotor) {
     EXPECT_EQ(d.lauf.m_Seitennummer, 3);
 }
 
-TEST(Grossdruck, CancelledFirstDialogStaysOnTheLargePrint) {
+TEST(Grossdruck, AbgebrochenerErsterDialogBleibtBeimGrossdruck) {
     Drucklauf d;
-    EXPECT_EQ(d.ansicht.DruckeGrossdruck({0.5, 0.16, false, ""}, d.Drucker(true)).m_Seiten, 0);
+    EXPECT_EQ(d.ansicht.DruckeGrossdruck({0.5F, 0, 0.16F, ""}, d.Drucker(true)).m_Seiten, 0);
     EXPECT_EQ(d.seiten.size(), 1U);
     EXPECT_EQ(d.ansicht.m_Anzeige, kAnzeigeGrossdruck);
 }
 
-TEST(Grossdruck, DesignThatCannotBeComputedEndsTheRun) {
+TEST(Grossdruck, NichtBerechenbarerEntwurfBeendetDenLauf) {
     Drucklauf d;
     d.dokument.m_Daten.m_Leistung = -1;
-    EXPECT_EQ(d.ansicht.DruckeGrossdruck({0.5, 1, false, ""}, d.Drucker()).m_Ende,
+    EXPECT_EQ(d.ansicht.DruckeGrossdruck({0.5F, 0, 1.0F, ""}, d.Drucker()).m_Ende,
               Grossdruckende::Ungueltig);
     EXPECT_EQ(d.seiten.size(), 1U);
     EXPECT_EQ(d.ansicht.m_Anzeige, kAnzeigeRad);

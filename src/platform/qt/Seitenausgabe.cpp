@@ -1,25 +1,26 @@
 #include "platform/qt/Seitenausgabe.h"
 
+#include "platform/Dateizugriff.h"
+#include "platform/Text.h"
 #include "platform/qt/QtDC.h"
 
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -30,10 +31,6 @@ constexpr int kRandPt = 10;
 // The screen page in logical units (0.1 mm).
 constexpr int kSchirmBreite = 2000;
 constexpr int kSchirmHoehe = 3000;
-constexpr int kKleinsteDpi = 1;
-constexpr int kGroessteDpi = 1200; // 9449 x 14173 pixels, about 540 MB
-// The largest page a PDF can hold is 14400 pt (5080 mm).
-constexpr double kGroessteSeiteMm = 5000;
 
 // What a user can act on, judged from the situation after the failure.
 std::string Grund(const std::string& pfad) {
@@ -75,18 +72,24 @@ std::string Fehlertext(const std::string& pfad, std::string grund = "") {
     return text;
 }
 
-bool Oeffne(QSaveFile& datei, const std::string& pfad, std::string& fehler) {
-    datei.setFileName(QString::fromStdString(pfad));
-    if (pfad.empty() || !datei.open(QIODevice::WriteOnly)) {
-        fehler = Fehlertext(pfad);
+// Before anything is drawn: the target may be written, as far as can be told.
+bool PruefeZiel(const std::string& pfad, std::string& fehler) {
+    const Speicherziel ziel = PruefeSpeicherziel(pfad);
+    const std::string grund = IstErsetzbar(ziel) ? Grund(pfad) : GrundFuerSpeicherziel(ziel);
+    if (pfad.empty() || !grund.empty()) {
+        fehler = Fehlertext(pfad, grund);
         return false;
     }
     return true;
 }
 
-bool Schliesse(QSaveFile& datei, const std::string& pfad, std::string& fehler) {
-    if (!datei.commit()) {
-        fehler = Fehlertext(pfad);
+// The finished file, written whole or not at all by the rules every save follows. The pages
+// are encoded in memory first, so that the write itself tells its failure (a file-size limit,
+// a full disk) instead of a library that would go on or print to stderr.
+bool SchreibeDatei(const std::string& pfad, const QByteArray& bytes, std::string& fehler) {
+    std::string grund;
+    if (!SchreibeAtomar(pfad, bytes.constData(), static_cast<std::size_t>(bytes.size()), grund)) {
+        fehler = Fehlertext(pfad, grund);
         return false;
     }
     return true;
@@ -98,7 +101,7 @@ int GanzePunkte(double mm) {
 }
 
 bool GueltigesMass(double mm) {
-    return std::isfinite(mm) && mm <= kGroessteSeiteMm;
+    return std::isfinite(mm) && mm <= kGroessteDruckseiteMm;
 }
 
 } // namespace
@@ -114,8 +117,9 @@ struct CPdfAusgabe::Impl {
     int m_Seiten = 0;
     bool m_Beendet = false;
     // Destroyed in reverse order: the painter ends before the writer, the writer before the
-    // file, which discards its temporary copy unless it was committed.
-    QSaveFile m_Datei;
+    // buffer that receives the file's bytes.
+    QByteArray m_Bytes;
+    QBuffer m_Puffer{&m_Bytes};
     std::unique_ptr<QPdfWriter> m_Schreiber;
     QPainter m_Maler;
     // The surface of the page that NaechsteSeite opened; it goes before the painter.
@@ -123,7 +127,6 @@ struct CPdfAusgabe::Impl {
 
     bool Beginne(double breiteMm, double hoeheMm);
     bool NeueSeite();
-    bool Schreibfehler();
 };
 
 bool CPdfAusgabe::Impl::Beginne(double breiteMm, double hoeheMm) {
@@ -139,22 +142,15 @@ bool CPdfAusgabe::Impl::Beginne(double breiteMm, double hoeheMm) {
         m_Geraet = QtGeraet{DT_RASPRINTER, static_cast<int>(breiteMm), static_cast<int>(hoeheMm)};
         m_GeraetGegeben = true;
     }
-    if (!Oeffne(m_Datei, m_Pfad, m_Fehler)) {
+    if (!PruefeZiel(m_Pfad, m_Fehler)) {
         return false;
     }
-    m_Schreiber = std::make_unique<QPdfWriter>(&m_Datei);
+    m_Puffer.open(QIODevice::WriteOnly);
+    m_Schreiber = std::make_unique<QPdfWriter>(&m_Puffer);
     m_Schreiber->setCreator("Ruvek");
     m_Schreiber->setPageLayout(QPageLayout(seite, QPageLayout::Portrait,
                                            QMarginsF(kRandPt, kRandPt, kRandPt, kRandPt),
                                            QPageLayout::Point));
-    return true;
-}
-
-bool CPdfAusgabe::Impl::Schreibfehler() {
-    if (m_Datei.error() == QFileDevice::NoError) {
-        return false;
-    }
-    m_Fehler = Fehlertext(m_Pfad);
     return true;
 }
 
@@ -207,7 +203,7 @@ bool CPdfAusgabe::Seite(const Seitenzeichner& zeichne) {
             zeichne(dc);
         }
     }
-    return !d.Schreibfehler();
+    return true;
 }
 
 bool CPdfAusgabe::Beende() {
@@ -218,7 +214,9 @@ bool CPdfAusgabe::Beende() {
     }
     d.m_Beendet = true;
     if (!d.m_Fehler.empty()) {
-        d.m_Maler.end();
+        if (d.m_Maler.isActive()) {
+            d.m_Maler.end();
+        }
         return false;
     }
     if (d.m_Seiten == 0 && !d.m_Maler.begin(d.m_Schreiber.get())) {
@@ -226,7 +224,7 @@ bool CPdfAusgabe::Beende() {
         return false;
     }
     d.m_Maler.end();
-    return !d.Schreibfehler() && Schliesse(d.m_Datei, d.m_Pfad, d.m_Fehler);
+    return SchreibeDatei(d.m_Pfad, d.m_Bytes, d.m_Fehler);
 }
 
 const std::string& CPdfAusgabe::Fehler() const {
@@ -246,13 +244,25 @@ struct Seitenmass {
     bool m_Drucker;
 };
 
+// The caller has checked a printer page with IstGueltigeDruckerseite.
 Seitenmass MassFuer(const Druckerseite* drucker) {
-    if (drucker == nullptr || drucker->m_BreiteMm <= 0 || drucker->m_HoeheMm <= 0 ||
-        drucker->m_BreiteMm > 5000 || drucker->m_HoeheMm > 5000) {
+    if (drucker == nullptr) {
         return {kSchirmBreite, kSchirmHoehe, QtGeraet{}, false};
     }
     return {drucker->m_BreiteMm * 10, drucker->m_HoeheMm * 10,
             QtGeraet{DT_RASPRINTER, drucker->m_BreiteMm, drucker->m_HoeheMm}, true};
+}
+
+bool PruefeSeite(const std::string& pfad, const Druckerseite* drucker, std::string& fehler) {
+    if (drucker != nullptr && !IstGueltigeDruckerseite(*drucker)) {
+        fehler = Fehlertext(pfad, "Die Seitengröße ist ungültig.");
+        return false;
+    }
+    return true;
+}
+
+long long Bildpunkte(const Bildmass& mass) {
+    return static_cast<long long>(mass.m_Breite) * mass.m_Hoehe;
 }
 
 void ZeichneAuf(QPainter& maler, const Seitenmass& mass, const Seitenzeichner& zeichne) {
@@ -270,17 +280,56 @@ void ZeichneAuf(QPainter& maler, const Seitenmass& mass, const Seitenzeichner& z
 
 } // namespace
 
+bool IstGueltigeDruckerseite(const Druckerseite& seite) {
+    return seite.m_BreiteMm >= 1 && seite.m_BreiteMm <= kGroessteDruckseiteMm &&
+           seite.m_HoeheMm >= 1 && seite.m_HoeheMm <= kGroessteDruckseiteMm;
+}
+
+Bildmass PngMass(int dpi, const Druckerseite* drucker) {
+    const Seitenmass seite = MassFuer(drucker);
+    return {std::max(1, static_cast<int>(std::lround(seite.m_Breite * dpi / 254.0))),
+            std::max(1, static_cast<int>(std::lround(seite.m_Hoehe * dpi / 254.0)))};
+}
+
+int GroessteDpi(const Druckerseite* drucker) {
+    int dpi = kGroessteDpi;
+    while (dpi > kKleinsteDpi && Bildpunkte(PngMass(dpi, drucker)) > kGroessteBildpunkte) {
+        --dpi;
+    }
+    return dpi;
+}
+
+std::string PruefePngAufloesung(int dpi, const Druckerseite* drucker) {
+    if (dpi < kKleinsteDpi || dpi > kGroessteDpi) {
+        return Formatiere("Die Auflösung von %d dpi ist nicht möglich; möglich sind %d bis %d dpi.",
+                          dpi, kKleinsteDpi, kGroessteDpi);
+    }
+    const Bildmass bild = PngMass(dpi, drucker);
+    if (Bildpunkte(bild) <= kGroessteBildpunkte) {
+        return "";
+    }
+    return Formatiere("Mit %d dpi hätte das Bild %d × %d Bildpunkte, mehr als %lld Millionen; "
+                      "auf dieser Seite sind höchstens %d dpi möglich.",
+                      dpi, bild.m_Breite, bild.m_Hoehe, kGroessteBildpunkte / 1'000'000,
+                      GroessteDpi(drucker));
+}
+
 bool SchreibeSvg(const std::string& pfad, const Seitenzeichner& zeichne, std::string& fehler,
                  const Druckerseite* drucker) {
     SichereQtAnwendung();
-    const Seitenmass mass = MassFuer(drucker);
-    QSaveFile datei;
-    if (!Oeffne(datei, pfad, fehler)) {
+    if (!PruefeSeite(pfad, drucker, fehler)) {
         return false;
     }
+    const Seitenmass mass = MassFuer(drucker);
+    if (!PruefeZiel(pfad, fehler)) {
+        return false;
+    }
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
     // At 254 dpi one logical unit is one SVG user unit; the page's size is given in mm.
     QSvgGenerator svg;
-    svg.setOutputDevice(&datei);
+    svg.setOutputDevice(&puffer);
     svg.setResolution(254);
     svg.setSize(QSize(mass.m_Breite, mass.m_Hoehe));
     svg.setViewBox(QRect(0, 0, mass.m_Breite, mass.m_Hoehe));
@@ -293,27 +342,26 @@ bool SchreibeSvg(const std::string& pfad, const Seitenzeichner& zeichne, std::st
     }
     ZeichneAuf(maler, mass, zeichne);
     maler.end();
-    return Schliesse(datei, pfad, fehler);
+    return SchreibeDatei(pfad, bytes, fehler);
 }
 
 bool SchreibePng(const std::string& pfad, int dpi, const Seitenzeichner& zeichne,
                  std::string& fehler, const Druckerseite* drucker) {
     SichereQtAnwendung();
+    if (!PruefeSeite(pfad, drucker, fehler)) {
+        return false;
+    }
+    const std::string grund = PruefePngAufloesung(dpi, drucker);
+    if (!grund.empty()) {
+        fehler = Fehlertext(pfad, grund);
+        return false;
+    }
     const Seitenmass mass = MassFuer(drucker);
-    if (dpi < kKleinsteDpi || dpi > kGroessteDpi) {
-        fehler = Fehlertext(pfad, "Die Auflösung von " + std::to_string(dpi) +
-                                      " dpi ist nicht möglich; möglich sind " +
-                                      std::to_string(kKleinsteDpi) + " bis " +
-                                      std::to_string(kGroessteDpi) + " dpi.");
+    if (!PruefeZiel(pfad, fehler)) {
         return false;
     }
-    QSaveFile datei;
-    if (!Oeffne(datei, pfad, fehler)) {
-        return false;
-    }
-    const int breite = std::max(1, static_cast<int>(std::lround(mass.m_Breite * dpi / 254.0)));
-    const int hoehe = std::max(1, static_cast<int>(std::lround(mass.m_Hoehe * dpi / 254.0)));
-    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    const Bildmass pixel = PngMass(dpi, drucker);
+    QImage bild(pixel.m_Breite, pixel.m_Hoehe, QImage::Format_RGB32);
     if (bild.isNull()) {
         fehler = Fehlertext(pfad, "Für das Bild ist nicht genug Speicher frei.");
         return false;
@@ -327,11 +375,15 @@ bool SchreibePng(const std::string& pfad, int dpi, const Seitenzeichner& zeichne
         QPainter maler(&bild);
         ZeichneAuf(maler, mass, zeichne);
     } // the painter must end before the image is written
-    if (!bild.save(&datei, "PNG")) {
+    // In memory: libpng would report a failing write to a file on stderr itself, past Qt's
+    // message handler.
+    QByteArray png;
+    QBuffer puffer(&png);
+    if (!puffer.open(QIODevice::WriteOnly) || !bild.save(&puffer, "PNG")) {
         fehler = Fehlertext(pfad);
         return false;
     }
-    return Schliesse(datei, pfad, fehler);
+    return SchreibeDatei(pfad, png, fehler);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,7 +3,8 @@
 // Page writers: pages drawn through CDC into a PDF (one file may hold several pages), an SVG or
 // a PNG. A printer-like page reports technology 2 and its printable size in millimetres; a
 // screen-like page is the 200 mm x 300 mm screen page. Every file is written beside its target
-// and renamed over it once complete, so a failed write leaves an existing file as it was.
+// and renamed over it once complete, so a failed write leaves an existing file as it was; only
+// a regular file is replaced (platform/Dateizugriff.h).
 // Failures come back as a German text for the caller to show.
 
 #include "platform/CDC.h"
@@ -14,6 +15,40 @@
 
 // Draws one page on the surface it is given.
 using Seitenzeichner = std::function<void(CDC& dc)>;
+
+// The limits of the page writers. The command line checks its options against them, so what
+// it checks is what is drawn.
+inline constexpr int kKleinsteDpi = 1;
+inline constexpr int kGroessteDpi = 1200;
+// The largest side of a printer page's printable area: a PDF page holds at most 14400 pt
+// (5080 mm), the margins included.
+inline constexpr int kGroessteDruckseiteMm = 5000;
+// A PNG is drawn in memory at 4 bytes a pixel: at most 250 million pixels (1 GB).
+inline constexpr long long kGroessteBildpunkte = 250'000'000;
+
+// A raster printer's printable area in whole millimetres.
+struct Druckerseite {
+    int m_BreiteMm;
+    int m_HoeheMm;
+};
+
+// True when both sides lie between 1 and kGroessteDruckseiteMm.
+bool IstGueltigeDruckerseite(const Druckerseite& seite);
+
+// The pixels of a PNG at dpi of the screen page, or of the printer page when one is given.
+struct Bildmass {
+    int m_Breite;
+    int m_Hoehe;
+};
+Bildmass PngMass(int dpi, const Druckerseite* drucker = nullptr);
+
+// The largest resolution (at most kGroessteDpi) at which the page's PNG stays within
+// kGroessteBildpunkte.
+int GroessteDpi(const Druckerseite* drucker = nullptr);
+
+// Empty when a PNG of the page can be drawn at dpi (within kKleinsteDpi..kGroessteDpi),
+// otherwise the German reason; an image above the pixel budget names the largest dpi that fits.
+std::string PruefePngAufloesung(int dpi, const Druckerseite* drucker = nullptr);
 
 // A PDF of one or more printer pages. The page is A4 with the printer's default margins of
 // 10 pt unless a printable size is given; the page is then that size plus the same margins
@@ -47,14 +82,11 @@ private:
 };
 
 // One screen page (2000 x 3000 logical units = 200 mm x 300 mm) as SVG in millimetres, or as
-// PNG at dpi dots per inch (1 to 1200; 254 dpi gives one pixel per logical unit) on white. False
-// (with a German reason in fehler) when the file cannot be written.
+// PNG at dpi dots per inch (see PruefePngAufloesung; 254 dpi gives one pixel per logical unit)
+// on white. False (with a German reason in fehler) when the file cannot be written.
 // With a printer page given, the page is instead a raster printer's printable area of that
-// size (technology 2, the page breiteMm·10 × hoeheMm·10 units).
-struct Druckerseite {
-    int m_BreiteMm;
-    int m_HoeheMm;
-};
+// size (technology 2, the page breiteMm·10 × hoeheMm·10 units); a page outside the limits is
+// refused, never replaced by another.
 bool SchreibeSvg(const std::string& pfad, const Seitenzeichner& zeichne, std::string& fehler,
                  const Druckerseite* drucker = nullptr);
 bool SchreibePng(const std::string& pfad, int dpi, const Seitenzeichner& zeichne,

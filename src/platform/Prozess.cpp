@@ -1,0 +1,7 @@
+#include "platform/Prozess.h"
+
+#include <csignal>
+
+void BereiteProzessVor() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}

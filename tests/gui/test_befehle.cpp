@@ -1,0 +1,196 @@
+// The document window's commands as a user gives them: chart commands through their interval
+// dialog, the right-click dialogs of each display, the method-5 fallback and the large print.
+
+#include "Modal.h"
+
+#include "app/Anwendung.h"
+#include "app/Befehlsnummern.h"
+#include "app/Dokumentfenster.h"
+#include "app/Kennliniendialog.h"
+#include "app/ProgressFenster.h"
+#include "app/QtMeldungen.h"
+#include "app/RuvekView.h"
+#include "app/Schnittanzahldialog.h"
+#include "app/Schnittdialog.h"
+#include "doc/RuvekDoc.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using gui_test::BeiModal;
+
+struct Fenster {
+    explicit Fenster(const char* entwurf = "windrad500.rvk")
+        : fenster(lauf.m_Lauf, lauf.m_Drucker), fortschritt(&fenster) {
+        std::filesystem::current_path(RUVEK_BEISPIELE);
+        EXPECT_TRUE(fenster.Oeffne(QString::fromUtf8(entwurf)));
+        fenster.resize(800, 900);
+        fenster.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    }
+    CRuvekView& Ansicht() { return fenster.Ansicht(); }
+    CAnsichtslogik& Logik() { return fenster.Ansicht().Logik(); }
+    RadDaten& Daten() { return fenster.Dokument().m_Daten; }
+    void Male() {
+        Ansicht().viewport()->repaint();
+        QTest::qWait(30);
+        QApplication::processEvents();
+    }
+    void Rechtsklick() {
+        QTest::mouseClick(Ansicht().viewport(), Qt::RightButton, {}, QPoint(100, 100));
+    }
+
+    Anwendungslauf lauf;
+    CQtMeldungen meldungen;
+    CDokumentfenster fenster;
+    CQtFortschritt fortschritt;
+};
+
+// Cancel in the interval dialog repaints but keeps the display that was shown.
+TEST(Befehle, KennlinienbefehlMitAbbruchBehaeltDieAnzeige) {
+    Fenster f;
+    f.Ansicht().Befehl(befehl::kFluegel)->trigger();
+    bool gesehen = false;
+    BeiModal<CKennlneDlg>([&](CKennlneDlg& d) {
+        gesehen = true;
+        d.reject();
+    });
+    f.Ansicht().Befehl(befehl::kCpKennlinie)->trigger();
+    EXPECT_TRUE(gesehen);
+    EXPECT_EQ(f.Logik().m_Anzeige, kAnzeigeFluegel);
+}
+
+// A chart the design cannot make (manual X limits at 0) says so once and leaves the window on
+// the rotor.
+TEST(Befehle, NichtBerechenbaresDiagrammFaelltAufDenRotorZurueck) {
+    Fenster f;
+    QString meldung;
+    BeiModal<CKennlneDlg>([&](CKennlneDlg& d) {
+        d.findChild<QLineEdit*>("1032")->setText("0");
+        d.findChild<QLineEdit*>("1033")->setText("0");
+        QCheckBox* automatik = d.findChild<QCheckBox*>("1038");
+        automatik->setChecked(false);
+        BeiModal<QMessageBox>([&](QMessageBox& box) {
+            meldung = box.text();
+            box.accept();
+        });
+        d.accept();
+    });
+    f.Ansicht().Befehl(befehl::kCmKennlinie)->trigger();
+    EXPECT_EQ(f.Logik().m_Anzeige, kAnzeigeCm);
+    f.Male();
+    QTest::qWait(100);
+    EXPECT_TRUE(meldung.startsWith(QString::fromUtf8("Die Grenzen für die X-Achse")))
+        << meldung.toStdString();
+    EXPECT_EQ(f.Logik().m_Anzeige, kAnzeigeRad);
+}
+
+// Method 5 without polars: one message, then the optimal blade from then on.
+TEST(Befehle, Methode5OhnePolarenWirdOptimalMitEinerMeldung) {
+    Fenster f;
+    std::strcpy(f.Daten().m_ProfilDatei, "naca0012_kontur.pro");
+    f.Daten().m_Methode = 6;
+    int boxen = 0;
+    QString text;
+    QTimer wache;
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++boxen;
+            text = box->text();
+            box->accept();
+        }
+    });
+    wache.start(10);
+    f.Male();
+    f.Male();
+    QTest::qWait(100);
+    wache.stop();
+    EXPECT_EQ(boxen, 1);
+    EXPECT_TRUE(text.contains("Methode 5")) << text.toStdString();
+    EXPECT_EQ(f.Daten().m_Methode, 1);
+    EXPECT_FALSE(f.fenster.Dokument().IsModified());
+}
+
+// The right button opens the settings of the display; the rotor, the large-print page and the
+// drag chart have none.
+TEST(Befehle, RechtsklickOeffnetDenDialogDerAnzeige) {
+    Fenster f;
+    struct Fall {
+        int anzeige;
+        const char* dialog; // the class name, empty for none
+    };
+    for (const Fall& fall :
+         {Fall{kAnzeigeSchnitt, "CFluegelElement"}, Fall{kAnzeigeFluegel, "CSchnittDlg"},
+          Fall{kAnzeigeCp, "CKennlneDlg"}, Fall{kAnzeigeBetrieb, "CKennlneDlg"},
+          Fall{kAnzeigeRad, ""}, Fall{kAnzeigeGrossdruck, ""}, Fall{kAnzeigeWiderstand, ""}}) {
+        SCOPED_TRACE(fall.anzeige);
+        f.Logik().m_Anzeige = fall.anzeige;
+        f.Daten().m_NeuBerechnen = 0;
+        std::string gesehen;
+        BeiModal<QDialog>(
+            [&](QDialog& d) {
+                gesehen = d.metaObject()->className();
+                d.reject();
+            },
+            300);
+        f.Rechtsklick();
+        QTest::qWait(fall.dialog[0] == '\0' ? 350 : 20);
+        EXPECT_EQ(gesehen, fall.dialog);
+        EXPECT_EQ(f.Logik().m_Anzeige, fall.anzeige);
+    }
+}
+
+int PdfSeiten(const QString& pfad) {
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {pfad});
+    if (!pdfinfo.waitForFinished(10000)) {
+        return -1;
+    }
+    for (const QString& zeile : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split('\n')) {
+        if (zeile.startsWith("Pages:")) {
+            return zeile.mid(6).trimmed().toInt();
+        }
+    }
+    return -1;
+}
+
+// The large print of the 3 kW example, enlarged 1:0.3, ends after the page that completes both
+// contours (the second; ruvek-cli grossdruck --massstab 0.3 prints the same two), all pages in
+// the one PDF the dialog chose, and the window returns to the rotor.
+TEST(Befehle, GrossdruckDes3kWBeispielsEndetNachSeinerLetztenSeite) {
+    Fenster f("windrad3000.rvk");
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath("gross.pdf");
+    f.lauf.m_Drucker.Drucker().setOutputFormat(QPrinter::PdfFormat);
+    f.lauf.m_Drucker.Drucker().setOutputFileName(pdf);
+    int druckdialoge = 0;
+    BeiModal<CFluegelElement>([&](CFluegelElement& d) {
+        d.findChild<QLineEdit*>("1047")->setText("0.3");
+        BeiModal<QPrintDialog>([&](QPrintDialog& p) {
+            ++druckdialoge;
+            p.accept();
+        });
+        d.accept();
+    });
+    f.Ansicht().Befehl(befehl::kProfilGrossdruck)->trigger();
+    EXPECT_EQ(druckdialoge, 1);
+    EXPECT_EQ(PdfSeiten(pdf), 2);
+    EXPECT_EQ(f.Daten().m_GrossdruckOben, -1);
+    EXPECT_EQ(f.Daten().m_GrossdruckUnten, -1);
+    EXPECT_EQ(f.Logik().m_Anzeige, kAnzeigeRad);
+}
+
+} // namespace
