@@ -43,10 +43,13 @@ namespace anzeigepruefung {
 // wider number comes from a value that no dialog can hold, read from a file or computed.
 inline constexpr std::size_t kBreitesteZahl = 45;
 
-// Every coordinate must stay within this distance from the page origin (10^9 units of 0.1 mm
-// are 100 km): the drawings leave out any point that does not fit an int, so a point beyond it
-// that is still drawn comes from arithmetic that went wrong.
-inline constexpr long long kGroessteKoordinate = 1000000000;
+// How many pages a drawing fitted to the page may reach beyond it. At the blade scale the
+// sizing fits the rotor to the page's height and the widest chord to a 25th of its width, and a
+// usable profile stays within 100 chords, so the data sheet and the blade drawn at that scale
+// stay within a few pages. The other drawings have no such bound: a true-size drawing is as
+// large as the design, and a chart moves to its points outside the Y range; there only the
+// integer range holds, which the drawings keep by leaving points out.
+inline constexpr long long kSeitenUmDieSeite = 10;
 
 // Two steering bytes choose what one input draws, so that each run stays short while the
 // inputs together draw every combination. The first: which curve chart is computed (bits 0-2:
@@ -184,12 +187,25 @@ inline bool IstKoordinate(const std::string& name) {
            name == "TextOut";
 }
 
-// What is wrong with the calls a paint made on dc; empty when nothing.
-inline std::string PruefeAufrufe(const CAufzeichnungsDC& dc) {
+// The largest distance from the page origin a display may draw at; 0 for no bound.
+inline long long Koordinatengrenze(int anzeige, int massstabsart, const Geraet& g) {
+    const bool eingepasst =
+        massstabsart == kMassstabFluegel && (anzeige == kAnzeigeRad || anzeige == kAnzeigeFluegel);
+    if (!eingepasst) {
+        return 0;
+    }
+    const long long breite = g.m_Drucker ? 10LL * g.m_BreiteMm : CAnsichtslogik::kSeiteBreite;
+    const long long hoehe = g.m_Drucker ? 10LL * g.m_HoeheMm : CAnsichtslogik::kSeiteHoehe;
+    return kSeitenUmDieSeite * std::max(breite, hoehe);
+}
+
+// What is wrong with the calls a paint made on dc, with coordinates up to grenze from the page
+// origin (0: any); empty when nothing.
+inline std::string PruefeAufrufe(const CAufzeichnungsDC& dc, long long grenze) {
     for (const Aufruf& aufruf : dc.Aufrufe()) {
-        if (IstKoordinate(aufruf.m_Name)) {
+        if (grenze > 0 && IstKoordinate(aufruf.m_Name)) {
             for (int wert : aufruf.m_Werte) {
-                if (wert > kGroessteKoordinate || wert < -kGroessteKoordinate) {
+                if (wert > grenze || wert < -grenze) {
                     return "Koordinate ausserhalb der Zeichnung: " + aufruf.Zeile();
                 }
             }
@@ -330,7 +346,7 @@ private:
         }
         CAufzeichnungsDC dc = Flaeche(g);
         ansicht.Male(dc);
-        std::string befund = PruefeAufrufe(dc);
+        std::string befund = PruefeAufrufe(dc, Koordinatengrenze(anzeige, massstabsart, g));
         return befund.empty()
                    ? befund
                    : befund + " (" + Beschreibung(anzeige, projektion, massstabsart, g) + ")";

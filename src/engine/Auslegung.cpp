@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 namespace {
@@ -29,14 +30,11 @@ bool ImDatenblattBereich(double wert) {
 
 // The record's numbers and the sizing's results that the data-sheet page prints with "%7.2f".
 bool ImDatenblattBereich(const RadDaten& d, double durchmesser, double drehzahl) {
-    for (double wert :
-         {d.m_Leistung, d.m_Schnellaufzahl, d.m_Windgeschwindigkeit, d.m_Wirkungsgrad,
-          d.m_Anstellwinkel, d.m_Auftriebsbeiwert, d.m_Gleitzahl, durchmesser, drehzahl}) {
-        if (!ImDatenblattBereich(wert)) {
-            return false;
-        }
-    }
-    return true;
+    const std::initializer_list<double> werte = {
+        d.m_Leistung,     d.m_Schnellaufzahl, d.m_Windgeschwindigkeit,
+        d.m_Wirkungsgrad, d.m_Anstellwinkel,  d.m_Auftriebsbeiwert,
+        d.m_Gleitzahl,    durchmesser,        drehzahl};
+    return std::ranges::all_of(werte, [](double wert) { return ImDatenblattBereich(wert); });
 }
 
 } // namespace
