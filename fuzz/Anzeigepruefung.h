@@ -44,12 +44,13 @@ namespace anzeigepruefung {
 inline constexpr std::size_t kBreitesteZahl = 45;
 
 // How many pages a drawing fitted to the page may reach beyond it. At the blade scale the
-// sizing fits the rotor to the page's height and the widest chord to a 25th of its width, and a
-// usable profile stays within 100 chords, so the data sheet and the blade drawn at that scale
-// stay within a few pages. The other drawings have no such bound: a true-size drawing is as
-// large as the design, and a chart moves to its points outside the Y range; there only the
-// integer range holds, which the drawings keep by leaving points out.
-inline constexpr long long kSeitenUmDieSeite = 10;
+// sizing fits the rotor to the page's height and the widest chord to 0.4 of its width (W/250 cm),
+// and a usable profile stays within 100 chords of its chord, so the data sheet and the blade
+// drawn at that scale stay within some 40 page widths. The other drawings have no such bound: a
+// true-size drawing is as large as the design, the rotor scale does not look at the chord, and
+// a chart moves to its points outside the Y range; there only the integer range holds, which
+// the drawings keep by leaving points out.
+inline constexpr long long kSeitenUmDieSeite = 100;
 
 // Two steering bytes choose what one input draws, so that each run stays short while the
 // inputs together draw every combination. The first: which curve chart is computed (bits 0-2:

@@ -126,14 +126,15 @@ TEST(Regression, TextCheckFindsNonFiniteAndOverWideNumbers) {
     }
 }
 
-// At the blade scale the rotor and the blade are fitted to the page: ten pages off it is too far.
+// At the blade scale the rotor and the blade are fitted to the page: a hundred pages off it is
+// too far.
 // A true-size drawing (or a chart's point outside its Y range) may run off it as far as it goes.
 TEST(Regression, CallCheckBoundsTheDrawingsFittedToThePage) {
     const Geraet bildschirm{false, 0, 0};
     const Geraet a4{true, 200, 287};
     EXPECT_EQ(anzeigepruefung::Koordinatengrenze(kAnzeigeFluegel, kMassstabFluegel, bildschirm),
-              30000);
-    EXPECT_EQ(anzeigepruefung::Koordinatengrenze(kAnzeigeRad, kMassstabFluegel, a4), 28700);
+              300000);
+    EXPECT_EQ(anzeigepruefung::Koordinatengrenze(kAnzeigeRad, kMassstabFluegel, a4), 287000);
     EXPECT_EQ(anzeigepruefung::Koordinatengrenze(kAnzeigeRad, kMassstabWahreGroesse, a4), 0);
     EXPECT_EQ(anzeigepruefung::Koordinatengrenze(kAnzeigeSchnitt, kMassstabFluegel, a4), 0);
     EXPECT_EQ(anzeigepruefung::Koordinatengrenze(kAnzeigeBetrieb, kMassstabFluegel, a4), 0);
@@ -142,9 +143,9 @@ TEST(Regression, CallCheckBoundsTheDrawingsFittedToThePage) {
     dc.MoveTo(0, -3000);
     dc.LineTo(2000, 0);
     dc.TextOut(10, -10, "1:18");
-    EXPECT_EQ(anzeigepruefung::PruefeAufrufe(dc, 30000), "");
-    dc.LineTo(2000, -30001);
-    EXPECT_NE(anzeigepruefung::PruefeAufrufe(dc, 30000), "");
+    EXPECT_EQ(anzeigepruefung::PruefeAufrufe(dc, 300000), "");
+    dc.LineTo(2000, -300001);
+    EXPECT_NE(anzeigepruefung::PruefeAufrufe(dc, 300000), "");
     EXPECT_EQ(anzeigepruefung::PruefeAufrufe(dc, 0), "");
 }
 
