@@ -12,11 +12,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <limits>
 
 namespace {
 
 bool Positiv(double wert) {
     return std::isfinite(wert) && wert > 0;
+}
+
+// The data sheet edits its numbers in single precision, so a larger magnitude comes from a file
+// or from arithmetic on such values: the page could not print it in its columns (a "%7.2f" text
+// of hundreds of digits), so a design with one is refused like one that cannot be sized.
+bool ImDatenblattBereich(double wert) {
+    return std::fabs(wert) <= std::numeric_limits<float>::max(); // false for NaN as well
+}
+
+// The record's numbers and the sizing's results that the data-sheet page prints with "%7.2f".
+bool ImDatenblattBereich(const RadDaten& d, double durchmesser, double drehzahl) {
+    const std::initializer_list<double> werte = {
+        d.m_Leistung,     d.m_Schnellaufzahl, d.m_Windgeschwindigkeit,
+        d.m_Wirkungsgrad, d.m_Anstellwinkel,  d.m_Auftriebsbeiwert,
+        d.m_Gleitzahl,    durchmesser,        drehzahl};
+    return std::ranges::all_of(werte, [](double wert) { return ImDatenblattBereich(wert); });
 }
 
 } // namespace
@@ -174,6 +192,9 @@ void CBerechneRad::BestimmeLeistungsbeiwert() {
         Verwerfe("Der Leistungsbeiwert lässt sich aus diesen Werten nicht berechnen.");
     } else if (!std::isfinite(m_Wirkungsgradfaktor)) {
         Verwerfe("Der Wirkungsgradfaktor lässt sich aus diesen Werten nicht berechnen.");
+    } else if (!ImDatenblattBereich(*m_Daten, m_Durchmesser, m_Drehzahl)) {
+        // Last, so that a value that also defeats the sizing keeps the sizing's reason.
+        Verwerfe("Ein Wert des Datenblatts ist zu groß für die Seite.");
     }
 }
 

@@ -12,6 +12,44 @@ namespace {
 // limit, so that evaluating it anywhere on the segment stays finite.
 constexpr double kGrenze = 1e300;
 
+// How far, in chord lengths, a contour may reach from the start of the chord. The drawings and
+// the export walk each segment at the page's scale of the chord, so a contour that swings or
+// lies farther out (a point far beyond the trailing edge, a fit through nearly coincident points)
+// is no airfoil but a broken file and would draw far off every page. A file in percent of the
+// chord still fits.
+constexpr double kKonturGrenze = 100;
+
+// The largest |A·√x + B·x + C| for x between x1 and x2 (either order): in s = √x the curve is a
+// parabola, so the largest magnitude lies at an end or at its vertex.
+double GroessterKonturbetrag(double x1, double x2, double a, double b, double c) {
+    const double s1 = std::sqrt(std::min(x1, x2));
+    const double s2 = std::sqrt(std::max(x1, x2));
+    auto betrag = [&](double s) { return std::fabs(a * s + b * s * s + c); };
+    double groesster = std::max(betrag(s1), betrag(s2));
+    if (b != 0) {
+        const double scheitel = -a / (2 * b);
+        if (scheitel > s1 && scheitel < s2) {
+            groesster = std::max(groesster, betrag(scheitel));
+        }
+    }
+    return groesster;
+}
+
+bool NaheDerSehne(double x1, double x2, double a, double b, double c) {
+    return std::max(x1, x2) <= kKonturGrenze &&
+           GroessterKonturbetrag(x1, x2, a, b, c) <= kKonturGrenze; // false for NaN as well
+}
+
+// The widest polar that is still one: angles of attack within a full turn either way and
+// coefficients within a hundred (a sound profile stays within a few). The charts label their
+// axes with these values, so a file beyond them would print numbers hundreds of digits long.
+constexpr double kPolarGrenzeWinkel = 360;
+constexpr double kPolarGrenzeBeiwert = 100;
+
+bool ImPolarbereich(const Punkt& p) {
+    return std::fabs(p.x) <= kPolarGrenzeWinkel && std::fabs(p.y) <= kPolarGrenzeBeiwert;
+}
+
 // The curve through three points with x1, x2, x3 non-negative and distinct.
 void KurveDurchDreiPunkte(const Punkt& p1, const Punkt& p2, const Punkt& p3, double& a, double& b,
                           double& c) {
@@ -129,7 +167,7 @@ Tabellenbefund PruefeKontur(int anzahl, const Punkt* punkte) {
     for (int k = 1; k <= anzahl - 1; ++k) {
         double x = std::max(punkte[k].x, punkte[k + 1].x);
         double betrag = std::fabs(a[k]) * std::sqrt(x) + std::fabs(b[k]) * x + std::fabs(c[k]);
-        if (!Darstellbar(betrag)) {
+        if (!Darstellbar(betrag) || !NaheDerSehne(punkte[k].x, punkte[k + 1].x, a[k], b[k], c[k])) {
             if (anzahl < 4) {
                 return {Tabellenfehler::NichtBerechenbar, k, k + 1};
             }
@@ -157,7 +195,7 @@ Tabellenbefund PruefePolare(int anzahl, const Punkt* punkte) {
         int ende = std::min(k + 1, anzahl);
         double winkel = std::max(std::fabs(punkte[k].x), std::fabs(punkte[ende].x));
         double betrag = std::fabs(steigung[k]) * winkel + std::fabs(achse[k]);
-        if (!Darstellbar(betrag)) {
+        if (!Darstellbar(betrag) || !ImPolarbereich(punkte[k]) || !ImPolarbereich(punkte[ende])) {
             return {Tabellenfehler::NichtBerechenbar, k, ende};
         }
     }

@@ -96,6 +96,8 @@ struct Tabellenbefund {
 };
 
 // Computes the fit of a contour or polar of finite points and reports the first reason why
-// its tables would hold NaN, infinity or values too large to evaluate on their segment.
+// its tables would hold NaN, infinity or values too large to evaluate on their segment, or why
+// a contour would reach more than 100 chord lengths from the start of its chord, or a polar
+// beyond 360 degrees or a coefficient of 100.
 Tabellenbefund PruefeKontur(int anzahl, const Punkt* punkte);
 Tabellenbefund PruefePolare(int anzahl, const Punkt* punkte);

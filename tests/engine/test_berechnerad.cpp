@@ -465,6 +465,12 @@ const Unbrauchbar kUnbrauchbare[] = {
          d.m_Windgeschwindigkeit = 0.1;
      },
      1, 0, 0, "Wirkungsgradfaktor"},
+    // A glide ratio no data sheet can hold would print hundreds of digits.
+    {"GleitzahlUeberEinfacheGenauigkeit", [](RadDaten& d) { d.m_Gleitzahl = 1e39; }, 1, 0, 0,
+     "zu groß für die Seite"},
+    // A rotor of 1e-152 m turns at about 1e154 1/min.
+    {"WinzigeLeistung", [](RadDaten& d) { d.m_Leistung = 1e-300; }, 1, 0, 0,
+     "zu groß für die Seite"},
     {"DruckerEinMillimeterBreit", Nichts, 1, 1, 297, "Seite"},
     {"DruckerOhneHoehe", Nichts, 1, 210, 0, "Seite"},
     {"DruckerNegativ", Nichts, 1, -210, 297, "Seite"},

@@ -319,6 +319,16 @@ const Ablehnung kAblehnungen[] = {
      "Kontur 1, Zeilen 2 bis 4: Punkte zu dicht oder Werte zu groß"},
     {"Konturwerte zu gross", "a=4 b=0\n0 0\n0.3 1e305\n0.6 -1e305\n1 0\n",
      "Kontur 1, Zeilen 2 bis 4: Punkte zu dicht oder Werte zu groß"},
+    // The contours are drawn at the chord's scale: a point a thousand chords behind the
+    // trailing edge, or a fit that swings there between close points, draws off every page.
+    {"Kontur weit hinter der Sehne", "a=4 b=0\n0 0\n0.3 0.06\n0.6 0.05\n1000 0\n",
+     "Kontur 1, Zeilen 2 bis 5: Punkte zu dicht oder Werte zu groß"},
+    {"Kontur schwingt weit aus", "a=0 b=4\n0 0\n0.3 0.06\n0.3000001 -0.05\n1 0\n",
+     "Kontur 2, Zeilen 2 bis 4: Punkte zu dicht oder Werte zu groß"},
+    {"Polare ueber eine Drehung", "a=0 b=0 c=2\n0 0.1\n400 0.2\n",
+     "Auftriebspolare, Zeilen 2 und 3: Punkte zu dicht oder Werte zu groß"},
+    {"Beiwert ueber hundert", "a=0 b=0 c=0 d=2\n0 0.01\n5 150\n",
+     "Widerstandspolare, Zeilen 2 und 3: Punkte zu dicht oder Werte zu groß"},
     {"gleiche Winkel", "a=0 b=0 c=3\n-2 0\n4 0.5\n4 0.6\n",
      "Auftriebspolare, Zeilen 3 und 4: Winkel nicht aufsteigend"},
     {"absteigende Winkel", "a=0 b=0 c=0 d=2\n4 0.01\n-2 0.02\n",
