@@ -193,8 +193,13 @@ void CBerechneRad::BestimmeLeistungsbeiwert() {
     } else if (!std::isfinite(m_Wirkungsgradfaktor)) {
         Verwerfe("Der Wirkungsgradfaktor lässt sich aus diesen Werten nicht berechnen.");
     } else if (!ImDatenblattBereich(*m_Daten, m_Durchmesser, m_Drehzahl)) {
-        // Last, so that a value that also defeats the sizing keeps the sizing's reason.
+        // These two last, so that a value that also defeats the sizing keeps the sizing's reason.
         Verwerfe("Ein Wert des Datenblatts ist zu groß für die Seite.");
+    } else if (!(m_Radius >= 1)) {
+        // A radius below one unit truncates to no blade, and the planform's hub zone, which
+        // starts at 0.01 units, would lie beyond the tip, where a simplified blade's straight
+        // chord law runs on without bound.
+        Verwerfe("Der Radius der Zeichnung liegt außerhalb des darstellbaren Bereichs.");
     }
 }
 

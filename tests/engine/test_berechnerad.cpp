@@ -471,6 +471,8 @@ const Unbrauchbar kUnbrauchbare[] = {
     // A rotor of 1e-152 m turns at about 1e154 1/min.
     {"WinzigeLeistung", [](RadDaten& d) { d.m_Leistung = 1e-300; }, 1, 0, 0,
      "zu groß für die Seite"},
+    // D = 2.8e-11 m: drawn with a radius of 1.4e-7 units, no blade at all.
+    {"RadiusUnterEinerEinheit", [](RadDaten& d) { d.m_Leistung = 1e-20; }, 1, 0, 0, "Radius"},
     {"DruckerEinMillimeterBreit", Nichts, 1, 1, 297, "Seite"},
     {"DruckerOhneHoehe", Nichts, 1, 210, 0, "Seite"},
     {"DruckerNegativ", Nichts, 1, -210, 297, "Seite"},
