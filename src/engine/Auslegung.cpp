@@ -166,11 +166,13 @@ bool CBerechneRad::WaehleMassstaebe(int massstabsart) {
     }
 
     switch (massstabsart) {
+    // Doubled in double precision: a scale beyond half the integer range would overflow, and
+    // every doubled int32 is exact in a double, so the radius keeps its bits.
     case 1:
-        m_Radius = D / (2 * m_MassstabRad) * 10000;
+        m_Radius = D / (2 * static_cast<double>(m_MassstabRad)) * 10000;
         break;
     case 2:
-        m_Radius = D / (2 * m_MassstabFluegel) * 10000;
+        m_Radius = D / (2 * static_cast<double>(m_MassstabFluegel)) * 10000;
         break;
     default:
         m_Radius = 0.5 * D * 10000;

@@ -506,3 +506,27 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Unbrauchbarer, ::testing::ValuesIn(kUnbrauchbar
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// A rotor so large that its drawing scale lies beyond half the integer range: the radius on the
+// page halves the diameter by twice the scale, which must not overflow (the sanitizer build
+// stops on it) and still gives the scale's radius.
+TEST(Auslegung, MassstabUeberDemHalbenGanzzahlbereichGibtDenRadius) {
+    for (int massstabsart : {1, 2}) {
+        SCOPED_TRACE(massstabsart);
+        Werkbank bank;
+        bank.Daten().m_Leistung = 2.8e18;
+        auto rad = bank.Baue(massstabsart);
+        ASSERT_NE(rad, nullptr);
+        const int massstab = massstabsart == 1 ? rad->m_MassstabRad : rad->m_MassstabFluegel;
+        if (massstabsart == 1) {
+            EXPECT_GT(massstab, 1 << 30);
+        }
+        if (rad->IstGueltig() != 0) {
+            EXPECT_DOUBLE_EQ(rad->m_Radius, rad->m_Durchmesser / (2.0 * massstab) * 10000);
+        }
+    }
+}
+
+} // namespace

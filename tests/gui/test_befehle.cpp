@@ -13,8 +13,10 @@
 #include "app/Schnittanzahldialog.h"
 #include "app/Schnittdialog.h"
 #include "doc/RuvekDoc.h"
+#include "platform/qt/Seitenausgabe.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -191,6 +193,38 @@ TEST(Befehle, GrossdruckDes3kWBeispielsEndetNachSeinerLetztenSeite) {
     EXPECT_EQ(f.Daten().m_GrossdruckOben, -1);
     EXPECT_EQ(f.Daten().m_GrossdruckUnten, -1);
     EXPECT_EQ(f.Logik().m_Anzeige, kAnzeigeRad);
+}
+
+// Rasterises the first page of a PDF at 254 dpi: one pixel per 0.1 mm.
+QImage Seite254(const QString& pdf, const QString& ziel) {
+    QProcess pdftoppm;
+    pdftoppm.start("pdftoppm", {"-r", "254", "-png", "-singlefile", pdf, ziel});
+    pdftoppm.waitForFinished(30000);
+    return QImage(ziel + ".png");
+}
+
+// A section printed from the window is the page the core's PDF writer makes, whose 10-mm grid
+// lies 100 pixels apart at 254 dpi: the window's print measures true size.
+TEST(Befehle, GedruckterSchnittIstDieSeiteDesPdfSchreibers) {
+    Fenster f;
+    QTemporaryDir ordner;
+    f.Logik().OnFluegelschnitt({0.5F, 0, 1.0F, ""});
+    f.lauf.m_Drucker.Drucker().setOutputFormat(QPrinter::PdfFormat);
+    f.lauf.m_Drucker.Drucker().setOutputFileName(ordner.filePath("fenster.pdf"));
+    BeiModal<QPrintDialog>([](QPrintDialog& p) { p.accept(); });
+    f.Ansicht().Befehl(befehl::kDrucken)->trigger();
+
+    CPdfAusgabe seite(ordner.filePath("kern.pdf").toStdString());
+    CDC* dc = seite.NaechsteSeite();
+    ASSERT_NE(dc, nullptr);
+    f.Logik().Male(*dc);
+    ASSERT_TRUE(seite.Beende());
+
+    const QImage fenster = Seite254(ordner.filePath("fenster.pdf"), ordner.filePath("fenster"));
+    const QImage kernbild = Seite254(ordner.filePath("kern.pdf"), ordner.filePath("kern"));
+    ASSERT_FALSE(fenster.isNull());
+    EXPECT_EQ(fenster.size(), kernbild.size());
+    EXPECT_TRUE(fenster == kernbild);
 }
 
 } // namespace
