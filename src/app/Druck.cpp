@@ -34,23 +34,6 @@ CDrucklauf::~CDrucklauf() {
     Ende();
 }
 
-bool CDrucklauf::Seite(const std::function<void(QPainter&)>& zeichne) {
-    m_Flaeche.reset();
-    if (m_EineDatei && m_Maler.isActive()) {
-        if (!m_Drucker.newPage()) {
-            return false;
-        }
-    } else if (!m_Maler.begin(&m_Drucker)) {
-        return false;
-    }
-    zeichne(m_Maler);
-    ++m_Seiten;
-    if (!m_EineDatei) {
-        m_Maler.end();
-    }
-    return true;
-}
-
 CDC* CDrucklauf::NaechsteSeite() {
     BeendeSeite();
     if (m_EineDatei && m_Maler.isActive()) {
@@ -60,7 +43,6 @@ CDC* CDrucklauf::NaechsteSeite() {
     } else if (!m_Maler.begin(&m_Drucker)) {
         return nullptr;
     }
-    ++m_Seiten;
     m_Flaeche = std::make_unique<CQtDC>(m_Maler);
     return m_Flaeche.get();
 }

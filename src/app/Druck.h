@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPrinter>
 
-#include <functional>
 #include <memory>
 
 class CDC;
@@ -39,8 +38,6 @@ public:
     CDrucklauf(const CDrucklauf&) = delete;
     CDrucklauf& operator=(const CDrucklauf&) = delete;
 
-    // Prints one page through zeichne; false when the printer could not be started.
-    bool Seite(const std::function<void(QPainter&)>& zeichne);
     // Starts the next page (ending the one before) and returns its surface, valid until the
     // next page or the end of the run; nullptr when the printer could not be started.
     CDC* NaechsteSeite();
@@ -55,5 +52,4 @@ private:
     QPainter m_Maler;
     std::unique_ptr<CDC> m_Flaeche;
     bool m_EineDatei;
-    int m_Seiten = 0;
 };

@@ -64,24 +64,27 @@ Malbericht CRuvekView::OnDraw(CDC& dc) {
 
 CRuvekView::~CRuvekView() = default;
 
-QAction* CRuvekView::NeuerBefehl(int id, const char* text, void (CRuvekView::*handler)()) {
+QAction* CRuvekView::NeuerBefehl(int id, const char* text, std::function<void()> handler) {
     auto* aktion = new QAction(QString::fromUtf8(text), this);
     aktion->setObjectName(QString::number(id));
     aktion->setData(id);
-    connect(aktion, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    connect(aktion, &QAction::triggered, this, std::move(handler));
     m_Befehle.push_back(aktion);
     return aktion;
 }
 
 void CRuvekView::ErzeugeBefehle() {
     using namespace befehl;
-    NeuerBefehl(kDatenblatt, "&Datenblatt", &CRuvekView::OnDatenblatt);
-    NeuerBefehl(kRad, "&Rad", &CRuvekView::OnRad);
-    NeuerBefehl(kFluegel, "&Flügel", &CRuvekView::OnFluegel);
-    NeuerBefehl(kFluegelschnitt, "Flügelschnitt", &CRuvekView::OnFluegelschnitt);
-    NeuerBefehl(kProjektion, "&Projektionsansicht", &CRuvekView::OnProjektion)->setCheckable(true);
-    NeuerBefehl(kDruckenKomplett, "D&rucken komplett", &CRuvekView::OnDruckenKomplett);
-    NeuerBefehl(kProfilGrossdruck, "&Profil-Großdruck", &CRuvekView::OnProfilGrossdruck);
+    auto befehl = [this](int id, const char* text, void (CRuvekView::*handler)()) {
+        return NeuerBefehl(id, text, [this, handler] { (this->*handler)(); });
+    };
+    befehl(kDatenblatt, "&Datenblatt", &CRuvekView::OnDatenblatt);
+    befehl(kRad, "&Rad", &CRuvekView::OnRad);
+    befehl(kFluegel, "&Flügel", &CRuvekView::OnFluegel);
+    befehl(kFluegelschnitt, "Flügelschnitt", &CRuvekView::OnFluegelschnitt);
+    befehl(kProjektion, "&Projektionsansicht", &CRuvekView::OnProjektion)->setCheckable(true);
+    befehl(kDruckenKomplett, "D&rucken komplett", &CRuvekView::OnDruckenKomplett);
+    befehl(kProfilGrossdruck, "&Profil-Großdruck", &CRuvekView::OnProfilGrossdruck);
     struct Kennlinie {
         int id;
         const char* text;
@@ -94,17 +97,13 @@ void CRuvekView::ErzeugeBefehle() {
           Kennlinie{kBetriebskennlinien, "&Betriebskennlinien", kAnzeigeBetrieb},
           Kennlinie{kAuftrieb, "&Auftriebsprofilkennlinie", kAnzeigeAuftrieb},
           Kennlinie{kWiderstand, "&Widerstandsprofilkennline", kAnzeigeWiderstand}}) {
-        auto* aktion = new QAction(QString::fromUtf8(k.text), this);
-        aktion->setObjectName(QString::number(k.id));
-        aktion->setData(k.id);
         const int anzeige = k.anzeige;
-        connect(aktion, &QAction::triggered, this, [this, anzeige] { OnKennlinie(anzeige); });
-        m_Befehle.push_back(aktion);
+        NeuerBefehl(k.id, k.text, [this, anzeige] { OnKennlinie(anzeige); });
     }
-    NeuerBefehl(kDrucken, "&Drucken...\tStrg+P", &CRuvekView::OnFilePrint)
+    befehl(kDrucken, "&Drucken...\tStrg+P", &CRuvekView::OnFilePrint)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    NeuerBefehl(kDirektDrucken, "", &CRuvekView::OnFilePrintDirect);
-    NeuerBefehl(kSeitenansicht, "Sei&tenansicht", &CRuvekView::OnFilePrintPreview);
+    befehl(kDirektDrucken, "", &CRuvekView::OnFilePrintDirect);
+    befehl(kSeitenansicht, "Sei&tenansicht", &CRuvekView::OnFilePrintPreview);
     for (QAction* a : m_Befehle) {
         addAction(a);
     }
@@ -198,13 +197,14 @@ void CRuvekView::NachMalen(const Malbericht& bericht) {
 
 void CRuvekView::Vorbereiten() {
     m_VorbereitungGeplant = false;
-    if (m_Logik.Lauf().m_LaufAktiv) {
-        return; // another window's run: its end repaints this one
-    }
-    BereiteVor(GeraetFuer(viewport()));
+    BereiteVorFalls(GeraetFuer(viewport()));
 }
 
-void CRuvekView::BereiteVor(const Geraet& geraet) {
+void CRuvekView::BereiteVorFalls(const Geraet& geraet) {
+    if (!m_Logik.BrauchtVorbereitung()) {
+        return;
+    }
+    // Returns at once while another window computes; its end repaints this one.
     m_Logik.BereiteVor(geraet);
     // Every window whose paint the computation held back draws now.
     for (QWidget* w : QApplication::allWidgets()) {
@@ -378,24 +378,19 @@ bool CRuvekView::BereiteDruckVorOhneDialog() {
     return m_Drucker.OhneDialog(this);
 }
 
-void CRuvekView::MaleDruckseite(QPainter& maler) {
-    Malbericht bericht;
-    {
-        CQtDC dc(maler);
-        bericht = OnDraw(dc);
-    }
-    if (!bericht.m_Meldungen.empty()) {
-        const std::vector<std::string> meldungen = bericht.m_Meldungen;
-        QTimer::singleShot(0, this, [this, meldungen] { ZeigeMeldungen(meldungen); });
-    }
+void CRuvekView::MaleDruckseite(CDC& dc) {
+    NachMalen(OnDraw(dc));
 }
 
 bool CRuvekView::DruckeAktuelleSeite(CDrucklauf& lauf) {
     // A chart's curves are computed before the page is begun, for the printer's page.
-    if (m_Logik.BrauchtVorbereitung()) {
-        BereiteVor(GeraetFuer(&m_Drucker.Drucker()));
+    BereiteVorFalls(GeraetFuer(&m_Drucker.Drucker()));
+    CDC* dc = lauf.NaechsteSeite();
+    if (dc == nullptr) {
+        return false;
     }
-    return lauf.Seite([this](QPainter& maler) { MaleDruckseite(maler); });
+    MaleDruckseite(*dc);
+    return true;
 }
 
 void CRuvekView::OnFilePrint() {
@@ -415,13 +410,12 @@ void CRuvekView::OnFilePrintDirect() {
 }
 
 void CRuvekView::OnFilePrintPreview() {
-    if (m_Logik.BrauchtVorbereitung()) {
-        BereiteVor(GeraetFuer(&m_Drucker.Drucker()));
-    }
+    BereiteVorFalls(GeraetFuer(&m_Drucker.Drucker()));
     QPrintPreviewDialog vorschau(&m_Drucker.Drucker(), this);
     connect(&vorschau, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* drucker) {
         QPainter maler(drucker);
-        MaleDruckseite(maler);
+        CQtDC dc(maler);
+        MaleDruckseite(dc);
     });
     vorschau.exec();
 }

@@ -9,6 +9,7 @@
 
 #include <QAbstractScrollArea>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,18 +80,19 @@ protected:
 
 private:
     void ErzeugeBefehle();
-    QAction* NeuerBefehl(int id, const char* text, void (CRuvekView::*handler)());
+    QAction* NeuerBefehl(int id, const char* text, std::function<void()> handler);
     void RichteRollbalken();
     void Neuzeichnen();
     // After a paint: what the logic reported that needs the event loop (computing a display,
     // showing messages) is done once the paint has ended.
     void NachMalen(const Malbericht& bericht);
     void Vorbereiten();
-    // Computes the display for a device, then repaints every window held back meanwhile.
-    void BereiteVor(const Geraet& geraet);
+    // Computes the display for a device when it needs it, then repaints every window held
+    // back meanwhile.
+    void BereiteVorFalls(const Geraet& geraet);
     void ZeigeMeldungen(const std::vector<std::string>& meldungen);
     bool DruckeAktuelleSeite(CDrucklauf& lauf);
-    void MaleDruckseite(QPainter& maler);
+    void MaleDruckseite(CDC& dc);
     // The pages of a multi-page run: each prepared as the run says, all in one run of jobs.
     CAnsichtslogik::Seitenquelle Druckseiten(std::unique_ptr<CDrucklauf>& lauf);
     void OnRButtonDown();

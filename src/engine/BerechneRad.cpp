@@ -2,13 +2,13 @@
 
 #include "engine/Fluegelmethode.h"
 
+#include "doc/Datenblattwerte.h"
 #include "doc/RuvekDoc.h"
 #include "platform/CDC.h"
 #include "platform/Meldung.h"
 #include "platform/Text.h"
 
 #include <ctime>
-#include <filesystem>
 #include <limits>
 
 namespace {
@@ -61,10 +61,8 @@ CBerechneRad::CBerechneRad(const Radumgebung& umgebung)
 
     // The name as the data sheet shows it: at most 79 bytes, even when the field holds no zero.
     // A relative name is looked for beside the design file first.
-    const std::string entwurf = umgebung.m_Dokument->GetPathName();
-    const std::string ordner =
-        entwurf.empty() ? std::string() : std::filesystem::path(entwurf).parent_path().string();
-    ProfilDaten profil = speicher->LeseProfil(ProfilDateiName(*m_Daten), ordner);
+    ProfilDaten profil =
+        speicher->LeseProfil(ProfilDateiName(*m_Daten), Entwurfsordner(*umgebung.m_Dokument));
     m_Kontur1 = profil.m_Kontur1;
     m_Kontur2 = profil.m_Kontur2;
     m_Auftriebspunkte = profil.m_Auftriebspunkte;

@@ -26,11 +26,4 @@ struct Radumgebung {
     Programmlauf* m_Lauf = nullptr;
     int m_Projektion = 0; // 1 projection, 0 development of the blade
     int m_Massstabsart = kMassstabRad;
-
-    // The same surroundings drawing on another surface.
-    Radumgebung Auf(CDC& dc) const {
-        Radumgebung u = *this;
-        u.m_pDC = &dc;
-        return u;
-    }
 };

@@ -120,10 +120,13 @@ bool CAnsichtslogik::UebernimmSchnitt(const SchnittWerte& s) {
 }
 
 bool CAnsichtslogik::OnFluegelschnitt(const SchnittWerte& s) {
-    if (!UebernimmSchnitt(s)) {
+    if (!SpeichereSchnittWerte(s, m_Dokument.m_Daten)) {
         return false;
     }
-    Zeige(kAnzeigeSchnitt, kMassstabWahreGroesse);
+    m_Massstabsart = kMassstabWahreGroesse;
+    m_Anzeige = kAnzeigeSchnitt;
+    // The views repaint when they are told of the new settings.
+    m_Dokument.MeldeAenderung(Datenaenderung::Einstellungen);
     return true;
 }
 
@@ -138,11 +141,12 @@ void CAnsichtslogik::UebernimmKennlinien(const KennlinienWerte& k) {
 }
 
 void CAnsichtslogik::Kennlinienbefehl(int anzeige, const KennlinienWerte* ok) {
-    if (ok != nullptr) {
-        UebernimmKennlinien(*ok);
-        m_Anzeige = anzeige;
+    if (ok == nullptr) {
+        Neuzeichnen();
+        return;
     }
-    Neuzeichnen();
+    m_Anzeige = anzeige;
+    UebernimmKennlinien(*ok); // repaints through the document's listeners
 }
 
 Rechtsklickdialog CAnsichtslogik::RechtsklickDialog() const {
@@ -166,7 +170,6 @@ void CAnsichtslogik::NachRechtsklick() {
     if (RechtsklickDialog() == Rechtsklickdialog::Intervalle) {
         ResetKurven();
     }
-    Neuzeichnen();
 }
 
 void CAnsichtslogik::ResetKurven() {

@@ -89,8 +89,8 @@ public:
     // Repaints in either case; only OK shows the chart.
     void Kennlinienbefehl(int anzeige, const KennlinienWerte* ok);
     Rechtsklickdialog RechtsklickDialog() const;
-    // The right click's dialog ended with OK (for the interval dialog also the buffers are
-    // cleared).
+    // After the right click's dialog ended with OK and its values were stored (which repaints):
+    // the interval dialog also clears the curve buffers.
     void NachRechtsklick();
     void ResetKurven();
 
