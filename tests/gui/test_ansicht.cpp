@@ -1,6 +1,7 @@
 // The document window's view on the offscreen platform: paints, the computation of a chart
 // before its paint with the progress window and its cancel question, keys, zoom and printing.
 
+#include "Fenster.h"
 #include "Modal.h"
 
 #include "app/Anwendung.h"
@@ -28,44 +29,8 @@
 namespace {
 
 using gui_test::BeiModal;
-
-// A main window with one document window over an example design, in a program run of its own.
-struct Fenster {
-    explicit Fenster(const char* entwurf = "windrad500.rvk")
-        : fenster(lauf.m_Lauf, lauf.m_Drucker), fortschritt(&fenster) {
-        std::filesystem::current_path(RUVEK_BEISPIELE);
-        EXPECT_TRUE(fenster.Oeffne(QString::fromUtf8(entwurf)));
-        fenster.resize(800, 900);
-        fenster.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&fenster));
-    }
-    CRuvekView& Ansicht() { return fenster.Ansicht(); }
-    CAnsichtslogik& Logik() { return fenster.Ansicht().Logik(); }
-    RadDaten& Daten() { return fenster.Dokument().m_Daten; }
-    // Paints the view now and lets the queued work after the paint run.
-    void Male() {
-        Ansicht().viewport()->repaint();
-        QTest::qWait(20);
-        QApplication::processEvents();
-    }
-    // Whether the visible part of the page has ink on it.
-    bool HatZeichnung() {
-        const QImage bild = Ansicht().viewport()->grab().toImage();
-        for (int y = 0; y < bild.height(); y += 2) {
-            for (int x = 0; x < bild.width(); x += 2) {
-                if (qGray(bild.pixel(x, y)) < 128) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    }
-
-    Anwendungslauf lauf;
-    CQtMeldungen meldungen;
-    CDokumentfenster fenster;
-    CQtFortschritt fortschritt;
-};
+using gui_test::Fenster;
+using gui_test::PdfSeiten;
 
 TEST(Ansicht, GeometrieanzeigenZeichnenAufDenBildschirm) {
     Fenster f;
@@ -197,20 +162,6 @@ TEST(Ansicht, ProjektionsbefehlIstInDenSchnittanzeigenAus) {
     EXPECT_FALSE(projektion->isEnabled());
     EXPECT_FALSE(projektion->isChecked());
     EXPECT_EQ(f.Logik().m_Projektion, 0);
-}
-
-int PdfSeiten(const QString& pfad) {
-    QProcess pdfinfo;
-    pdfinfo.start("pdfinfo", {pfad});
-    if (!pdfinfo.waitForFinished(10000)) {
-        return -1;
-    }
-    for (const QString& zeile : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split('\n')) {
-        if (zeile.startsWith("Pages:")) {
-            return zeile.mid(6).trimmed().toInt();
-        }
-    }
-    return -1;
 }
 
 // The complete print's jobs all go into the one PDF file the print dialog chose.

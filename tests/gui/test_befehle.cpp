@@ -1,6 +1,7 @@
 // The document window's commands as a user gives them: chart commands through their interval
 // dialog, the right-click dialogs of each display, the method-5 fallback and the large print.
 
+#include "Fenster.h"
 #include "Modal.h"
 
 #include "app/Anwendung.h"
@@ -33,33 +34,8 @@
 namespace {
 
 using gui_test::BeiModal;
-
-struct Fenster {
-    explicit Fenster(const char* entwurf = "windrad500.rvk")
-        : fenster(lauf.m_Lauf, lauf.m_Drucker), fortschritt(&fenster) {
-        std::filesystem::current_path(RUVEK_BEISPIELE);
-        EXPECT_TRUE(fenster.Oeffne(QString::fromUtf8(entwurf)));
-        fenster.resize(800, 900);
-        fenster.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&fenster));
-    }
-    CRuvekView& Ansicht() { return fenster.Ansicht(); }
-    CAnsichtslogik& Logik() { return fenster.Ansicht().Logik(); }
-    RadDaten& Daten() { return fenster.Dokument().m_Daten; }
-    void Male() {
-        Ansicht().viewport()->repaint();
-        QTest::qWait(30);
-        QApplication::processEvents();
-    }
-    void Rechtsklick() {
-        QTest::mouseClick(Ansicht().viewport(), Qt::RightButton, {}, QPoint(100, 100));
-    }
-
-    Anwendungslauf lauf;
-    CQtMeldungen meldungen;
-    CDokumentfenster fenster;
-    CQtFortschritt fortschritt;
-};
+using gui_test::Fenster;
+using gui_test::PdfSeiten;
 
 // Cancel in the interval dialog repaints but keeps the display that was shown.
 TEST(Befehle, KennlinienbefehlMitAbbruchBehaeltDieAnzeige) {
@@ -153,20 +129,6 @@ TEST(Befehle, RechtsklickOeffnetDenDialogDerAnzeige) {
         EXPECT_EQ(gesehen, fall.dialog);
         EXPECT_EQ(f.Logik().m_Anzeige, fall.anzeige);
     }
-}
-
-int PdfSeiten(const QString& pfad) {
-    QProcess pdfinfo;
-    pdfinfo.start("pdfinfo", {pfad});
-    if (!pdfinfo.waitForFinished(10000)) {
-        return -1;
-    }
-    for (const QString& zeile : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split('\n')) {
-        if (zeile.startsWith("Pages:")) {
-            return zeile.mid(6).trimmed().toInt();
-        }
-    }
-    return -1;
 }
 
 // The large print of the 3 kW example, enlarged 1:0.3, ends after the page that completes both

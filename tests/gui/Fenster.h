@@ -1,0 +1,78 @@
+#pragma once
+
+// A main window with one document window over an example design, in a program run of its own,
+// as the GUI tests drive it; and reading back what a print wrote.
+
+#include "app/Anwendung.h"
+#include "app/Dokumentfenster.h"
+#include "app/ProgressFenster.h"
+#include "app/QtMeldungen.h"
+#include "app/RuvekView.h"
+#include "doc/RuvekDoc.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace gui_test {
+
+struct Fenster {
+    explicit Fenster(const char* entwurf = "windrad500.rvk")
+        : fenster(lauf.m_Lauf, lauf.m_Drucker), fortschritt(&fenster) {
+        std::filesystem::current_path(RUVEK_BEISPIELE);
+        EXPECT_TRUE(fenster.Oeffne(QString::fromUtf8(entwurf)));
+        fenster.resize(800, 900);
+        fenster.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    }
+    CRuvekView& Ansicht() { return fenster.Ansicht(); }
+    CAnsichtslogik& Logik() { return fenster.Ansicht().Logik(); }
+    RadDaten& Daten() { return fenster.Dokument().m_Daten; }
+    // Paints the view now and lets the queued work after the paint run.
+    void Male() {
+        Ansicht().viewport()->repaint();
+        QTest::qWait(30);
+        QApplication::processEvents();
+    }
+    void Rechtsklick() {
+        QTest::mouseClick(Ansicht().viewport(), Qt::RightButton, {}, QPoint(100, 100));
+    }
+    // Whether the visible part of the page has ink on it.
+    bool HatZeichnung() {
+        const QImage bild = Ansicht().viewport()->grab().toImage();
+        for (int y = 0; y < bild.height(); y += 2) {
+            for (int x = 0; x < bild.width(); x += 2) {
+                if (qGray(bild.pixel(x, y)) < 128) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    Anwendungslauf lauf;
+    CQtMeldungen meldungen;
+    CDokumentfenster fenster;
+    CQtFortschritt fortschritt;
+};
+
+// The page count pdfinfo reads from a PDF; -1 when it cannot tell.
+inline int PdfSeiten(const QString& pfad) {
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {pfad});
+    if (!pdfinfo.waitForFinished(10000)) {
+        return -1;
+    }
+    for (const QString& zeile : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split('\n')) {
+        if (zeile.startsWith("Pages:")) {
+            return zeile.mid(6).trimmed().toInt();
+        }
+    }
+    return -1;
+}
+
+} // namespace gui_test
