@@ -2,11 +2,11 @@
 
 // The one Qt application of the benchmark run: a QApplication on the offscreen platform (unless
 // QT_QPA_PLATFORM names another), so the widget benchmarks and the surface benchmarks can run
-// in one process; numbers and dates stay in the C locale.
+// in one process, set up as the desktop program sets itself up.
+
+#include "app/Anwendung.h"
 
 #include <QApplication>
-
-#include <clocale>
 
 inline void SichereBenchAnwendung() {
     if (QCoreApplication::instance() != nullptr) {
@@ -19,6 +19,5 @@ inline void SichereBenchAnwendung() {
     static char name[] = "ruvek_bench";
     static char* argv[] = {name, nullptr};
     static QApplication anwendung(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    std::setlocale(LC_TIME, "C");
+    RichteAnwendungEin();
 }

@@ -7,6 +7,7 @@
 #include "doc/RuvekDoc.h"
 
 #include <memory>
+#include <utility>
 
 bool FuehreDatenblatt(QWidget* eltern, CRuvekDoc& dokument) {
     // One dialog for all runs of the command: after a broken rule it shows the entries just
@@ -25,29 +26,28 @@ bool FuehreDatenblatt(QWidget* eltern, CRuvekDoc& dokument) {
     });
 }
 
-bool FuehreKennlinienDialog(QWidget* eltern, const RadDaten& daten, KennlinienWerte& aus) {
-    CKennlneDlg dialog(KennlinienWerteAusRadDaten(daten), eltern);
+namespace {
+
+// Runs a small dialog filled with werte; on OK aus receives what it holds.
+template <class Dialog, class Werte> bool FuehreAus(QWidget* eltern, Werte werte, Werte& aus) {
+    Dialog dialog(std::move(werte), eltern);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
     aus = dialog.Werte();
     return true;
+}
+
+} // namespace
+
+bool FuehreKennlinienDialog(QWidget* eltern, const RadDaten& daten, KennlinienWerte& aus) {
+    return FuehreAus<CKennlneDlg>(eltern, KennlinienWerteAusRadDaten(daten), aus);
 }
 
 bool FuehreSchnittanzahlDialog(QWidget* eltern, const RadDaten& daten, SchnittAnzahlWerte& aus) {
-    CSchnittDlg dialog(SchnittAnzahlAusRadDaten(daten), eltern);
-    if (dialog.exec() != QDialog::Accepted) {
-        return false;
-    }
-    aus = dialog.Werte();
-    return true;
+    return FuehreAus<CSchnittDlg>(eltern, SchnittAnzahlAusRadDaten(daten), aus);
 }
 
 bool FuehreSchnittDialog(QWidget* eltern, const RadDaten& daten, SchnittWerte& aus) {
-    CFluegelElement dialog(SchnittWerteAusRadDaten(daten), eltern);
-    if (dialog.exec() != QDialog::Accepted) {
-        return false;
-    }
-    aus = dialog.Werte();
-    return true;
+    return FuehreAus<CFluegelElement>(eltern, SchnittWerteAusRadDaten(daten), aus);
 }

@@ -27,7 +27,7 @@ bool LeseAusgabeOptionen(Argumente& a, Zeichenlauf& lauf, std::string& fehler) {
     if (!BestimmeAusgabe(pfad, format, lauf.m_Ziel, fehler)) {
         return false;
     }
-    lauf.m_Projektion = a.Hat("projektion") ? 1 : 0;
+    lauf.m_Ansicht.m_Projektion = a.Hat("projektion") ? 1 : 0;
     // The page writers' own limits: a page checked here is the page they draw.
     Ausgabeziel& ziel = lauf.m_Ziel;
     if (a.Hat("drucker")) {

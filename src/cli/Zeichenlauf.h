@@ -22,9 +22,6 @@ struct Zeichenlauf {
     CRuvekDoc m_Dokument;
     Programmlauf m_Lauf;
     CAnsichtslogik m_Ansicht{m_Dokument, m_Lauf};
-    ProfilSpeicher& m_Speicher = m_Ansicht.m_ProfilSpeicher;
-    Kurvenhalter& m_Kurven = m_Ansicht.m_Kurven;
-    int& m_Projektion = m_Ansicht.m_Projektion;
     Ausgabeziel m_Ziel;
 
     // Sets the display with its scale kind, as the display commands do.
