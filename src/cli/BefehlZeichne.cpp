@@ -97,13 +97,6 @@ bool DieselbeDatei(const std::string& a, const std::string& b) {
     return gut && pa == pb;
 }
 
-// A surface like the target's page: a PDF page is a printer page.
-CAufzeichnungsDC Probeflaeche(const Ausgabeziel& z) {
-    return z.m_Drucker || z.m_Art == Ausgabeart::Pdf
-               ? CAufzeichnungsDC::Drucker(z.m_BreiteMm, z.m_HoeheMm)
-               : CAufzeichnungsDC::Bildschirm();
-}
-
 struct Vorpruefung {
     bool m_SeiteSchreiben = true; // false: the reason is in lauf.fehler, no file is written
     bool m_Unbrauchbar = false;   // the page is written, and the run still ends with status 2

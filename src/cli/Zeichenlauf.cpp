@@ -103,12 +103,15 @@ bool SetzeSchnittOptionen(Argumente& a, RadDaten& daten, std::string& fehler) {
     return true;
 }
 
-int PruefeZeichenbar(Zeichenlauf& lauf, int anzeige, CliLauf& cli) {
-    const Ausgabeziel& z = lauf.m_Ziel;
+CAufzeichnungsDC Probeflaeche(const Ausgabeziel& z) {
     // A PDF page is a printer page; the other outputs draw the screen page unless --drucker.
-    bool drucker = z.m_Drucker || z.m_Art == Ausgabeart::Pdf;
-    CAufzeichnungsDC dc = drucker ? CAufzeichnungsDC::Drucker(z.m_BreiteMm, z.m_HoeheMm)
-                                  : CAufzeichnungsDC::Bildschirm();
+    return z.m_Drucker || z.m_Art == Ausgabeart::Pdf
+               ? CAufzeichnungsDC::Drucker(z.m_BreiteMm, z.m_HoeheMm)
+               : CAufzeichnungsDC::Bildschirm();
+}
+
+int PruefeZeichenbar(Zeichenlauf& lauf, int anzeige, CliLauf& cli) {
+    CAufzeichnungsDC dc = Probeflaeche(lauf.m_Ziel);
     lauf.Zeige(anzeige);
     std::unique_ptr<CBerechneRad> rad = ErzeugeRad(lauf.Umgebung(dc));
     if (!rad) {

@@ -12,6 +12,7 @@
 #include "engine/Kurvenpunkt.h"
 #include "engine/ProfilSpeicher.h"
 #include "engine/Programmlauf.h"
+#include "platform/AufzeichnungsDC.h"
 #include "view/Ansichtslogik.h"
 
 #include <string>
@@ -43,6 +44,9 @@ int OeffneFuerPdf(Argumente& a, Zeichenlauf& lauf, CliLauf& cli, const char* hil
 // Sets --schnitt (r/R) and --massstab into the record. False with a reason when a value is
 // unusable: not a number, or outside the bounds of drawings/Schnittwerte.h.
 bool SetzeSchnittOptionen(Argumente& a, RadDaten& daten, std::string& fehler);
+
+// A recording surface like the target's page, for checks before the page is written.
+CAufzeichnungsDC Probeflaeche(const Ausgabeziel& z);
 
 // Builds the engine once on a surface like the target's and tells whether the display can be
 // drawn; on failure the reason is in cli.fehler and the result is kUnbrauchbar, else kErfolg.
