@@ -1,0 +1,4 @@
+#include "app/Desktopintegration.h"
+bool RegistriereFuerBenutzer(const QString&, QString*) {
+    return true;
+}

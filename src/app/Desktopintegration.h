@@ -1,0 +1,3 @@
+#pragma once
+#include <QString>
+bool RegistriereFuerBenutzer(const QString& programmPfad, QString* bericht = nullptr);
