@@ -276,15 +276,11 @@ void CMainFrame::AktualisiereBefehle() {
 }
 
 void CMainFrame::AktualisiereTitel() {
+    // The title stays "Norvalt": the area adds " - [name]" of the active window while that is
+    // maximised, as every design's window opens; its "[*]" shows whether the design is
+    // modified.
     CChildFrame* f = AktivesFenster();
-    if (f == nullptr) {
-        setWindowTitle(QString::fromUtf8(kRahmentitel));
-        setWindowModified(false);
-        return;
-    }
-    // The window's own title already carries the "[*]" mark of a modified design.
-    setWindowTitle(QString::fromUtf8(kRahmentitel) + " - " + f->windowTitle());
-    setWindowModified(f->isWindowModified());
+    setWindowModified(f != nullptr && f->isWindowModified());
 }
 
 void CMainFrame::Ausfuehren(int id) {

@@ -8,7 +8,10 @@ int main(int argc, char** argv) {
     BereiteProzessVor();
     QApplication anwendung(argc, argv);
     RichteAnwendungEin();
-    CRuvekApp programm;
+    // A test may give the hand-over channel a name of its own.
+    Startumgebung umgebung;
+    umgebung.m_Instanzname = qEnvironmentVariable("RUVEK_INSTANZ");
+    CRuvekApp programm(umgebung);
     if (const auto ende = programm.InitInstance(QApplication::arguments())) {
         return *ende;
     }
