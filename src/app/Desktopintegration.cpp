@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 void LadeRessourcen() {
@@ -66,13 +67,10 @@ QString EigenerDatenordner() {
 bool SystemHat(const QString& relativ, const QString& eigenerOrdner) {
     const QStringList fundstellen =
         QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, relativ);
-    for (const QString& fundstelle : fundstellen) {
+    return std::ranges::any_of(fundstellen, [&eigenerOrdner](const QString& fundstelle) {
         const QString pfad = QDir::cleanPath(QFileInfo(fundstelle).absoluteFilePath());
-        if (eigenerOrdner.isEmpty() || !pfad.startsWith(eigenerOrdner + QLatin1Char('/'))) {
-            return true;
-        }
-    }
-    return false;
+        return eigenerOrdner.isEmpty() || !pfad.startsWith(eigenerOrdner + QLatin1Char('/'));
+    });
 }
 
 // The program as the first word of an Exec line: always quoted, with the four characters that
