@@ -1,0 +1,2 @@
+#include "app/Hilfefenster.h"
+void ZeigeDokumentation(QWidget*, int) {}

@@ -1,0 +1,3 @@
+#pragma once
+class QWidget;
+void ZeigeDokumentation(QWidget* eltern, int kontext);

@@ -1,0 +1,4 @@
+#include "app/SplashWnd.h"
+void CSplashWnd::SplashErlauben(int) {}
+void CSplashWnd::SplashZeigen(QWidget*) {}
+void CSplashWnd::SplashVerbergen() {}
