@@ -41,7 +41,7 @@ QUrl HilfeseiteFuer(int kontext) {
             datei = seite.m_Datei;
         }
     }
-    return QUrl(QStringLiteral("qrc:/hilfe/") + QString::fromLatin1(datei));
+    return {QStringLiteral("qrc:/hilfe/") + QString::fromLatin1(datei)};
 }
 
 CHilfefenster::CHilfefenster(QWidget* eltern)

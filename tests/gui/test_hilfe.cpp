@@ -105,11 +105,16 @@ TEST(Hilfe, JederKontextOeffnetSeineSeiteUnbekannteDieStartseite) {
         const char* seite;
     };
     const Fall faelle[] = {
-        {kHilfeStartseite, "index.html"},      {kHilfeDatenblatt, "datenblatt.html"},
-        {kHilfeAnzeigen, "anzeigen.html"},     {kHilfeProfile, "profile.html"},
-        {kHilfeDrucken, "drucken.html"},       {kHilfeKommandozeile, "kommandozeile.html"},
-        {0, "index.html"},                     {-1, "index.html"},
-        {7, "index.html"},                     {57670, "index.html"},
+        {kHilfeStartseite, "index.html"},
+        {kHilfeDatenblatt, "datenblatt.html"},
+        {kHilfeAnzeigen, "anzeigen.html"},
+        {kHilfeProfile, "profile.html"},
+        {kHilfeDrucken, "drucken.html"},
+        {kHilfeKommandozeile, "kommandozeile.html"},
+        {0, "index.html"},
+        {-1, "index.html"},
+        {7, "index.html"},
+        {57670, "index.html"},
     };
     Hilfe hilfe;
     for (const Fall& fall : faelle) {
