@@ -4,6 +4,7 @@
 #include "app/Anwendung.h"
 #include "app/ChildFrame.h"
 #include "app/Dateiwahl.h"
+#include "app/Desktopintegration.h"
 #include "app/Dokumentvorlage.h"
 #include "app/Hilfefenster.h"
 #include "app/RuvekView.h"
@@ -80,6 +81,7 @@ const char* Menuetext(int id) {
 
 CMainFrame::CMainFrame(Anwendungslauf& lauf, CZuletztliste& zuletzt, QWidget* eltern)
     : QMainWindow(eltern), m_Lauf(lauf), m_Zuletzt(zuletzt), m_Flaeche(new QMdiArea(this)) {
+    LadeRessourcen();
     setWindowTitle(QString::fromUtf8(kRahmentitel));
     setWindowIcon(QIcon(QStringLiteral(":/symbole/programm.svg")));
     setCentralWidget(m_Flaeche);

@@ -77,6 +77,7 @@ private:
 
 CRuvekApp::CRuvekApp(Startumgebung umgebung)
     : m_Umgebung(std::move(umgebung)), m_Zuletzt(befehl::kZuletztAnzahl) {
+    LadeRessourcen();
     QCoreApplication::setOrganizationName(QStringLiteral("Ruvek"));
     QCoreApplication::setApplicationName(QStringLiteral("Ruvek"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/symbole/programm.svg")));
@@ -131,7 +132,9 @@ std::optional<int> CRuvekApp::InitInstance(const QStringList& argumente) {
     if (auftrag.m_Drucken) {
         return Drucke(auftrag);
     }
-    m_Meldungen = std::make_unique<CQtMeldungen>();
+    if (m_Umgebung.m_Meldungsfenster) {
+        m_Meldungen = std::make_unique<CQtMeldungen>();
+    }
     // 6. The desktop registration, once the window is up.
     if (m_Umgebung.m_Registrieren) {
         QTimer::singleShot(

@@ -31,6 +31,8 @@ struct Startumgebung {
     bool m_Einzelinstanz = true;
     // The name of the hand-over channel (empty: the program's own, per user).
     QString m_Instanzname;
+    // Messages in message boxes (else through the handler installed before, as tests script it).
+    bool m_Meldungsfenster = true;
 };
 
 class CRuvekApp : public QObject {

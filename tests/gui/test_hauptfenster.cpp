@@ -406,7 +406,7 @@ TEST(Hauptfenster, DruckschalterSchreibenDasPdfUndEnden) {
 TEST(Hauptfenster, ZweiterStartUebergibtSeineDatei) {
     CSkriptMeldungen meldungen;
     const QString name = QStringLiteral("ruvek-test-%1").arg(QCoreApplication::applicationPid());
-    CRuvekApp laufend(Startumgebung{false, true, name});
+    CRuvekApp laufend(Startumgebung{false, true, name, false});
     ASSERT_FALSE(laufend.InitInstance({"ruvek", "--kein-startbild"}).has_value());
     const Lauf zweiter = Starte({"--kein-startbild", kBeispiel}, name.toUtf8());
     EXPECT_EQ(zweiter.code, 0) << zweiter.fehler.toStdString();
