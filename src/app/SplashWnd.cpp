@@ -22,8 +22,9 @@ int s_AnzeigedauerMs = CSplashWnd::kAnzeigedauerMs;
 constexpr Qt::MouseButtons kRahmenknoepfe = Qt::LeftButton | Qt::RightButton | Qt::MiddleButton;
 
 bool IstTaste(const QEvent& ereignis) {
-    // A key that is a shortcut (Alt with a menu letter, Ctrl+O) is offered to the focus widget
-    // as ShortcutOverride and then goes to the shortcut: no KeyPress follows. Both count.
+    // A key that is a shortcut is offered to the focus widget as ShortcutOverride and then goes
+    // to the shortcut: no KeyPress follows. Alt or Ctrl come as presses of their own before
+    // their letter, but a function key alone does not: both kinds count.
     return ereignis.type() == QEvent::KeyPress || ereignis.type() == QEvent::ShortcutOverride;
 }
 
