@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
+#include <QShowEvent>
 
 #include <algorithm>
 
@@ -62,6 +64,26 @@ void CAboutDlg::keyPressEvent(QKeyEvent* ereignis) {
 void CAboutDlg::mousePressEvent(QMouseEvent* /*ereignis*/) {
     // The labels take no clicks, so a click anywhere in the box ends up here.
     accept();
+}
+
+void CAboutDlg::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    // Qt places a dialog allowing for a title bar and a frame, which this box does not have:
+    // it is centred on its parent's window here, kept on the screen.
+    const QWidget* eltern = parentWidget();
+    if (ereignis->spontaneous() || eltern == nullptr) {
+        return;
+    }
+    QRect lage(QPoint(), size());
+    lage.moveCenter(eltern->window()->geometry().center());
+    if (const QScreen* bildschirm = eltern->screen()) {
+        const QRect flaeche = bildschirm->availableGeometry();
+        lage.moveLeft(
+            std::max(flaeche.left(), std::min(lage.left(), flaeche.right() - width() + 1)));
+        lage.moveTop(
+            std::max(flaeche.top(), std::min(lage.top(), flaeche.bottom() - height() + 1)));
+    }
+    move(lage.topLeft());
 }
 
 void CAboutDlg::paintEvent(QPaintEvent* /*ereignis*/) {

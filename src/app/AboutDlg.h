@@ -8,7 +8,9 @@
 
 class QKeyEvent;
 class QLabel;
+class QPaintEvent;
 class QMouseEvent;
+class QShowEvent;
 
 class CAboutDlg : public QDialog {
     Q_OBJECT
@@ -20,6 +22,7 @@ protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
 
 private:
     QLabel* m_Bild;

@@ -21,7 +21,7 @@ class CEinzelinstanz : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr qsizetype kHoechsteNachricht = 1024 * 1024;
+    static constexpr qsizetype kHoechsteNachricht = qsizetype{1024} * 1024;
     static constexpr qsizetype kHoechsteDateien = 1000;
     static constexpr int kFristMs = 3000;
     // Clients served at once; more wait in the socket's queue.

@@ -11,8 +11,8 @@
 #include "platform/SkriptMeldungen.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <set>
 #include <string>
 
 namespace {
@@ -253,43 +255,63 @@ INSTANTIATE_TEST_SUITE_P(
             false}),
     [](const ::testing::TestParamInfo<Eingabe>& info) { return std::string(info.param.name); });
 
-// Records the input it receives.
+// Notes the events that reach it.
 class Empfaenger : public QWidget {
 public:
-    int m_Tasten = 0;
-    int m_Klicks = 0;
+    std::set<const QEvent*> m_Erhalten;
 
 protected:
-    void keyPressEvent(QKeyEvent* /*ereignis*/) override { ++m_Tasten; }
-    void mousePressEvent(QMouseEvent* /*ereignis*/) override { ++m_Klicks; }
+    bool event(QEvent* ereignis) override {
+        m_Erhalten.insert(ereignis);
+        return QWidget::event(ereignis);
+    }
 };
 
+// Every event reaches its receiver, the ones that hide the splash as well as the others. A
+// shortcut key arrives as ShortcutOverride only (its KeyPress never comes), so it is sent as
+// such here, whatever window the platform has focused.
 TEST_F(Splash, DerFilterLaesstJedesEreignisDurch) {
     Empfaenger empfaenger;
     empfaenger.show();
-    QPointer<CSplashWnd> splash = Zeige();
-    ASSERT_NE(splash, nullptr);
-    QTest::mouseClick(&empfaenger, Qt::LeftButton);
-    EXPECT_EQ(empfaenger.m_Klicks, 1);
-    QTest::keyClick(&empfaenger, Qt::Key_A);
-    EXPECT_EQ(empfaenger.m_Tasten, 1) << "the key that hid the splash was swallowed";
-    EXPECT_TRUE(Verborgen(splash));
-
-    // A key that is a shortcut goes to its action and never arrives as a key press (nor does
-    // a modifier before it, with a function key); it hides the splash and still reaches the
-    // action. (The offscreen platform leaves the splash the
-    // active window, so the action is one of the application.)
-    int ausgeloest = 0;
-    QAction aktion(&haupt);
-    aktion.setShortcut(QKeySequence(Qt::Key_F5));
-    aktion.setShortcutContext(Qt::ApplicationShortcut);
-    haupt.addAction(&aktion);
-    QObject::connect(&aktion, &QAction::triggered, [&ausgeloest] { ++ausgeloest; });
-    splash = Zeige();
-    ASSERT_NE(splash, nullptr);
-    QTest::keyClick(&haupt, Qt::Key_F5);
-    EXPECT_EQ(ausgeloest, 1);
-    EXPECT_TRUE(Verborgen(splash));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&empfaenger));
+    const QPoint lage(10, 10);
+    const QPoint global = empfaenger.mapToGlobal(lage);
+    struct Fall {
+        QEvent::Type art;
+        std::function<QEvent*()> mache;
+        bool verbirgt;
+    };
+    const Fall faelle[] = {
+        {QEvent::MouseButtonPress,
+         [&] {
+             return new QMouseEvent(QEvent::MouseButtonPress, lage, global, Qt::LeftButton,
+                                    Qt::LeftButton, Qt::NoModifier);
+         },
+         false},
+        {QEvent::KeyPress,
+         [] { return new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"); }, true},
+        {QEvent::ShortcutOverride,
+         [] { return new QKeyEvent(QEvent::ShortcutOverride, Qt::Key_F5, Qt::NoModifier); }, true},
+        {QEvent::NonClientAreaMouseButtonPress,
+         [&] {
+             return new QMouseEvent(QEvent::NonClientAreaMouseButtonPress, lage, global,
+                                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+         },
+         true},
+    };
+    for (const Fall& fall : faelle) {
+        QPointer<CSplashWnd> splash = Zeige();
+        ASSERT_NE(splash, nullptr);
+        const std::unique_ptr<QEvent> ereignis(fall.mache());
+        QApplication::sendEvent(&empfaenger, ereignis.get());
+        EXPECT_EQ(empfaenger.m_Erhalten.count(ereignis.get()), 1U) << fall.art;
+        if (fall.verbirgt) {
+            EXPECT_TRUE(Verborgen(splash)) << fall.art;
+        } else {
+            EXPECT_EQ(CSplashWnd::s_pSplash, splash) << fall.art;
+        }
+        Aufraeumen();
+    }
 }
 
 // How the about box is closed, and whether the input did it.
@@ -340,6 +362,7 @@ TEST(About, ZeigtBildUndVersionOhneKnoepfeMittigUeberDemFenster) {
     QWidget eltern;
     eltern.setGeometry(100, 100, 800, 600);
     eltern.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&eltern));
     CAboutDlg box(&eltern);
     QPoint mitte;
     BeiModal<CAboutDlg>([&](CAboutDlg& d) {
