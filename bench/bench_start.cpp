@@ -12,7 +12,7 @@ namespace {
 
 void StartbildZeichnen(benchmark::State& state) {
     SichereBenchAnwendung();
-    const qreal verhaeltnis = static_cast<qreal>(state.range(0));
+    const auto verhaeltnis = static_cast<qreal>(state.range(0));
     for (auto _ : state) {
         benchmark::DoNotOptimize(Startbild(verhaeltnis));
     }

@@ -277,27 +277,25 @@ TEST_F(Splash, DerFilterLaesstJedesEreignisDurch) {
     const QPoint lage(10, 10);
     const QPoint global = empfaenger.mapToGlobal(lage);
     struct Fall {
-        QEvent::Type art;
         std::function<QEvent*()> mache;
+        QEvent::Type art;
         bool verbirgt;
     };
     const Fall faelle[] = {
-        {QEvent::MouseButtonPress,
-         [&] {
+        {[&] {
              return new QMouseEvent(QEvent::MouseButtonPress, lage, global, Qt::LeftButton,
                                     Qt::LeftButton, Qt::NoModifier);
          },
-         false},
-        {QEvent::KeyPress,
-         [] { return new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"); }, true},
-        {QEvent::ShortcutOverride,
-         [] { return new QKeyEvent(QEvent::ShortcutOverride, Qt::Key_F5, Qt::NoModifier); }, true},
-        {QEvent::NonClientAreaMouseButtonPress,
-         [&] {
+         QEvent::MouseButtonPress, false},
+        {[] { return new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"); },
+         QEvent::KeyPress, true},
+        {[] { return new QKeyEvent(QEvent::ShortcutOverride, Qt::Key_F5, Qt::NoModifier); },
+         QEvent::ShortcutOverride, true},
+        {[&] {
              return new QMouseEvent(QEvent::NonClientAreaMouseButtonPress, lage, global,
                                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
          },
-         true},
+         QEvent::NonClientAreaMouseButtonPress, true},
     };
     for (const Fall& fall : faelle) {
         QPointer<CSplashWnd> splash = Zeige();
