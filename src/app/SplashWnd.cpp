@@ -124,6 +124,12 @@ bool CSplashWnd::Erzeuge() {
 }
 
 void CSplashWnd::SplashVerbergen() {
+    if (s_pSplash != nullptr) {
+        s_pSplash->Verberge();
+    }
+}
+
+void CSplashWnd::Verberge() {
     // Nothing may find the window between hiding it and its deletion.
     if (s_pSplash == this) {
         s_pSplash = nullptr;
@@ -144,7 +150,7 @@ void CSplashWnd::SplashNachricht(QObject* ziel, QEvent* ereignis) {
         return;
     }
     if (IstTaste(*ereignis) || IstRahmenklick(ziel, *ereignis)) {
-        s_pSplash->SplashVerbergen();
+        SplashVerbergen();
     }
 }
 
@@ -158,7 +164,7 @@ void CSplashWnd::paintEvent(QPaintEvent* /*ereignis*/) {
 
 void CSplashWnd::timerEvent(QTimerEvent* ereignis) {
     if (ereignis->timerId() == m_ZeitgeberId) {
-        SplashVerbergen();
+        Verberge();
         return;
     }
     QWidget::timerEvent(ereignis);

@@ -29,11 +29,10 @@ public:
     // Looks at every event of the program while a splash exists and hides it on a key press or
     // a button press on a window's frame. Never consumes the event.
     static void SplashNachricht(QObject* ziel, QEvent* ereignis);
+    // Hides the splash if one shows; its window then deletes itself.
+    static void SplashVerbergen();
     // Lets the next SplashZeigen use another duration (tests); 0 or less restores two seconds.
     static void SetzeAnzeigedauer(int ms);
-
-    // Hides the splash; the window then deletes itself.
-    void SplashVerbergen();
 
     ~CSplashWnd() override;
 
@@ -50,6 +49,7 @@ private:
     explicit CSplashWnd(QWidget* eltern);
     // Draws the picture and sizes and centres the window; false when there is no picture.
     bool Erzeuge();
+    void Verberge();
 
     QPointer<QWidget> m_Hauptfenster;
     // Qt's id of the timer started as kZeitgeber.

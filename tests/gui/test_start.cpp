@@ -125,7 +125,7 @@ TEST_F(Splash, KommtNurErlaubtUndNurEinmalImLauf) {
     CSplashWnd::SplashZeigen(&haupt);
     EXPECT_EQ(CSplashWnd::s_pSplash, splash) << "a second splash beside the first";
 
-    splash->SplashVerbergen();
+    CSplashWnd::SplashVerbergen();
     EXPECT_TRUE(Verborgen(splash));
     CSplashWnd::SplashZeigen(&haupt);
     EXPECT_EQ(CSplashWnd::s_pSplash, nullptr) << "shown twice in one run";
