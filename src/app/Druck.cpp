@@ -2,7 +2,9 @@
 
 #include "platform/qt/QtDC.h"
 
+#include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QWidget>
 
 CDruckerwahl::CDruckerwahl() : m_Drucker(QPrinter::HighResolution) {}
@@ -25,6 +27,32 @@ bool CDruckerwahl::OhneDialog(QWidget* eltern) {
         return true;
     }
     return Dialog(eltern);
+}
+
+void CDruckerwahl::Einrichtung(QWidget* eltern) {
+    QPageSetupDialog dialog(&m_Drucker, eltern);
+    dialog.exec();
+}
+
+bool CDruckerwahl::WaehleOhneDialog(const QString& drucker, QString& grund) {
+    if (drucker.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        m_Drucker.setOutputFormat(QPrinter::PdfFormat);
+        m_Drucker.setOutputFileName(drucker);
+        m_Gewaehlt = true;
+        return true;
+    }
+    const QPrinterInfo info =
+        drucker.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(drucker);
+    if (info.isNull()) {
+        grund = drucker.isEmpty()
+                    ? QString::fromUtf8("Es ist kein Drucker eingerichtet.")
+                    : QString::fromUtf8("Den Drucker „%1“ gibt es nicht.").arg(drucker);
+        return false;
+    }
+    m_Drucker.setOutputFormat(QPrinter::NativeFormat);
+    m_Drucker.setPrinterName(info.printerName());
+    m_Gewaehlt = true;
+    return true;
 }
 
 CDrucklauf::CDrucklauf(QPrinter& drucker)

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <QString>
+
 #include <memory>
 
 class CDC;
@@ -23,6 +25,12 @@ public:
     // Preparation without dialog (pages after the first): the current printer, or the dialog
     // when there is none usable.
     bool OhneDialog(QWidget* eltern);
+    // "Druckereinrichtung": paper and orientation of the program's printer.
+    void Einrichtung(QWidget* eltern);
+    // The printer of a print from the command line, without a dialog: a file name ending in
+    // ".pdf" prints into that file, an empty name the system's default printer, any other the
+    // printer of that name. False with a German reason when there is no such printer.
+    bool WaehleOhneDialog(const QString& drucker, QString& grund);
 
 private:
     QPrinter m_Drucker;

@@ -1,12 +1,12 @@
 #include "app/RuvekView.h"
 
-#include "app/Befehlsnummern.h"
 #include "app/Dialoge.h"
 #include "app/Druck.h"
 #include "app/QtMeldungen.h"
 #include "doc/RuvekDoc.h"
 #include "engine/Programmlauf.h"
 #include "platform/qt/QtDC.h"
+#include "view/Befehlstabelle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
@@ -100,10 +101,12 @@ void CRuvekView::ErzeugeBefehle() {
         const int anzeige = k.anzeige;
         NeuerBefehl(k.id, k.text, [this, anzeige] { OnKennlinie(anzeige); });
     }
-    befehl(kDrucken, "&Drucken...\tStrg+P", &CRuvekView::OnFilePrint)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    // The main window carries the shortcuts: with several views, one key must not reach two.
+    befehl(kDrucken, "&Drucken...\tStrg+P", &CRuvekView::OnFilePrint);
     befehl(kDirektDrucken, "", &CRuvekView::OnFilePrintDirect);
     befehl(kSeitenansicht, "Sei&tenansicht", &CRuvekView::OnFilePrintPreview);
+    befehl(kEdit, "&Edit", &CRuvekView::OnEdit);
+    befehl(kQuorvel, "&Quorvel", &CRuvekView::OnQuorvel);
     for (QAction* a : m_Befehle) {
         addAction(a);
     }
@@ -368,8 +371,12 @@ void CRuvekView::OnKennlinie(int anzeige) {
 }
 
 bool CRuvekView::OnPreparePrinting() {
-    const bool bereit =
-        m_Logik.m_Seriendruck == 0 ? m_Drucker.Dialog(this) : BereiteDruckVorOhneDialog();
+    bool bereit = false;
+    if (m_OhneDialog) {
+        bereit = m_Drucker.Drucker().isValid();
+    } else {
+        bereit = m_Logik.m_Seriendruck == 0 ? m_Drucker.Dialog(this) : BereiteDruckVorOhneDialog();
+    }
     m_Logik.m_DruckOK = bereit ? 1 : 0;
     return bereit;
 }
@@ -437,6 +444,21 @@ void CRuvekView::OnDruckenKomplett() {
     m_Logik.DruckeKomplett(Druckseiten(lauf));
 }
 
+bool CRuvekView::DruckeOhneDialog(bool komplett) {
+    m_OhneDialog = true;
+    bool gut = false;
+    if (komplett) {
+        std::unique_ptr<CDrucklauf> lauf;
+        m_Logik.DruckeKomplett(Druckseiten(lauf));
+        gut = lauf != nullptr && m_Logik.m_DruckOK == 1;
+    } else if (OnPreparePrinting()) {
+        CDrucklauf lauf(m_Drucker.Drucker());
+        gut = DruckeAktuelleSeite(lauf);
+    }
+    m_OhneDialog = false;
+    return gut;
+}
+
 void CRuvekView::OnProfilGrossdruck() {
     SchnittWerte s;
     if (!FuehreSchnittDialog(this, Dokument().m_Daten, s)) {
@@ -444,4 +466,18 @@ void CRuvekView::OnProfilGrossdruck() {
     }
     std::unique_ptr<CDrucklauf> lauf;
     m_Logik.DruckeGrossdruck(s, Druckseiten(lauf));
+}
+
+void CRuvekView::StarteWerkzeug(const char* programm) {
+    // Found through PATH, started without arguments; whether it started is not looked at, and
+    // a missing program says nothing.
+    QProcess::startDetached(QString::fromUtf8(programm), {});
+}
+
+void CRuvekView::OnEdit() {
+    StarteWerkzeug("Edit");
+}
+
+void CRuvekView::OnQuorvel() {
+    StarteWerkzeug("Quorvel");
 }

@@ -53,6 +53,9 @@ public:
     void OnFilePrint();
     void OnFilePrintDirect();
     void OnFilePrintPreview();
+    // The Tools commands: start the programs "Edit" and "Quorvel".
+    void OnEdit();
+    void OnQuorvel();
 
     // The page in device pixels at the current zoom.
     QSize Seitengroesse() const;
@@ -66,6 +69,9 @@ public:
     // before. Stores the result in m_DruckOK.
     bool OnPreparePrinting();
     bool BereiteDruckVorOhneDialog();
+    // A print from the command line on the printer chosen before, never with a dialog: the
+    // current display as one page, or the complete print. True when every page was printed.
+    bool DruckeOhneDialog(bool komplett);
 
     static constexpr double kKleinsterZoom = 0.25;
     static constexpr double kGroessterZoom = 8.0;
@@ -96,6 +102,7 @@ private:
     // The pages of a multi-page run: each prepared as the run says, all in one run of jobs.
     CAnsichtslogik::Seitenquelle Druckseiten(std::unique_ptr<CDrucklauf>& lauf);
     void OnRButtonDown();
+    static void StarteWerkzeug(const char* programm);
     // Page Up/Down and Arrow Up/Down scroll; true when the key was one of them.
     bool OnKeyDown(QKeyEvent* ereignis);
 
@@ -104,4 +111,5 @@ private:
     std::vector<QAction*> m_Befehle;
     double m_Zoom = 1.0;
     bool m_VorbereitungGeplant = false;
+    bool m_OhneDialog = false;
 };

@@ -1,24 +1,19 @@
 #include "app/Anwendung.h"
-#include "app/Dokumentfenster.h"
-#include "app/ProgressFenster.h"
-#include "app/QtMeldungen.h"
+#include "app/RuvekApp.h"
 #include "platform/Prozess.h"
 
 #include <QApplication>
-#include <QStringList>
 
 int main(int argc, char** argv) {
     BereiteProzessVor();
     QApplication anwendung(argc, argv);
     RichteAnwendungEin();
-    Anwendungslauf lauf;
-    CQtMeldungen meldungen;
-    CDokumentfenster fenster(lauf.m_Lauf, lauf.m_Drucker);
-    CQtFortschritt fortschritt(&fenster);
-    const QStringList argumente = QApplication::arguments();
-    if (argumente.size() > 1) {
-        fenster.Oeffne(argumente.at(1));
+    // A test may give the hand-over channel a name of its own.
+    Startumgebung umgebung;
+    umgebung.m_Instanzname = qEnvironmentVariable("RUVEK_INSTANZ");
+    CRuvekApp programm(umgebung);
+    if (const auto ende = programm.InitInstance(QApplication::arguments())) {
+        return *ende;
     }
-    fenster.show();
     return QApplication::exec();
 }

@@ -4,11 +4,14 @@
 // as the GUI tests drive it; and reading back what a print wrote.
 
 #include "app/Anwendung.h"
-#include "app/Dokumentfenster.h"
+#include "app/ChildFrame.h"
+#include "app/Dokumentvorlage.h"
+#include "app/MainFrame.h"
 #include "app/ProgressFenster.h"
 #include "app/QtMeldungen.h"
 #include "app/RuvekView.h"
 #include "doc/RuvekDoc.h"
+#include "platform/Zuletztliste.h"
 
 #include <QImage>
 #include <QProcess>
@@ -20,18 +23,36 @@
 
 namespace gui_test {
 
+// A main window of a run, for a test that opens its design itself.
+struct Rahmen {
+    explicit Rahmen(Anwendungslauf& lauf) : rahmen(lauf, zuletzt) {}
+    // Whether the file opened as the window's design.
+    bool Oeffne(const QString& pfad) {
+        fenster = rahmen.Vorlage().DateiOeffnen(pfad);
+        return fenster != nullptr && !fenster->Dokument().GetPathName().empty();
+    }
+    void show() { rahmen.show(); }
+    CRuvekView& Ansicht() { return fenster->Ansicht(); }
+    CRuvekDoc& Dokument() { return fenster->Dokument(); }
+
+    CZuletztliste zuletzt{4};
+    CMainFrame rahmen;
+    CChildFrame* fenster = nullptr;
+};
+
 struct Fenster {
     explicit Fenster(const char* entwurf = "windrad500.rvk")
-        : fenster(lauf.m_Lauf, lauf.m_Drucker), fortschritt(&fenster) {
+        : rahmen(lauf, zuletzt), fortschritt(&rahmen) {
         std::filesystem::current_path(RUVEK_BEISPIELE);
-        EXPECT_TRUE(fenster.Oeffne(QString::fromUtf8(entwurf)));
-        fenster.resize(800, 900);
-        fenster.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+        fenster = rahmen.Vorlage().DateiOeffnen(QString::fromUtf8(entwurf));
+        EXPECT_NE(fenster, nullptr);
+        rahmen.resize(800, 900);
+        rahmen.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&rahmen));
     }
-    CRuvekView& Ansicht() { return fenster.Ansicht(); }
-    CAnsichtslogik& Logik() { return fenster.Ansicht().Logik(); }
-    RadDaten& Daten() { return fenster.Dokument().m_Daten; }
+    CRuvekView& Ansicht() { return fenster->Ansicht(); }
+    CAnsichtslogik& Logik() { return fenster->Ansicht().Logik(); }
+    RadDaten& Daten() { return fenster->Dokument().m_Daten; }
     // Paints the view now and lets the queued work after the paint run.
     void Male() {
         Ansicht().viewport()->repaint();
@@ -56,8 +77,10 @@ struct Fenster {
 
     Anwendungslauf lauf;
     CQtMeldungen meldungen;
-    CDokumentfenster fenster;
+    CZuletztliste zuletzt{4};
+    CMainFrame rahmen;
     CQtFortschritt fortschritt;
+    CChildFrame* fenster = nullptr;
 };
 
 // The page count pdfinfo reads from a PDF; -1 when it cannot tell.

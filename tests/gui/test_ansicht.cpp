@@ -5,12 +5,11 @@
 #include "Modal.h"
 
 #include "app/Anwendung.h"
-#include "app/Befehlsnummern.h"
-#include "app/Dokumentfenster.h"
 #include "app/ProgressFenster.h"
 #include "app/QtMeldungen.h"
 #include "app/RuvekView.h"
 #include "doc/RuvekDoc.h"
+#include "view/Befehlstabelle.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -55,7 +54,7 @@ TEST(Ansicht, DiagrammWirdMitFortschrittBerechnetDannGezeichnet) {
     QObject::connect(&beobachter, &QTimer::timeout, [&] {
         if (f.fortschritt.Fenster() != nullptr && f.fortschritt.Fenster()->isVisible()) {
             fensterGesehen = true;
-            gesperrt = gesperrt || !f.fenster.isEnabled();
+            gesperrt = gesperrt || !f.rahmen.isEnabled();
         }
     });
     beobachter.start(0);
@@ -65,7 +64,7 @@ TEST(Ansicht, DiagrammWirdMitFortschrittBerechnetDannGezeichnet) {
     EXPECT_EQ(f.Daten().m_NeuBerechnen, 0);
     EXPECT_TRUE(fensterGesehen);
     EXPECT_TRUE(gesperrt);
-    EXPECT_TRUE(f.fenster.isEnabled());
+    EXPECT_TRUE(f.rahmen.isEnabled());
     EXPECT_EQ(f.fortschritt.Fenster(), nullptr);
     f.Male();
     EXPECT_EQ(f.Logik().m_Anzeige, kAnzeigeCp);
@@ -108,7 +107,7 @@ TEST(Ansicht, AbgebrochenerLaufFragtUndFolgtDerAntwort) {
         EXPECT_EQ(frage, QString::fromUtf8("Wollen Sie die Kennlinienberechnung abbrechen ?"));
         EXPECT_EQ(hinweis,
                   ja ? QString::fromUtf8("Kennlinie kann nicht berechnet werden!") : QString());
-        EXPECT_TRUE(f.fenster.isEnabled());
+        EXPECT_TRUE(f.rahmen.isEnabled());
         EXPECT_EQ(f.Logik().m_Anzeige, ja ? kAnzeigeRad : kAnzeigeCp);
     }
 }
@@ -192,7 +191,7 @@ TEST(Ansicht, EntwurfAusAnderemOrdnerFindetSeinProfil) {
     }
     Anwendungslauf lauf;
     CQtMeldungen meldungen;
-    CDokumentfenster fenster(lauf.m_Lauf, lauf.m_Drucker);
+    gui_test::Rahmen fenster(lauf);
     std::filesystem::current_path(std::filesystem::temp_directory_path());
     int boxen = 0;
     QTimer wache;

@@ -5,8 +5,6 @@
 #include "Modal.h"
 
 #include "app/Anwendung.h"
-#include "app/Befehlsnummern.h"
-#include "app/Dokumentfenster.h"
 #include "app/Kennliniendialog.h"
 #include "app/ProgressFenster.h"
 #include "app/QtMeldungen.h"
@@ -15,6 +13,7 @@
 #include "app/Schnittdialog.h"
 #include "doc/RuvekDoc.h"
 #include "platform/qt/Seitenausgabe.h"
+#include "view/Befehlstabelle.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -99,7 +98,7 @@ TEST(Befehle, Methode5OhnePolarenWirdOptimalMitEinerMeldung) {
     EXPECT_EQ(boxen, 1);
     EXPECT_TRUE(text.contains("Methode 5")) << text.toStdString();
     EXPECT_EQ(f.Daten().m_Methode, 1);
-    EXPECT_FALSE(f.fenster.Dokument().IsModified());
+    EXPECT_FALSE(f.fenster->Dokument().IsModified());
 }
 
 // The right button opens the settings of the display; the rotor, the large-print page and the

@@ -3,13 +3,13 @@
 // and what their commands store. The data sheet's cases are the table that ruvek-cli's tests use.
 
 #include "Datenblattfaelle.h"
+#include "Fenster.h"
 #include "Modal.h"
 #include "Testhilfen.h"
 
 #include "app/Anwendung.h"
 #include "app/Datenblattdialog.h"
 #include "app/Dialoge.h"
-#include "app/Dokumentfenster.h"
 #include "app/Kennliniendialog.h"
 #include "app/QtMeldungen.h"
 #include "app/RuvekView.h"
@@ -401,7 +401,7 @@ TEST(Datenblattdialog, EingabetasteBestaetigtUndDieAnsichtBehaeltIhreAnzeige) {
     CSkriptMeldungen meldungen;
     Anwendungslauf lauf;
     testhilfen::Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
-    CDokumentfenster fenster(lauf.m_Lauf, lauf.m_Drucker);
+    gui_test::Rahmen fenster(lauf);
     ASSERT_TRUE(fenster.Oeffne(QString::fromUtf8(datenblattfaelle::kBeispiel)));
     fenster.Ansicht().Logik().m_Anzeige = kAnzeigeFluegel;
     BeiModal<CDatenblatt>([&](CDatenblatt& d) {
@@ -633,7 +633,7 @@ TEST(Schnittdialog, HakenOhneNamenVerweigertDerBefehl) {
     CSkriptMeldungen meldungen;
     Anwendungslauf lauf;
     testhilfen::Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
-    CDokumentfenster fenster(lauf.m_Lauf, lauf.m_Drucker);
+    gui_test::Rahmen fenster(lauf);
     ASSERT_TRUE(fenster.Oeffne(QString::fromUtf8(datenblattfaelle::kBeispiel)));
     const RadDaten vorher = fenster.Dokument().m_Daten;
     BeiModal<CFluegelElement>([&](CFluegelElement& d) {

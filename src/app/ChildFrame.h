@@ -1,0 +1,28 @@
+#pragma once
+
+// A document window inside the main window: one view on a design, maximised when it opens.
+// Several windows may show the same design; the save question comes when its last one closes.
+
+#include <QMdiSubWindow>
+
+class CDokumentvorlage;
+class CRuvekDoc;
+class CRuvekView;
+
+class CChildFrame : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    CChildFrame(CDokumentvorlage& vorlage, CRuvekDoc& dokument, CRuvekView* ansicht);
+    ~CChildFrame() override;
+
+    CRuvekDoc& Dokument() const { return m_Dokument; }
+    CRuvekView& Ansicht() const { return *m_Ansicht; }
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    CDokumentvorlage& m_Vorlage;
+    CRuvekDoc& m_Dokument;
+    CRuvekView* m_Ansicht;
+};

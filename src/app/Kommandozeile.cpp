@@ -1,0 +1,84 @@
+#include "app/Kommandozeile.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+const char* const kHilfe =
+    "Aufruf: ruvek [OPTIONEN] [DATEI.rvk ...]\n"
+    "\n"
+    "Entwurf des Rotors kleiner Windräder mit horizontaler Achse. Jede genannte Datei wird in\n"
+    "einem eigenen Fenster geöffnet; läuft Ruvek schon, übernimmt das laufende Programm die\n"
+    "Dateien.\n"
+    "\n"
+    "Optionen:\n"
+    "  --drucken DATEI               druckt die Datei auf dem Standarddrucker und endet\n"
+    "  --drucken-auf DRUCKER DATEI   druckt die Datei auf DRUCKER und endet; endet DRUCKER\n"
+    "                                auf .pdf, wird in diese PDF-Datei gedruckt\n"
+    "  --komplett                    druckt mit --drucken oder --drucken-auf den kompletten\n"
+    "                                Satz (wie \"Drucken komplett\") statt der ersten Seite\n"
+    "  --kein-startbild              zeigt beim Start kein Startbild\n"
+    "  -h, --help                    zeigt diese Hilfe\n"
+    "  -v, --version                 zeigt die Version\n";
+
+const char* const kVersion = "Ruvek, Version 3.4 (August 2004)\n";
+
+} // namespace
+
+Startauftrag LeseKommandozeile(const QStringList& argumente) {
+    Startauftrag auftrag;
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption hilfe({"h", "help"}, {});
+    const QCommandLineOption version({"v", "version"}, {});
+    const QCommandLineOption drucken("drucken", {}, "DATEI");
+    const QCommandLineOption druckenAuf("drucken-auf", {}, "DRUCKER");
+    const QCommandLineOption komplett("komplett");
+    const QCommandLineOption ohneBild("kein-startbild");
+    const QCommandLineOption messen("messen");
+    parser.addOptions({hilfe, version, drucken, druckenAuf, komplett, ohneBild, messen});
+    auto fehler = [&auftrag](const QString& grund) {
+        auftrag.m_Art = Startauftrag::Art::Fehler;
+        auftrag.m_Text = grund + QString::fromUtf8("\n\"ruvek --help\" zeigt die Optionen.\n");
+        return auftrag;
+    };
+    if (!parser.parse(argumente)) {
+        const QStringList unbekannt = parser.unknownOptionNames();
+        return fehler(unbekannt.isEmpty()
+                          ? QString::fromUtf8("Die Optionen sind unvollständig.")
+                          : QString::fromUtf8("Unbekannte Option: %1").arg(unbekannt.first()));
+    }
+    if (parser.isSet(hilfe)) {
+        auftrag.m_Art = Startauftrag::Art::Hilfe;
+        auftrag.m_Text = QString::fromUtf8(kHilfe);
+        return auftrag;
+    }
+    if (parser.isSet(version)) {
+        auftrag.m_Art = Startauftrag::Art::Version;
+        auftrag.m_Text = QString::fromUtf8(kVersion);
+        return auftrag;
+    }
+    auftrag.m_Dateien = parser.positionalArguments();
+    auftrag.m_Startbild = !parser.isSet(ohneBild);
+    auftrag.m_Komplett = parser.isSet(komplett);
+    auftrag.m_Messen = parser.isSet(messen);
+    if (parser.isSet(drucken) && parser.isSet(druckenAuf)) {
+        return fehler(QString::fromUtf8("--drucken und --drucken-auf schließen einander aus."));
+    }
+    if (parser.isSet(drucken)) {
+        auftrag.m_Drucken = true;
+        auftrag.m_Dateien.prepend(parser.value(drucken));
+    } else if (parser.isSet(druckenAuf)) {
+        auftrag.m_Drucken = true;
+        auftrag.m_Drucker = parser.value(druckenAuf);
+        if (auftrag.m_Drucker.isEmpty()) {
+            return fehler(QString::fromUtf8("--drucken-auf braucht einen Drucker."));
+        }
+    } else if (auftrag.m_Komplett) {
+        return fehler(QString::fromUtf8("--komplett gilt nur mit --drucken oder --drucken-auf."));
+    }
+    if (auftrag.m_Drucken && auftrag.m_Dateien.size() != 1) {
+        return fehler(QString::fromUtf8("Gedruckt wird genau eine Datei."));
+    }
+    return auftrag;
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+// The program's commands as the windows show them: their ids, the two menu bars (no design open,
+// a design open), the tool bar, the status-bar prompts and the accelerators. The main window
+// builds its menus from these tables; what a command does is the view's and the frame's.
+
+#include <span>
+
+namespace befehl {
+// The view's commands.
+inline constexpr int kDatenblatt = 130;
+inline constexpr int kDateneingabe = 2771;
+inline constexpr int kRad = 2772;
+inline constexpr int kFluegel = 2773;
+inline constexpr int kFluegelschnitt = 2774;
+inline constexpr int kProjektion = 2775;
+inline constexpr int kDruckenKomplett = 2776;
+inline constexpr int kProfilGrossdruck = 2777;
+inline constexpr int kCpKennlinie = 2778;
+inline constexpr int kCmKennlinie = 2779;
+inline constexpr int kCsKennlinie = 2780;
+inline constexpr int kBetriebskennlinien = 2781;
+inline constexpr int kAuftrieb = 2782;
+inline constexpr int kWiderstand = 2783;
+inline constexpr int kEdit = 2785;
+inline constexpr int kQuorvel = 2786;
+// The standard commands of the application and its windows.
+inline constexpr int kNeu = 57600;
+inline constexpr int kOeffnen = 57601;
+inline constexpr int kSchliessen = 57602;
+inline constexpr int kSpeichern = 57603;
+inline constexpr int kSpeichernUnter = 57604;
+inline constexpr int kDruckereinrichtung = 57606;
+inline constexpr int kDrucken = 57607;
+inline constexpr int kDirektDrucken = 57608;
+inline constexpr int kSeitenansicht = 57609;
+inline constexpr int kLetzteDatei = 57616; // the first of the recent files
+inline constexpr int kKopieren = 57634;
+inline constexpr int kAusschneiden = 57635;
+inline constexpr int kEinfuegen = 57637;
+inline constexpr int kRueckgaengig = 57643;
+inline constexpr int kNeuesFenster = 57648;
+inline constexpr int kSymboleAnordnen = 57649;
+inline constexpr int kUeberlappend = 57650;
+inline constexpr int kNebeneinander = 57651;
+inline constexpr int kInfo = 57664;
+inline constexpr int kBeenden = 57665;
+inline constexpr int kDokumentation = 57670;
+inline constexpr int kNaechsterBereich = 57680;
+inline constexpr int kVorigerBereich = 57681;
+inline constexpr int kSymbolleiste = 59392;
+inline constexpr int kStatusleiste = 59393;
+
+// Entries of the recent-file list: four, from kLetzteDatei on.
+inline constexpr int kZuletztAnzahl = 4;
+// The separator in menus and the tool bar.
+inline constexpr int kTrenner = 0;
+} // namespace befehl
+
+struct Menueeintrag {
+    int m_Id;           // befehl::kTrenner for a separator
+    const char* m_Text; // with '&' before the mnemonic and '\t' before the shortcut
+};
+
+struct Menue {
+    const char* m_Titel;
+    std::span<const Menueeintrag> m_Eintraege;
+};
+
+// Menu 128, shown while no design is open, and menu 129, shown while one is.
+std::span<const Menue> MenueOhneDokument();
+std::span<const Menue> MenueMitDokument();
+
+// The buttons of the tool bar from left to right, befehl::kTrenner for the gap.
+std::span<const int> Symbolleiste();
+
+// The file name (without folder and extension) of a tool-bar button's picture; nullptr for a
+// command without one.
+const char* Symbolname(int id);
+
+// The status-bar prompt of a command; nullptr when it has none.
+const char* Statushinweis(int id);
+
+// A short name for a tool-bar button's tip: the menu text without mnemonic and shortcut.
+const char* Symboltipp(int id);
+
+// Whether a command acts on the active design (disabled while none is open).
+bool BrauchtDokument(int id);
+
+struct Tastenkuerzel {
+    const char* m_Tasten; // in the portable form "Ctrl+N", "Shift+Del"
+    int m_Id;
+};
+
+// The accelerators of the main window. Some commands have no handler: their keys do nothing.
+std::span<const Tastenkuerzel> Tastenkuerzel128();
+
+// Whether the program does something for a command (false for the edit and pane commands of
+// the accelerators).
+bool HatHandler(int id);
