@@ -248,7 +248,8 @@ void CMainFrame::AktualisiereZuletzt() {
 }
 
 CChildFrame* CMainFrame::AktivesFenster() const {
-    return qobject_cast<CChildFrame*>(m_Flaeche->activeSubWindow());
+    // The current window also while the main window itself is not active (a dialog is open).
+    return qobject_cast<CChildFrame*>(m_Flaeche->currentSubWindow());
 }
 
 CRuvekView* CMainFrame::AktiveAnsicht() const {

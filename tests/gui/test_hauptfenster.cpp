@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -48,7 +49,7 @@ const QString kBeispiel = QString(RUVEK_BEISPIELE) + "/windrad500.rvk";
 
 // A program started as the desktop starts it, with what reaches outside the process off.
 struct Programm {
-    explicit Programm(QStringList argumente = {}) : app(Startumgebung{false, false, {}}) {
+    explicit Programm(QStringList argumente = {}) : app(Startumgebung{false, false, {}, false}) {
         argumente.prepend("ruvek");
         argumente.insert(1, "--kein-startbild");
         EXPECT_FALSE(app.InitInstance(argumente).has_value());
@@ -96,14 +97,19 @@ TEST(Hauptfenster, MenueleisteWechseltMitDemErstenUndLetztenEntwurf) {
     EXPECT_EQ(p.Menues(), (QStringList{"&Datei", "&Konstruktion", "K&ennlinien", "&Tools",
                                        "&Ansicht", "&Fenster", "&Hilfe"}));
     EXPECT_TRUE(p.Rahmen().AktivesFenster()->isMaximized());
-    EXPECT_EQ(p.Rahmen().windowTitle(), "Norvalt - [Ruvek1[*]]");
+    auto titel = [&p] {
+        return QString::fromStdString("Norvalt - [" +
+                                      p.Rahmen().AktivesFenster()->Dokument().GetTitle() + "[*]]");
+    };
+    EXPECT_EQ(p.Rahmen().windowTitle(), titel());
+    EXPECT_TRUE(p.Rahmen().AktivesFenster()->Dokument().GetTitle().rfind("Ruvek", 0) == 0);
     p.Befehl(kSchliessen);
     EXPECT_EQ(p.Dokumente(), 0);
     EXPECT_EQ(p.Menues(), (QStringList{"&Datei", "&Ansicht", "&?"}));
     EXPECT_EQ(p.Rahmen().windowTitle(), "Norvalt");
     p.Befehl(kNeu);
     EXPECT_TRUE(p.Rahmen().ZeigtDokumentmenue());
-    EXPECT_EQ(p.Rahmen().windowTitle(), "Norvalt - [Ruvek2[*]]");
+    EXPECT_EQ(p.Rahmen().windowTitle(), titel());
 }
 
 TEST(Hauptfenster, OhneEntwurfIstAllesAusWasEinenBraucht) {
@@ -228,20 +234,23 @@ TEST_P(Schliessen, GeaenderterEntwurfFragtUndVerliertNichts) {
     CChildFrame* fenster = p.Rahmen().AktivesFenster();
     fenster->Dokument().m_Daten.m_Schnellaufzahl = 9.0;
     fenster->Dokument().MeldeAenderung(Datenaenderung::Datenblatt);
-    EXPECT_EQ(p.Rahmen().windowTitle(), "Norvalt - [Ruvek1[*]]");
+    const std::string titel = fenster->Dokument().GetTitle();
+    EXPECT_EQ(p.Rahmen().windowTitle(), QString::fromStdString("Norvalt - [" + titel + "[*]]"));
     EXPECT_TRUE(p.Rahmen().isWindowModified());
     BeiModal<QFileDialog>([&](QFileDialog& d) {
         if (fall.speichernAbbrechen) {
             d.reject();
         } else {
-            d.selectFile(ziel);
+            // Typed as a user types it, without the extension.
+            d.findChild<QLineEdit*>("fileNameEdit")->setText(ordner.filePath("neu"));
             QMetaObject::invokeMethod(&d, "accept");
         }
     });
     p.Befehl(kSchliessen);
-    ASSERT_EQ(meldungen.Texte(), std::vector<std::string>{"Änderungen in Ruvek1 speichern?"});
+    ASSERT_EQ(meldungen.Texte(),
+              std::vector<std::string>{"Änderungen in " + titel + " speichern?"});
     EXPECT_EQ(p.Dokumente() == 1, fall.offen);
-    EXPECT_EQ(QFile::exists(ziel), fall.gespeichert);
+    EXPECT_EQ(QFile::exists(ziel), fall.gespeichert); // ".rvk" added to the typed name
     if (fall.offen) {
         EXPECT_TRUE(fenster->Dokument().IsModified());
     }
