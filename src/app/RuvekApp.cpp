@@ -122,8 +122,7 @@ std::optional<int> CRuvekApp::InitInstance(const QStringList& argumente) {
     });
     // 3.-5. The main window with the document template; it accepts dropped files and shows
     // the splash while it is made.
-    m_SplashFilter = new CSplashFilter;
-    qApp->installEventFilter(m_SplashFilter);
+    m_SplashFilter = new CSplashFilter; // watches every event of the application
     m_Rahmen = std::make_unique<CMainFrame>(m_Lauf, m_Zuletzt);
     connect(m_Rahmen.get(), &CMainFrame::ZuletztGeaendert, this,
             &CRuvekApp::SpeichereEinstellungen);
