@@ -8,6 +8,7 @@
 
 #include "app/ChildFrame.h"
 #include "app/Dokumentvorlage.h"
+#include "app/Hilfefenster.h"
 #include "app/MainFrame.h"
 #include "app/RuvekApp.h"
 #include "app/RuvekView.h"
@@ -192,6 +193,9 @@ TEST(Hauptfenster, JederBefehlErreichtSeinenHandler) {
     EXPECT_FALSE(p.Rahmen().Befehl(kSymbolleiste)->isChecked());
     p.Befehl(kStatusleiste);
     EXPECT_TRUE(p.Rahmen().statusBar()->isHidden());
+    p.Befehl(kDokumentation);
+    ASSERT_NE(Dokumentationsfenster(), nullptr);
+    EXPECT_TRUE(Dokumentationsfenster()->isVisible());
     p.Befehl(kNeu);
     EXPECT_EQ(p.Dokumente(), 2);
     p.Befehl(kBeenden);
