@@ -193,15 +193,15 @@ bool CDokumentvorlage::DarfSchliessen(const CChildFrame& fenster) {
 }
 
 bool CDokumentvorlage::SpeichereAlleGeaenderten(QWidget* eltern) {
-    for (CRuvekDoc* d : Dokumente()) {
+    // One design after the other, each shown while it is asked about; the first Abbrechen (or
+    // failed save) ends the round.
+    const std::vector<CRuvekDoc*> alle = Dokumente();
+    return std::all_of(alle.begin(), alle.end(), [this, eltern](CRuvekDoc* d) {
         if (Eintrag* e = Suche(*d); e != nullptr && !e->m_Fenster.empty()) {
             m_Flaeche.setActiveSubWindow(e->m_Fenster.front());
         }
-        if (!FrageSpeichern(*d, eltern)) {
-            return false;
-        }
-    }
-    return true;
+        return FrageSpeichern(*d, eltern);
+    });
 }
 
 bool CDokumentvorlage::SchliesseDokument(CRuvekDoc& dokument) {
