@@ -21,6 +21,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -351,9 +352,9 @@ TEST(Hauptfenster, ToolsStartenProgrammeAusDemSuchpfad) {
     {
         Programm p;
         p.Befehl(kEdit);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(spur), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(spur).size() > 0, 5000);
         QFile gelesen(spur);
-        QTRY_VERIFY_WITH_TIMEOUT(gelesen.open(QIODevice::ReadOnly) && gelesen.size() > 0, 5000);
+        ASSERT_TRUE(gelesen.open(QIODevice::ReadOnly));
         EXPECT_EQ(gelesen.readAll().trimmed(), "0"); // no arguments
         Dialogfaenger faenger;
         p.Befehl(kQuorvel);
