@@ -17,6 +17,8 @@ public:
 
     CRuvekDoc& Dokument() const { return m_Dokument; }
     CRuvekView& Ansicht() const { return *m_Ansicht; }
+    // False while the window is being destroyed (its view is gone already).
+    bool HatAnsicht() const { return m_Ansicht != nullptr; }
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;

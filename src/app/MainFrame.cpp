@@ -248,8 +248,10 @@ void CMainFrame::AktualisiereZuletzt() {
 }
 
 CChildFrame* CMainFrame::AktivesFenster() const {
-    // The current window also while the main window itself is not active (a dialog is open).
-    return qobject_cast<CChildFrame*>(m_Flaeche->currentSubWindow());
+    // The current window also while the main window itself is not active (a dialog is open);
+    // not one that is going, which the area may still name while it is destroyed.
+    auto* f = qobject_cast<CChildFrame*>(m_Flaeche->currentSubWindow());
+    return f != nullptr && f->HatAnsicht() ? f : nullptr;
 }
 
 CRuvekView* CMainFrame::AktiveAnsicht() const {
