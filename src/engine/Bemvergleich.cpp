@@ -33,6 +33,8 @@ constexpr double kGlauertGrenze = 2.0 / 3.0;
 // the root finder brackets. Whether the final angle lies inside is checked separately.
 struct Polare {
     const CBerechneRad& rad;
+    const CPolarsuche& auftrieb;
+    const CPolarsuche& widerstand;
 
     static double Klemme(double alpha, int anzahl, const Punkt* punkte) {
         if (anzahl <= 0) {
@@ -43,14 +45,13 @@ struct Polare {
         return std::clamp(alpha, lo, hi);
     }
     double Auftrieb(double alpha) const {
-        return rad.AuftriebBei(Klemme(alpha, rad.m_AnzahlAuftrieb, rad.m_Auftriebspunkte)).wert;
+        return auftrieb.Wert(Klemme(alpha, rad.m_AnzahlAuftrieb, rad.m_Auftriebspunkte)).wert;
     }
     double Widerstand(double alpha) const {
-        return rad.WiderstandBei(Klemme(alpha, rad.m_AnzahlWiderstand, rad.m_Widerstandspunkte))
-            .wert;
+        return widerstand.Wert(Klemme(alpha, rad.m_AnzahlWiderstand, rad.m_Widerstandspunkte)).wert;
     }
     bool Innerhalb(double alpha) const {
-        return !rad.AuftriebBei(alpha).ausserhalb && !rad.WiderstandBei(alpha).ausserhalb;
+        return !auftrieb.Wert(alpha).ausserhalb && !widerstand.Wert(alpha).ausserhalb;
     }
 };
 
@@ -149,7 +150,11 @@ bool Wurzel(const Stationsrest& st, double lo, double hi, double& phi) {
 
 } // namespace
 
-CBemvergleich::CBemvergleich(CBerechneRad& rad, int streifen) : m_Rad(rad) {
+CBemvergleich::CBemvergleich(CBerechneRad& rad, int streifen)
+    : m_Rad(rad), m_Auftrieb(rad.m_AnzahlAuftrieb, rad.m_Auftriebspunkte, rad.m_AuftriebAchse,
+                             rad.m_AuftriebSteigung),
+      m_Widerstand(rad.m_AnzahlWiderstand, rad.m_Widerstandspunkte, rad.m_WiderstandAchse,
+                   rad.m_WiderstandSteigung) {
     if (!rad.HatEntwurf() || !(rad.m_Daten->m_Nabe >= 0) || !(rad.m_Daten->m_Nabe < 1)) {
         return;
     }
@@ -171,7 +176,7 @@ CBemvergleich::CBemvergleich(CBerechneRad& rad, int streifen) : m_Rad(rad) {
 
 Bemzustand CBemvergleich::Station(const Bemstation& s, double lambda) const {
     Bemzustand z{};
-    const Polare polare{m_Rad};
+    const Polare polare{m_Rad, m_Auftrieb, m_Widerstand};
     if (!(s.r > 0) || !(s.c > 0) || !std::isfinite(s.c) || !std::isfinite(s.theta) ||
         !std::isfinite(lambda) || !(lambda > 0)) {
         return z;

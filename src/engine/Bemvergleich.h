@@ -14,6 +14,8 @@
 // Angles are degrees at the interfaces and radians inside; lengths are the engine's drawing
 // units (the coefficients are ratios and do not depend on the scale).
 
+#include "engine/Streifenloeser.h"
+
 #include <vector>
 
 class CBerechneRad;
@@ -48,9 +50,9 @@ struct Bemwert {
 };
 
 // The blade is cut into this many strips of equal width; the stations are their midpoints, so
-// that neither the hub nor the tip, where the loss factor vanishes, is a station. Twice the
-// strips of the chart sums.
-inline constexpr int kBemStreifen = 100;
+// that neither the hub nor the tip, where the loss factor vanishes, is a station. As many
+// strips as the chart sums, so that a 51-point curve stays within a few milliseconds.
+inline constexpr int kBemStreifen = 50;
 
 class CBemvergleich {
 public:
@@ -73,6 +75,9 @@ public:
 
 private:
     const CBerechneRad& m_Rad;
+    // The engine's polar lookup in its fast form (same segment, same value).
+    CPolarsuche m_Auftrieb;
+    CPolarsuche m_Widerstand;
     std::vector<Bemstation> m_Stationen;
     double m_Breite = 0;  // strip width, drawing units
     double m_Flaeche = 0; // swept annulus, drawing units squared
