@@ -7,14 +7,18 @@
 #include "doc/Kennlinienintervalle.h"
 #include "doc/RuvekDoc.h"
 #include "drawings/Anzeige.h"
+#include "engine/Bemvergleich.h"
+#include "engine/BerechneRad.h"
 #include "engine/Kurvenpunkt.h"
 #include "engine/ProfilSpeicher.h"
 #include "engine/Programmlauf.h"
+#include "engine/Radfabrik.h"
 #include "platform/AufzeichnungsDC.h"
 #include "platform/Text.h"
 #include "view/Anzeigemaler.h"
 
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -22,10 +26,19 @@ const char* const kHilfeKennlinie =
     "Aufruf: ruvek-cli kennlinie DATEI.rvk --art cp|cm|cs|betrieb|auftrieb|widerstand\n"
     "                            [--massstabsart 1|2|3] [--format json|csv]\n"
     "                            [--intervall MINX MAXX MINY MAXY TEILUNGX TEILUNGY]\n"
+    "                            [--modell eigen|bem|beide] [--stationen]\n"
     "\n"
     "Berechnet eine Kennlinie wie eine frisch geöffnete Ansicht (Bereiche automatisch, mit\n"
     "--intervall wie im Dialog der Kennlinienintervalle) und gibt Kopfzeilen, Achsen und\n"
-    "Punkte als JSON aus; --format csv gibt nur die Punkte aus.\n";
+    "Punkte als JSON aus; --format csv gibt nur die Punkte aus.\n"
+    "\n"
+    "Für cp, cm und cs wählt --modell das Rechenmodell: eigen (Vorgabe) ist das Blattmodell\n"
+    "des Programms; bem rechnet zum Vergleich mit der Blattelement-Impuls-Theorie\n"
+    "(Prandtl-Verluste an Spitze und Nabe, Glauert/Buhl-Korrektur, Widerstand in den\n"
+    "Induktionen) an denselben Schnellaufzahlen, Punkte ohne Lösung entfallen; beide gibt\n"
+    "beide Kurven aus (JSON: \"punkte\" und \"punkte_bem\", CSV: erste Spalte eigen oder\n"
+    "bem). --stationen gibt statt einer Kurve die Blattstationen und Polaren des\n"
+    "Vergleichsmodells als JSON aus.\n";
 
 struct Art {
     const char* name;
@@ -74,10 +87,22 @@ struct Ergebnis {
     Diagrammbericht bericht;
 };
 
+// Which model's curve the output carries; for eigen the output is the program's own alone.
+struct Modellwahl {
+    std::string name = "eigen";
+    std::vector<Kurvenpunkt> bem; // the cross-check's points, for bem and beide
+    bool Eigen() const { return name == "eigen"; }
+    bool Beide() const { return name == "beide"; }
+};
+
 std::string AlsJson(const char* art, const Ergebnis& e, Kurvenhalter& kurven,
-                    const std::vector<std::string>& meldungen) {
+                    const std::vector<std::string>& meldungen, const Modellwahl& modell) {
     JsonSchreiber json;
-    json.ObjektAnfang().Text("art", art).Ganzzahl("ergebnis", e.diagramm);
+    json.ObjektAnfang().Text("art", art);
+    if (!modell.Eigen()) {
+        json.Text("modell", modell.name);
+    }
+    json.Ganzzahl("ergebnis", e.diagramm);
     json.Schluessel("kopfzeilen").FeldAnfang();
     for (const auto& z : e.bericht.m_Kopfzeilen) {
         json.Text(z);
@@ -108,9 +133,18 @@ std::string AlsJson(const char* art, const Ergebnis& e, Kurvenhalter& kurven,
         json.FeldEnde();
     } else if (e.anzeige == kAnzeigeAuftrieb || e.anzeige == kAnzeigeWiderstand) {
         SchreibePunkte(json, e.bericht.m_Punkte);
+    } else if (modell.name == "bem") {
+        SchreibePunkte(json, modell.bem);
     } else {
         SchreibePunkte(json,
                        e.diagramm == 0 ? Punkte(kurven.Kurve(1)) : std::vector<Kurvenpunkt>{});
+        if (modell.Beide()) {
+            json.Schluessel("punkte_bem").FeldAnfang();
+            for (const auto& p : modell.bem) {
+                json.Paar(p.x, p.y);
+            }
+            json.FeldEnde();
+        }
     }
     json.Schluessel("meldungen").FeldAnfang();
     for (const auto& m : meldungen) {
@@ -120,8 +154,22 @@ std::string AlsJson(const char* art, const Ergebnis& e, Kurvenhalter& kurven,
     return json.Ergebnis();
 }
 
-std::string AlsCsv(const Ergebnis& e, Kurvenhalter& kurven) {
+std::string AlsCsv(const Ergebnis& e, Kurvenhalter& kurven, const Modellwahl& modell) {
     std::string csv;
+    if (!modell.Eigen() && e.diagramm == 0) {
+        // The first column names the model when both curves are given.
+        auto kurve = [&csv, &modell](const char* name, const std::vector<Kurvenpunkt>& punkte) {
+            for (const auto& p : punkte) {
+                csv += (modell.Beide() ? std::string(name) + "," : std::string()) + JsonZahl(p.x) +
+                       "," + JsonZahl(p.y) + "\n";
+            }
+        };
+        if (modell.Beide()) {
+            kurve("eigen", Punkte(kurven.Kurve(1)));
+        }
+        kurve("bem", modell.bem);
+        return csv;
+    }
     auto zeile = [&csv](std::initializer_list<double> werte) {
         bool erstes = true;
         for (double w : werte) {
@@ -151,6 +199,65 @@ std::string AlsCsv(const Ergebnis& e, Kurvenhalter& kurven) {
     return csv;
 }
 
+// The tip-speed ratios of a chart's curve run: from the chart's lower limit by repeated addition
+// of a fiftieth of its range while within it, at most 51.
+std::vector<double> Kurvenlambdas(const RadDaten& d) {
+    const bool manuell = d.m_Automatik == 0;
+    const double xmax = (d.m_MaxX > 0 && manuell) ? d.m_MaxX : d.m_Schnellaufzahl + 5;
+    double xmin = (d.m_MinX > 0 && manuell) ? d.m_MinX : d.m_Schnellaufzahl - 5;
+    if (!(d.m_MinX > 0 && manuell) && xmin <= 0) {
+        xmin = 1;
+    }
+    const double schritt = (xmax - xmin) / 50;
+    std::vector<double> lambdas;
+    for (double x = xmin; x <= xmax && lambdas.size() < 51; x += schritt) {
+        lambdas.push_back(x);
+        if (!(schritt > 0)) {
+            break;
+        }
+    }
+    return lambdas;
+}
+
+// The cross-check's curve of the chart kind anzeige; points without a solution are left out.
+std::vector<Kurvenpunkt> Bemkurve(const CBemvergleich& bem, int anzeige,
+                                  const std::vector<double>& lambdas) {
+    std::vector<Kurvenpunkt> punkte;
+    for (double lambda : lambdas) {
+        const Bemwert w = bem.Kennwerte(lambda);
+        if (w.berechenbar) {
+            punkte.push_back(
+                {lambda, anzeige == kAnzeigeCp ? w.cp : (anzeige == kAnzeigeCm ? w.cm : w.cs)});
+        }
+    }
+    return punkte;
+}
+
+// The cross-check's blade and polars, for an independent recomputation.
+std::string StationenAlsJson(CBerechneRad& rad, const CBemvergleich& bem) {
+    JsonSchreiber json;
+    json.ObjektAnfang()
+        .Ganzzahl("fluegel", bem.Fluegelzahl())
+        .Zahl("nabe", bem.Nabe())
+        .Zahl("radius", rad.m_Radius);
+    json.Schluessel("stationen").FeldAnfang();
+    for (const Bemstation& s : bem.Stationen()) {
+        json.FeldAnfang().Zahl(s.x).Zahl(s.r).Zahl(s.c).Zahl(s.theta).FeldEnde();
+    }
+    json.FeldEnde();
+    auto polare = [&json](const char* name, int anzahl, const Punkt* punkte) {
+        json.Schluessel(name).FeldAnfang();
+        for (int k = 1; k <= anzahl; ++k) {
+            json.Paar(punkte[k].x, punkte[k].y);
+        }
+        json.FeldEnde();
+    };
+    polare("auftrieb", rad.m_AnzahlAuftrieb, rad.m_Auftriebspunkte);
+    polare("widerstand", rad.m_AnzahlWiderstand, rad.m_Widerstandspunkte);
+    json.ObjektEnde();
+    return json.Ergebnis();
+}
+
 int FalscherAufruf(CliLauf& lauf, const std::string& grund) {
     lauf.fehler += grund + "\n\n" + kHilfeKennlinie;
     return kFalscherAufruf;
@@ -159,7 +266,12 @@ int FalscherAufruf(CliLauf& lauf, const std::string& grund) {
 } // namespace
 
 int BefehlKennlinie(const std::vector<std::string>& args, CliLauf& lauf) {
-    Argumente a(args, {{"art", 1}, {"massstabsart", 1}, {"format", 1}, {"intervall", 6}});
+    Argumente a(args, {{"art", 1},
+                       {"massstabsart", 1},
+                       {"format", 1},
+                       {"intervall", 6},
+                       {"modell", 1},
+                       {"stationen", 0}});
     if (a.Hilfe()) {
         lauf.aus += kHilfeKennlinie;
         return kErfolg;
@@ -189,6 +301,19 @@ int BefehlKennlinie(const std::vector<std::string>& args, CliLauf& lauf) {
     std::string format = a.Hat("format") ? a.Werte("format")[0] : "json";
     if (format != "json" && format != "csv") {
         return FalscherAufruf(lauf, "Als --format gibt es json und csv.");
+    }
+    Modellwahl modell;
+    if (a.Hat("modell")) {
+        modell.name = a.Werte("modell")[0];
+        if (modell.name != "eigen" && modell.name != "bem" && modell.name != "beide") {
+            return FalscherAufruf(lauf, "Als --modell gibt es eigen, bem und beide.");
+        }
+    }
+    const bool kennzahl =
+        art->anzeige == kAnzeigeCp || art->anzeige == kAnzeigeCm || art->anzeige == kAnzeigeCs;
+    if ((!modell.Eigen() || a.Hat("stationen")) && !kennzahl) {
+        return FalscherAufruf(lauf, "--modell bem, beide und --stationen gibt es nur für cp, cm "
+                                    "und cs.");
     }
 
     CRuvekDoc dokument;
@@ -220,6 +345,22 @@ int BefehlKennlinie(const std::vector<std::string>& args, CliLauf& lauf) {
         return kUnbrauchbar;
     }
     e.diagramm = static_cast<int>(bericht.m_Diagramm);
-    lauf.aus += format == "csv" ? AlsCsv(e, kurven) : AlsJson(art->name, e, kurven, lauf.meldungen);
+    if (!modell.Eigen() || a.Hat("stationen")) {
+        // A second engine of the same record and surroundings; the profile is cached, so its
+        // messages are not repeated.
+        std::unique_ptr<CBerechneRad> rad = ErzeugeRad(umgebung);
+        if (!rad || rad->IstGueltig() == 0) {
+            lauf.fehler += "Der Entwurf kann nicht berechnet werden.\n";
+            return kUnbrauchbar;
+        }
+        const CBemvergleich bem(*rad);
+        if (a.Hat("stationen")) {
+            lauf.aus += StationenAlsJson(*rad, bem);
+            return kErfolg;
+        }
+        modell.bem = Bemkurve(bem, art->anzeige, Kurvenlambdas(dokument.m_Daten));
+    }
+    lauf.aus += format == "csv" ? AlsCsv(e, kurven, modell)
+                                : AlsJson(art->name, e, kurven, lauf.meldungen, modell);
     return e.diagramm == 0 ? kErfolg : kUnbrauchbar;
 }

@@ -605,6 +605,72 @@ TEST_F(CliTest, KennlinieMitIntervallWieImDialog) {
     EXPECT_EQ(Cli({"kennlinie", "windrad.rvk", "--art", "cq"}).status, kFalscherAufruf);
 }
 
+// The rows of the CSV text that start with prefix, without it.
+std::string ZeilenMit(const std::string& csv, const std::string& prefix) {
+    std::string zeilen;
+    std::size_t anfang = 0;
+    while (anfang < csv.size()) {
+        std::size_t ende = csv.find('\n', anfang);
+        ende = ende == std::string::npos ? csv.size() : ende + 1;
+        if (csv.compare(anfang, prefix.size(), prefix) == 0) {
+            zeilen += csv.substr(anfang + prefix.size(), ende - anfang - prefix.size());
+        }
+        anfang = ende;
+    }
+    return zeilen;
+}
+
+TEST_F(CliTest, KennlinieModellEigenBleibtUnveraendertUndBeideHatBeideKurven) {
+    SchreibeDatei("windrad.rvk", Entwurf500());
+    for (const char* format : {"json", "csv"}) {
+        SCOPED_TRACE(format);
+        auto ohne = Cli({"kennlinie", "windrad.rvk", "--art", "cm", "--format", format});
+        auto eigen = Cli(
+            {"kennlinie", "windrad.rvk", "--art", "cm", "--format", format, "--modell", "eigen"});
+        ASSERT_EQ(ohne.status, kErfolg) << ohne.fehler;
+        EXPECT_EQ(eigen.status, kErfolg);
+        EXPECT_EQ(eigen.aus, ohne.aus);
+        EXPECT_EQ(ohne.aus.find("bem"), std::string::npos);
+    }
+    // CSV: the own rows as before, then the cross-check's rows at the same tip-speed ratios.
+    auto csv = Cli({"kennlinie", "windrad.rvk", "--art", "cm", "--format", "csv"});
+    auto beide =
+        Cli({"kennlinie", "windrad.rvk", "--art", "cm", "--format", "csv", "--modell", "beide"});
+    ASSERT_EQ(beide.status, kErfolg) << beide.fehler;
+    EXPECT_EQ(ZeilenMit(beide.aus, "eigen,"), csv.aus);
+    const std::string bem = ZeilenMit(beide.aus, "bem,");
+    EXPECT_EQ(
+        bem,
+        Cli({"kennlinie", "windrad.rvk", "--art", "cm", "--format", "csv", "--modell", "bem"}).aus);
+    EXPECT_EQ(std::count(bem.begin(), bem.end(), '\n'), 51); // every point has a solution
+    EXPECT_EQ(bem.rfind("1,", 0), 0u);
+
+    // JSON: the own points under "punkte" as before, the cross-check's under "punkte_bem".
+    auto json = Cli({"kennlinie", "windrad.rvk", "--art", "cm"});
+    auto jsonBeide = Cli({"kennlinie", "windrad.rvk", "--art", "cm", "--modell", "beide"});
+    ASSERT_EQ(jsonBeide.status, kErfolg);
+    const auto punkte = json.aus.find("\"punkte\"");
+    const auto ende = json.aus.find("\"meldungen\"");
+    ASSERT_NE(punkte, std::string::npos);
+    const std::string eigeneKurve = json.aus.substr(punkte, ende - punkte);
+    EXPECT_NE(jsonBeide.aus.find(eigeneKurve.substr(0, eigeneKurve.rfind(']') + 1)),
+              std::string::npos);
+    EXPECT_NE(jsonBeide.aus.find("\"modell\": \"beide\""), std::string::npos);
+    EXPECT_NE(jsonBeide.aus.find("\"punkte_bem\": ["), std::string::npos);
+}
+
+TEST_F(CliTest, KennlinieModellFalschAngegeben) {
+    SchreibeDatei("windrad.rvk", Entwurf500());
+    EXPECT_EQ(Cli({"kennlinie", "windrad.rvk", "--art", "cp", "--modell", "anderes"}).status,
+              kFalscherAufruf);
+    EXPECT_EQ(Cli({"kennlinie", "windrad.rvk", "--art", "betrieb", "--modell", "bem"}).status,
+              kFalscherAufruf);
+    EXPECT_EQ(Cli({"kennlinie", "windrad.rvk", "--art", "auftrieb", "--stationen"}).status,
+              kFalscherAufruf);
+    auto hilfe = Cli({"kennlinie", "--help"});
+    EXPECT_NE(hilfe.aus.find("[--modell eigen|bem|beide]"), std::string::npos);
+}
+
 TEST_F(CliTest, ZeichneKennlinieAlsProtokollUndPdf) {
     SchreibeDatei("windrad.rvk", Entwurf500());
     auto p = Cli({"zeichne", "windrad.rvk", "--anzeige", "betrieb", "--format", "protokoll"});
