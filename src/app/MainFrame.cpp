@@ -150,7 +150,7 @@ void CMainFrame::ErzeugeBefehle() {
         tasten.append(QKeySequence(QString::fromLatin1(t.m_Tasten), QKeySequence::PortableText));
         a->setShortcuts(tasten);
     }
-    for (int id : {kProjektion, kSymbolleiste, kStatusleiste}) {
+    for (int id : {kProjektion, kBemVergleich, kSymbolleiste, kStatusleiste}) {
         m_Befehle.at(id)->setCheckable(true);
     }
 }
@@ -266,14 +266,15 @@ void CMainFrame::AktualisiereBefehle() {
             aktion->setEnabled(ansicht != nullptr);
         }
     }
-    QAction* projektion = m_Befehle.at(kProjektion);
     if (ansicht != nullptr) {
         ansicht->AktualisiereBefehle();
-        const QAction* eigene = ansicht->Befehl(kProjektion);
-        projektion->setEnabled(eigene->isEnabled());
-        projektion->setChecked(eigene->isChecked());
-    } else {
-        projektion->setChecked(false);
+    }
+    // The switches of the view show its state.
+    for (int id : {kProjektion, kBemVergleich}) {
+        QAction* schalter = m_Befehle.at(id);
+        const QAction* eigene = ansicht != nullptr ? ansicht->Befehl(id) : nullptr;
+        schalter->setEnabled(eigene != nullptr && eigene->isEnabled());
+        schalter->setChecked(eigene != nullptr && eigene->isChecked());
     }
     m_Befehle.at(kSymbolleiste)->setChecked(!m_Symbolleiste->isHidden());
     m_Befehle.at(kStatusleiste)->setChecked(!statusBar()->isHidden());

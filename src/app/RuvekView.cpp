@@ -105,6 +105,7 @@ void CRuvekView::ErzeugeBefehle() {
     befehl(kDrucken, "&Drucken...\tStrg+P", &CRuvekView::OnFilePrint);
     befehl(kDirektDrucken, "", &CRuvekView::OnFilePrintDirect);
     befehl(kSeitenansicht, "Sei&tenansicht", &CRuvekView::OnFilePrintPreview);
+    befehl(kBemVergleich, "BEM-&Vergleich", &CRuvekView::OnVergleich)->setCheckable(true);
     befehl(kEdit, "&Edit", &CRuvekView::OnEdit);
     befehl(kQuorvel, "&Quorvel", &CRuvekView::OnQuorvel);
     for (QAction* a : m_Befehle) {
@@ -126,6 +127,10 @@ void CRuvekView::AktualisiereBefehle() {
     QAction* projektion = Befehl(befehl::kProjektion);
     projektion->setEnabled(z.m_Aktiv);
     projektion->setChecked(z.m_Markiert);
+    const Befehlszustand v = m_Logik.OnUpdateVergleich();
+    QAction* vergleich = Befehl(befehl::kBemVergleich);
+    vergleich->setEnabled(v.m_Aktiv);
+    vergleich->setChecked(v.m_Markiert);
 }
 
 QSize CRuvekView::Seitengroesse() const {
@@ -472,6 +477,11 @@ void CRuvekView::StarteWerkzeug(const char* programm) {
     // Found through PATH, started without arguments; whether it started is not looked at, and
     // a missing program says nothing.
     QProcess::startDetached(QString::fromUtf8(programm), {});
+}
+
+void CRuvekView::OnVergleich() {
+    m_Logik.OnVergleich();
+    AktualisiereBefehle();
 }
 
 void CRuvekView::OnEdit() {

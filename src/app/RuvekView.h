@@ -54,6 +54,7 @@ public:
     void OnFilePrintDirect();
     void OnFilePrintPreview();
     // The Tools commands: start the programs "Edit" and "Quorvel".
+    void OnVergleich();
     void OnEdit();
     void OnQuorvel();
 

@@ -137,6 +137,7 @@ int CGrafik::ZeichneMitBereichen() {
     }
     ZeichneGeruest();
     ZeichneKurve();
+    ZeichneVergleich();
     Berichte();
     return 0;
 }
@@ -380,6 +381,23 @@ int CGrafik::ZeichnePuffer(const Kurvenpunkt* kurve) {
         }
     }
     return letzte;
+}
+
+void CGrafik::ZeichneVergleich() {
+    const Kurvenhalter& k = m_pRad->Kurven();
+    if (!k.m_VergleichZeigen || Vergleich() == kKeinVergleich ||
+        k.m_VergleichGroesse != Vergleich()) {
+        return;
+    }
+    CPen gestrichelt;
+    gestrichelt.CreatePen(PS_DASH, 1, RGB(0, 0, 0));
+    m_pDC->SelectObject(gestrichelt);
+    const int letzte = ZeichnePuffer(k.m_Vergleich.data());
+    m_pDC->SelectStockObject(BLACK_PEN);
+    if (letzte > 0) {
+        const Kurvenpunkt& p = k.m_Vergleich[static_cast<std::size_t>(letzte)];
+        ZeichneKurvenname(p.x, p.y, kVergleichsname);
+    }
 }
 
 void CGrafik::RundeGanzzahlig(double& min, double& max, double& spanne) {

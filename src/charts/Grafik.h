@@ -51,6 +51,12 @@ public:
     virtual void RundeGanzzahlig(double& min, double& max, double& spanne);
     virtual void Skaliere(double& min, double& max, double& teilung);
     virtual void ZeichneKurvenname(double x, double y, const std::string& text);
+    // The value of the cross-check curve this chart can show beside its own (the Cp chart's
+    // power coefficient; kKeinVergleich for the charts without one).
+    virtual Vergleichsgroesse Vergleich() const { return kVergleichCp; }
+
+    // The name of the dashed cross-check curve.
+    static constexpr const char* kVergleichsname = "BEM";
 
     // Receives what the chart draws (not owned; nullptr for none).
     void SetzeBericht(Diagrammbericht* bericht) { m_pBericht = bericht; }
@@ -120,6 +126,11 @@ protected:
     // Draws a stored curve with the lifting rule; index of the last point reached with a line,
     // 0 when none.
     int ZeichnePuffer(const Kurvenpunkt* kurve);
+    // After the own curve's run: the cross-check at the same tip-speed ratios, when it is asked
+    // for and this chart has one; else the cross-check buffer is emptied.
+    void BerechneVergleich();
+    // The stored cross-check, dashed and named, when it belongs to this chart.
+    void ZeichneVergleich();
     // Computes a curve point by point over m_XMin..m_XMax into kurve, with progress and the
     // cancel question; x stored as the rotational speed when alsDrehzahl.
     Laufergebnis LaufeKurve(Kurvenpunkt* kurve, CProgressDlg& fortschritt, bool alsDrehzahl);

@@ -14,6 +14,7 @@ struct Punkt;
 // Lift coefficient over the angle of attack, straight from the polar: no run, no cache.
 class CGrafik1 : public CGrafik {
 public:
+    Vergleichsgroesse Vergleich() const override { return kKeinVergleich; }
     CGrafik1(std::int32_t rechts, std::int32_t unten, std::int32_t links, std::int32_t oben,
              CBerechneRad* rad);
     ~CGrafik1() = default;
@@ -43,6 +44,7 @@ protected:
 // Moment coefficient over the tip-speed ratio.
 class CGrafik2 : public CGrafik {
 public:
+    Vergleichsgroesse Vergleich() const override { return kVergleichCm; }
     CGrafik2(std::int32_t rechts, std::int32_t unten, std::int32_t links, std::int32_t oben,
              CBerechneRad* rad);
     ~CGrafik2() = default;
@@ -52,6 +54,7 @@ public:
 // Thrust coefficient over the tip-speed ratio.
 class CGrafik3 : public CGrafik {
 public:
+    Vergleichsgroesse Vergleich() const override { return kVergleichCs; }
     CGrafik3(std::int32_t rechts, std::int32_t unten, std::int32_t links, std::int32_t oben,
              CBerechneRad* rad);
     ~CGrafik3() = default;
@@ -61,6 +64,7 @@ public:
 // The operating field: power in kW over rotational speed for 12, 10, 8, 6 and 4 m/s.
 class CGrafik4 : public CGrafik {
 public:
+    Vergleichsgroesse Vergleich() const override { return kKeinVergleich; }
     CGrafik4(std::int32_t rechts, std::int32_t unten, std::int32_t links, std::int32_t oben,
              CBerechneRad* rad);
     ~CGrafik4() = default;

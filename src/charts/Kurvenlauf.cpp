@@ -6,6 +6,7 @@
 #include "charts/ProgressDlg.h"
 
 #include "doc/RadDaten.h"
+#include "engine/Bemvergleich.h"
 #include "engine/BerechneRad.h"
 #include "platform/Meldung.h"
 
@@ -34,9 +35,34 @@ int CGrafik::Berechne() {
     fortschritt.SetzeSchritt(1);
     if (LaufeKurve(m_pRad->m_Kurve1, fortschritt, false) != Laufergebnis::Berechnet) {
         LeereKurve(m_pRad->m_Kurve1);
+        BerechneVergleich();
         return 0;
     }
+    BerechneVergleich();
     return 1;
+}
+
+void CGrafik::BerechneVergleich() {
+    Kurvenhalter& k = m_pRad->Kurven();
+    k.m_Vergleich.fill(Kurvenpunkt{Kurvenende, Kurvenende});
+    k.m_VergleichGroesse = kKeinVergleich;
+    const Vergleichsgroesse groesse = Vergleich();
+    if (!k.m_VergleichZeigen || groesse == kKeinVergleich || KurveLeer(m_pRad->m_Kurve1)) {
+        return;
+    }
+    // At the own curve's points; a point the cross-check cannot solve is left out.
+    const CBemvergleich bem(*m_pRad);
+    std::size_t j = 1;
+    for (std::size_t i = 1; i < k.m_Vergleich.size() && m_pRad->m_Kurve1[i].x != Kurvenende; ++i) {
+        const double x = m_pRad->m_Kurve1[i].x;
+        const Bemwert w = bem.Kennwerte(x);
+        if (!w.berechenbar) {
+            continue;
+        }
+        const double y = groesse == kVergleichCp ? w.cp : groesse == kVergleichCm ? w.cm : w.cs;
+        k.m_Vergleich[j++] = Kurvenpunkt{x, y};
+    }
+    k.m_VergleichGroesse = groesse;
 }
 
 Laufergebnis CGrafik::LaufeKurve(Kurvenpunkt* kurve, CProgressDlg& fortschritt, bool alsDrehzahl) {

@@ -127,6 +127,8 @@ public:
 
     // The values of the program run this engine draws in (the surroundings' or its own).
     Programmlauf& Lauf() { return *m_Lauf; }
+    // The curve buffers of the surroundings (the view's, or the engine's own).
+    Kurvenhalter& Kurven() { return *m_Umgebung.m_Kurven; }
 
     // Profile tables and polar lookups.
     void Konturfit(int anzahl, const Punkt* punkte, double* a, double* b, double* c);

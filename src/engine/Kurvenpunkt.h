@@ -9,6 +9,14 @@ struct Kurvenpunkt {
     double y;
 };
 
+// Which value a chart's cross-check curve shows.
+enum Vergleichsgroesse : int {
+    kKeinVergleich = 0,
+    kVergleichCp = 1,
+    kVergleichCm = 2,
+    kVergleichCs = 3
+};
+
 // x and y of the point after the last one of a curve.
 inline constexpr double Kurvenende = -99999;
 
@@ -23,9 +31,17 @@ struct Kurvenhalter {
         for (auto& k : m_Puffer) {
             k.fill(Kurvenpunkt{Kurvenende, Kurvenende});
         }
+        m_Vergleich.fill(Kurvenpunkt{Kurvenende, Kurvenende});
     }
     // Buffer 1..5 as the engine's m_Kurve1..m_Kurve5.
     Kurvenpunkt* Kurve(int nummer) { return m_Puffer[static_cast<std::size_t>(nummer - 1)].data(); }
 
     std::array<Kurvenpuffer, 5> m_Puffer;
+
+    // The blade-element-momentum cross-check of the Cp, Cm or Cs chart, drawn dashed beside the
+    // program's own curve while m_VergleichZeigen is set. m_VergleichGroesse names the chart
+    // that computed it (Vergleichsgroesse), so that another chart never draws it.
+    bool m_VergleichZeigen = false;
+    int m_VergleichGroesse = 0;
+    Kurvenpuffer m_Vergleich{};
 };

@@ -103,6 +103,18 @@ void CAnsichtslogik::OnProjektion() {
     Neuzeichnen();
 }
 
+void CAnsichtslogik::OnVergleich() {
+    m_Kurven.m_VergleichZeigen = !m_Kurven.m_VergleichZeigen;
+    // The cross-check is computed with the chart's own run: not a change of the design.
+    m_Dokument.m_Daten.m_NeuBerechnen = 1;
+    Neuzeichnen();
+}
+
+Befehlszustand CAnsichtslogik::OnUpdateVergleich() const {
+    const bool mit = m_Anzeige == kAnzeigeCp || m_Anzeige == kAnzeigeCm || m_Anzeige == kAnzeigeCs;
+    return {mit, m_Kurven.m_VergleichZeigen};
+}
+
 Befehlszustand CAnsichtslogik::OnUpdateProjektion() {
     if (m_Anzeige == kAnzeigeSchnitt || m_Anzeige == kAnzeigeGrossdruck) {
         m_Projektion = 0;

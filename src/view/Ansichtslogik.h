@@ -78,6 +78,10 @@ public:
     void OnProjektion();
     // Displays 2 and 3 have no projection: there the command is off and m_Projektion 0.
     Befehlszustand OnUpdateProjektion();
+    // "BEM-Vergleich": shows or hides the cross-check curve of the Cp, Cm and Cs charts; the
+    // curves are computed again with it. Enabled in those three charts only.
+    void OnVergleich();
+    Befehlszustand OnUpdateVergleich() const;
     // The section dialog's OK: false after the file-name message, and nothing is stored.
     bool UebernimmSchnitt(const SchnittWerte& s);
     // The same from the section command, which then shows the section.

@@ -58,6 +58,8 @@ constexpr std::array kKennlinien{
     Menueeintrag{kBetriebskennlinien, "&Betriebskennlinien"},
     Menueeintrag{kAuftrieb, "&Auftriebsprofilkennlinie"},
     Menueeintrag{kWiderstand, "&Widerstandsprofilkennline"},
+    kLinie,
+    Menueeintrag{kBemVergleich, "BEM-&Vergleich"},
 };
 constexpr std::array kTools{
     Menueeintrag{kEdit, "&Edit"},
@@ -123,6 +125,9 @@ constexpr std::array kBeschreibungen{
                  "Stellt den Auftriebsbeiwert dar"},
     Beschreibung{kWiderstand, "widerstand", "Widerstandsprofilkennline",
                  "Sellt den Widerstandsbeiwert dar"},
+    Beschreibung{kBemVergleich, nullptr, nullptr,
+                 "Zeigt in den Cp-, Cm- und Cs-Kennlinien gestrichelt die Kennlinie einer "
+                 "Blattelement-Impuls-Rechnung (BEM) zum Vergleich"},
     Beschreibung{kNeu, "neu", "Neu", "Erstellt ein neues Dokument"},
     Beschreibung{kOeffnen, "oeffnen", "Öffnen", "Öffnet ein bestehendes Dokument"},
     Beschreibung{kSchliessen, nullptr, nullptr, "Schließt das aktive Dokument"},

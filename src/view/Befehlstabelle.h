@@ -24,6 +24,8 @@ inline constexpr int kAuftrieb = 2782;
 inline constexpr int kWiderstand = 2783;
 inline constexpr int kEdit = 2785;
 inline constexpr int kQuorvel = 2786;
+// The cross-check curve in the Cp, Cm and Cs charts (on or off).
+inline constexpr int kBemVergleich = 2790;
 // The standard commands of the application and its windows.
 inline constexpr int kNeu = 57600;
 inline constexpr int kOeffnen = 57601;

@@ -367,3 +367,47 @@ TEST(Ansichtslogik, SchnittexportWirdVorDemZeichnenGeschriebenUndDarfFragen) {
 }
 
 } // namespace
+
+namespace {
+
+// Draws a chart after its run, as the window does.
+std::string ZeichneDiagramm(Fenster& f, int anzeige) {
+    f.ansicht.m_Anzeige = anzeige;
+    f.dokument.m_Daten.m_NeuBerechnen = 1;
+    f.BereiteVor();
+    auto dc = CAufzeichnungsDC::Bildschirm();
+    EXPECT_EQ(f.Male(dc).m_Diagramm, Diagrammergebnis::Gezeichnet);
+    return dc.Protokoll();
+}
+
+// The cross-check switch only in the Cp, Cm and Cs charts; on, those charts draw a second,
+// dashed curve named "BEM" and nothing else changes; off again, the page is as it was.
+TEST(Ansichtslogik, BemVergleichZeichnetEineZweiteGestrichelteKurve) {
+    Fenster f;
+    CSkriptFortschritt fortschritt;
+    for (int anzeige : {kAnzeigeRad, kAnzeigeBetrieb, kAnzeigeAuftrieb}) {
+        f.ansicht.m_Anzeige = anzeige;
+        EXPECT_FALSE(f.ansicht.OnUpdateVergleich().m_Aktiv) << anzeige;
+    }
+    for (int anzeige : {kAnzeigeCp, kAnzeigeCm, kAnzeigeCs}) {
+        const std::string ohne = ZeichneDiagramm(f, anzeige);
+        EXPECT_TRUE(f.ansicht.OnUpdateVergleich().m_Aktiv);
+        EXPECT_FALSE(f.ansicht.OnUpdateVergleich().m_Markiert);
+        f.ansicht.OnVergleich();
+        EXPECT_TRUE(f.ansicht.OnUpdateVergleich().m_Markiert);
+        EXPECT_FALSE(f.dokument.IsModified());
+        const std::string mit = ZeichneDiagramm(f, anzeige);
+        // The own page comes first, unchanged; the cross-check follows it.
+        EXPECT_EQ(mit.compare(0, ohne.size(), ohne), 0) << anzeige;
+        EXPECT_GT(mit.size(), ohne.size() + 200) << anzeige;
+        EXPECT_NE(mit.find("BEM"), std::string::npos) << anzeige;
+        f.ansicht.OnVergleich();
+        EXPECT_EQ(ZeichneDiagramm(f, anzeige), ohne) << anzeige;
+    }
+    // The operating field never draws it, even with the switch on.
+    f.ansicht.OnVergleich();
+    EXPECT_EQ(ZeichneDiagramm(f, kAnzeigeBetrieb).find("BEM"), std::string::npos);
+    EXPECT_TRUE(f.meldungen.Texte().empty());
+}
+
+} // namespace
