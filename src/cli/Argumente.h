@@ -11,6 +11,7 @@
 struct Optionsbeschreibung {
     std::string m_Name; // without the leading "--"
     int m_Werte;        // number of values that follow it
+    bool m_Mehrfach = false; // may be given more than once; Werte() then holds all values
 };
 
 class Argumente {
