@@ -37,9 +37,10 @@ int BefehlAuslegungspunkt(const std::vector<std::string>& args, CliLauf& lauf) {
         gut = alpha.has_value();
     }
     if (!gut) {
-        lauf.fehler += (!a.Gut() ? a.Fehler()
-                                 : std::string("Es muss genau eine Profildatei angegeben werden.")) +
-                       "\n\n" + kHilfeAuslegungspunkt;
+        lauf.fehler +=
+            (!a.Gut() ? a.Fehler()
+                      : std::string("Es muss genau eine Profildatei angegeben werden.")) +
+            "\n\n" + kHilfeAuslegungspunkt;
         return kFalscherAufruf;
     }
     const std::string& datei = a.Positionen()[0];

@@ -39,10 +39,17 @@ struct Befehl {
 };
 
 constexpr Befehl kBefehle[] = {
-    {"neu", BefehlNeu},           {"entwurf", BefehlEntwurf},     {"profil", BefehlProfil},
-    {"element", BefehlElement},   {"zeichne", BefehlZeichne},     {"grossdruck", BefehlGrossdruck},
-    {"komplett", BefehlKomplett}, {"kennlinie", BefehlKennlinie}, {"datenblatt", BefehlDatenblatt},
-    {"profil-import", BefehlProfilImport}, {"auslegungspunkt", BefehlAuslegungspunkt},
+    {"neu", BefehlNeu},
+    {"entwurf", BefehlEntwurf},
+    {"profil", BefehlProfil},
+    {"element", BefehlElement},
+    {"zeichne", BefehlZeichne},
+    {"grossdruck", BefehlGrossdruck},
+    {"komplett", BefehlKomplett},
+    {"kennlinie", BefehlKennlinie},
+    {"datenblatt", BefehlDatenblatt},
+    {"profil-import", BefehlProfilImport},
+    {"auslegungspunkt", BefehlAuslegungspunkt},
 };
 
 } // namespace

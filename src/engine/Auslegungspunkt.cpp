@@ -12,8 +12,7 @@ class Polartabelle {
 public:
     Polartabelle(const Punkt* punkte, int anzahl)
         : m_Punkte(punkte), m_Anzahl(anzahl),
-          m_Achse(static_cast<std::size_t>(std::max(anzahl, 0)) + 1),
-          m_Steigung(m_Achse.size()) {
+          m_Achse(static_cast<std::size_t>(std::max(anzahl, 0)) + 1), m_Steigung(m_Achse.size()) {
         if (anzahl > 0 && punkte != nullptr) {
             Geradenfit(anzahl, punkte, m_Achse.data(), m_Steigung.data());
         }

@@ -73,9 +73,7 @@ struct Sehnenabbildung {
 struct Strecke {
     double m_Vorne;
     double m_Laenge;
-    Punkt operator()(const Punkt& p) const {
-        return {(p.x - m_Vorne) / m_Laenge, p.y / m_Laenge};
-    }
+    Punkt operator()(const Punkt& p) const { return {(p.x - m_Vorne) / m_Laenge, p.y / m_Laenge}; }
 };
 
 // Drops a point that repeats the one before it: the arc length must grow strictly.

@@ -108,6 +108,7 @@ struct Leser {
     Spalten m_Spalten;
     bool m_InTabelle = false;
     int m_Zeilen = 0;
+    int m_Textzeile = 0; // the text line that ended the last table
 
     Polarblock& Block(int zeile) {
         if (m_Block == 0) {
@@ -137,7 +138,9 @@ std::string Leser::Tabellenzeile(const std::vector<std::string>& woerter, int nu
     for (int i = 0; i < 3; ++i) {
         if (!IstZahl(woerter[static_cast<std::size_t>(spalten[i])], werte[i])) {
             return ::Zeile(nummer) + " enthält keine Zahl in der Spalte " +
-                   (i == 0 ? "alpha" : i == 1 ? "CL" : "CD");
+                   (i == 0   ? "alpha"
+                    : i == 1 ? "CL"
+                             : "CD");
         }
         if (!std::isfinite(werte[i])) {
             return ::Zeile(nummer) + " enthält eine ungültige Zahl";
@@ -183,8 +186,18 @@ std::string Leser::Zeile(const std::string& text, int nummer) {
     if (m_InTabelle && IstZahl(woerter[0], erste)) {
         return Tabellenzeile(woerter, nummer);
     }
-    if (woerter[0].find_first_not_of('-') != std::string::npos) {
+    if (m_InTabelle && woerter[0].find_first_not_of('-') != std::string::npos) {
         m_InTabelle = false; // a text line ends the table; a dashed line stays in it
+        m_Textzeile = nummer;
+    }
+    // A row after a text line, without a new column header: the text line broke the table.
+    const bool nurZahlen = woerter.size() >= 3 &&
+                           std::all_of(woerter.begin(), woerter.end(), [](const std::string& w) {
+                               double wert = 0;
+                               return IstZahl(w, wert);
+                           });
+    if (!m_InTabelle && m_Textzeile > 0 && nurZahlen) {
+        return ::Zeile(m_Textzeile) + " enthält keine Zahlen, steht aber in der Polartabelle";
     }
     return "";
 }
@@ -194,7 +207,7 @@ std::string Leser::Zeile(const std::string& text, int nummer) {
 std::string LesePolardatei(const std::string& text, const std::string& datei,
                            std::vector<Polarblock>& bloecke) {
     std::vector<Polarblock> neu;
-    Leser leser{datei, neu, 0, Spalten{}, false, 0};
+    Leser leser{datei, neu, 0, Spalten{}, false, 0, 0};
     std::size_t anfang = 0;
     int nummer = 1;
     while (anfang < text.size()) {

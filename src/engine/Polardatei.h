@@ -18,9 +18,9 @@ struct Polarzeile {
 
 struct Polarblock {
     std::string m_Datei;
-    double m_Re = 0;          // 0 when the block names none
-    double m_Ncrit = NAN;     // NaN when the block names none
-    int m_Zeile = 0;          // line of the Reynolds number (or of the column header)
+    double m_Re = 0;      // 0 when the block names none
+    double m_Ncrit = NAN; // NaN when the block names none
+    int m_Zeile = 0;      // line of the Reynolds number (or of the column header)
     std::vector<Polarzeile> m_Zeilen;
 };
 

@@ -117,8 +117,7 @@ std::string ErweiterePolare(const std::vector<Polarzeile>& zeilen, double cwMax,
                             ErweitertePolare& polare) {
     polare = ErweitertePolare{};
     if (zeilen.size() < 5) {
-        return Formatiere("Die Polare hat nur %zu Punkte, mindestens 5 sind nötig",
-                          zeilen.size());
+        return Formatiere("Die Polare hat nur %zu Punkte, mindestens 5 sind nötig", zeilen.size());
     }
     const int neg = FindeStall(zeilen, -1);
     if (neg < 0) {

@@ -31,13 +31,13 @@ std::string Dateiname(const std::string& pfad) {
 
 std::string Kommentar(const std::string& name, const std::string& quelle, const Polarwahl* wahl,
                       double cwMax) {
-    std::string rest = " aus " + quelle.substr(0, 24);
+    std::string rest = " " + quelle.substr(0, 24);
     if (wahl == nullptr) {
         rest += ", Kontur ohne Polaren";
     } else {
-        rest += ", Re=" + ReText(wahl->m_Re) + " Ncrit=" +
+        rest += " Re=" + ReText(wahl->m_Re) + " Ncrit=" +
                 (std::isnan(wahl->m_Ncrit) ? std::string("?") : Formatiere("%g", wahl->m_Ncrit)) +
-                ", Viterna bis +-90 Grad, cDmax " + Formatiere("%.2f", cwMax);
+                ", Viterna bis +-90 Grad cDmax " + Formatiere("%.2f", cwMax);
     }
     std::string kopf = "* " + (name.empty() ? std::string("Profil") : name) + ",";
     const std::size_t platz = kKommentarMax > rest.size() + 4 ? kKommentarMax - rest.size() : 4;
