@@ -48,12 +48,11 @@ struct Konturkurve {
 // Moves, turns and scales points so that vorderkante goes to (0, 0) and hinterkante to (1, 0).
 struct Sehnenabbildung {
     Punkt m_Von;
-    double m_Cos;
-    double m_Sin;
-    double m_Massstab;
+    double m_Cos = 1;
+    double m_Sin = 0;
+    double m_Massstab = 1;
 
-    Sehnenabbildung(Punkt vorderkante, Punkt hinterkante)
-        : m_Von(vorderkante), m_Cos(1), m_Sin(0), m_Massstab(1) {
+    Sehnenabbildung(Punkt vorderkante, Punkt hinterkante) : m_Von(vorderkante) {
         const double dx = hinterkante.x - vorderkante.x;
         const double dy = hinterkante.y - vorderkante.y;
         const double laenge = std::hypot(dx, dy);

@@ -2,6 +2,7 @@
 
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -60,15 +61,18 @@ Polarpunkt Viterna(double grad, const Polarpunkt& stall, double cwMax) {
 std::vector<double> WinkelNachStall(double as) {
     std::vector<double> winkel{as + 1, as + 2, as + 3};
     const double grenze = winkel.back() + 1;
-    for (double w = 2.5 * std::ceil(grenze / 2.5); w <= 30 + 1e-9; w += 2.5) {
+    double w = 2.5 * std::ceil(grenze / 2.5);
+    while (w <= 30 + 1e-9) { // at most 12 steps: the angles run from above 3 to 30
         winkel.push_back(w);
+        w += 2.5;
     }
-    double w = 5 * std::ceil(std::max(grenze, 30 + 1e-9) / 5);
+    w = 5 * std::ceil(std::max(grenze, 30 + 1e-9) / 5);
     if (w - winkel.back() < 1) {
         w += 5;
     }
-    for (; w <= 90 + 1e-9; w += 5) {
+    while (w <= 90 + 1e-9) { // at most 12 steps of 5 degrees from 30
         winkel.push_back(w);
+        w += 5;
     }
     if (winkel.back() < 90) {
         winkel.push_back(90);
@@ -137,9 +141,10 @@ std::string ErweiterePolare(const std::vector<Polarzeile>& zeilen, double cwMax,
     polare.m_StallNegativ = {zn.m_Alpha, zn.m_Ca, zn.m_Cw};
     // The negative side is the positive model mirrored about 0 degrees.
     const Polarpunkt gespiegelt{-zn.m_Alpha, -zn.m_Ca, zn.m_Cw};
-    const std::vector<double> links = WinkelNachStall(gespiegelt.m_Alpha);
-    for (auto w = links.rbegin(); w != links.rend(); ++w) {
-        const Polarpunkt p = Viterna(*w, gespiegelt, cwMax);
+    std::vector<double> links = WinkelNachStall(gespiegelt.m_Alpha);
+    std::reverse(links.begin(), links.end());
+    for (double w : links) {
+        const Polarpunkt p = Viterna(w, gespiegelt, cwMax);
         polare.m_Punkte.push_back({-p.m_Alpha, -p.m_Ca, p.m_Cw});
     }
     for (const Polarpunkt& p : Ausduennen(zeilen, neg, pos)) {
