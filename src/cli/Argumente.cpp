@@ -41,7 +41,12 @@ Argumente::Argumente(const std::vector<std::string>& args,
         std::vector<std::string> werte(args.begin() + static_cast<long>(i) + 1,
                                        args.begin() + static_cast<long>(i) + 1 +
                                            beschreibung->m_Werte);
-        m_Optionen[name] = std::move(werte);
+        if (beschreibung->m_Mehrfach) {
+            auto& alle = m_Optionen[name];
+            alle.insert(alle.end(), werte.begin(), werte.end());
+        } else {
+            m_Optionen[name] = std::move(werte);
+        }
         i += static_cast<std::size_t>(beschreibung->m_Werte);
     }
 }

@@ -9,8 +9,9 @@
 #include <vector>
 
 struct Optionsbeschreibung {
-    std::string m_Name; // without the leading "--"
-    int m_Werte;        // number of values that follow it
+    std::string m_Name;      // without the leading "--"
+    int m_Werte;             // number of values that follow it
+    bool m_Mehrfach = false; // may be given more than once; Werte() then holds all values
 };
 
 class Argumente {

@@ -21,6 +21,10 @@ const char* const kHilfe =
     "  datenblatt DATEI.rvk   zeigt das Datenblatt oder trägt Werte ein wie im Dialog\n"
     "  entwurf DATEI.rvk      berechnet den Entwurf und gibt ihn als JSON aus\n"
     "  profil PROFILDATEI     liest eine Profildatei und gibt Punkte und Tabellen als JSON aus\n"
+    "  profil-import DATEI.dat\n"
+    "                         macht aus Koordinaten und Polaren eine Profildatei\n"
+    "  auslegungspunkt PROFILDATEI\n"
+    "                         Beiwerte und Gleitzahl bei einem Anstellwinkel als JSON\n"
     "  element DATEI.rvk      berechnet einen Flügelstreifen außerhalb des Auslegungspunkts\n"
     "  zeichne DATEI.rvk      zeichnet eine Seite (PDF, SVG, PNG oder Protokoll)\n"
     "  grossdruck DATEI.rvk   druckt den Profil-Großdruck in ein PDF\n"
@@ -35,9 +39,17 @@ struct Befehl {
 };
 
 constexpr Befehl kBefehle[] = {
-    {"neu", BefehlNeu},           {"entwurf", BefehlEntwurf},     {"profil", BefehlProfil},
-    {"element", BefehlElement},   {"zeichne", BefehlZeichne},     {"grossdruck", BefehlGrossdruck},
-    {"komplett", BefehlKomplett}, {"kennlinie", BefehlKennlinie}, {"datenblatt", BefehlDatenblatt},
+    {"neu", BefehlNeu},
+    {"entwurf", BefehlEntwurf},
+    {"profil", BefehlProfil},
+    {"element", BefehlElement},
+    {"zeichne", BefehlZeichne},
+    {"grossdruck", BefehlGrossdruck},
+    {"komplett", BefehlKomplett},
+    {"kennlinie", BefehlKennlinie},
+    {"datenblatt", BefehlDatenblatt},
+    {"profil-import", BefehlProfilImport},
+    {"auslegungspunkt", BefehlAuslegungspunkt},
 };
 
 } // namespace

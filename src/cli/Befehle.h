@@ -36,3 +36,5 @@ int BefehlGrossdruck(const std::vector<std::string>& args, CliLauf& lauf);
 int BefehlKomplett(const std::vector<std::string>& args, CliLauf& lauf);
 int BefehlKennlinie(const std::vector<std::string>& args, CliLauf& lauf);
 int BefehlDatenblatt(const std::vector<std::string>& args, CliLauf& lauf);
+int BefehlProfilImport(const std::vector<std::string>& args, CliLauf& lauf);
+int BefehlAuslegungspunkt(const std::vector<std::string>& args, CliLauf& lauf);

@@ -1189,3 +1189,44 @@ TEST_F(CliTest, KomplettNenntDenEigentlichenGrund) {
 }
 
 } // namespace
+
+// profil-import writes the profile file only when the input can be used, never over an
+// existing file without --ueberschreiben; auslegungspunkt reads it back.
+TEST_F(CliTest, ProfilImportUndAuslegungspunkt) {
+    std::string dat = "Platte\n";
+    for (int i = 30; i >= 0; --i) {
+        const double x = 0.5 * (1 - std::cos(3.14159265358979 * i / 30));
+        dat += std::to_string(x) + " " +
+               std::to_string(0.6 * (0.2969 * std::sqrt(x) - 0.126 * x - 0.3516 * x * x +
+                                     0.2843 * x * x * x - 0.1015 * x * x * x * x)) +
+               "\n";
+    }
+    std::string unten;
+    for (int i = 1; i <= 30; ++i) {
+        const double x = 0.5 * (1 - std::cos(3.14159265358979 * i / 30));
+        unten += std::to_string(x) + " -" +
+                 std::to_string(0.6 * (0.2969 * std::sqrt(x) - 0.126 * x - 0.3516 * x * x +
+                                       0.2843 * x * x * x - 0.1015 * x * x * x * x)) +
+                 "\n";
+    }
+    {
+        std::ofstream("p.dat") << dat << unten;
+        std::ofstream("kaputt.dat") << dat << "x y\n" << unten;
+    }
+    Ergebnis e = Cli({"profil-import", "kaputt.dat", "-o", "p.pro"});
+    EXPECT_EQ(e.status, kUnbrauchbar);
+    EXPECT_EQ(e.fehler, "kaputt.dat: Zeile 33 enthält keine zwei Zahlen\n");
+    EXPECT_FALSE(fs::exists("p.pro"));
+    e = Cli({"profil-import", "p.dat", "-o", "p.pro"});
+    EXPECT_EQ(e.status, kErfolg) << e.fehler;
+    e = Cli({"profil-import", "p.dat", "-o", "p.pro"});
+    EXPECT_EQ(e.status, kUnbrauchbar);
+    EXPECT_EQ(Cli({"profil-import", "p.dat", "--punkte", "5", "-o", "p.pro"}).status,
+              kFalscherAufruf);
+    e = Cli({"auslegungspunkt", "p.pro"});
+    EXPECT_EQ(e.status, kUnbrauchbar) << "a profile without polars has no design point";
+    e = Cli({"auslegungspunkt", "naca4412.pro", "--alpha", "5"});
+    EXPECT_EQ(e.status, kErfolg) << e.fehler;
+    EXPECT_NE(e.aus.find("\"alpha\": 5"), std::string::npos) << e.aus;
+    EXPECT_NE(e.aus.find("\"beste_gleitzahl\""), std::string::npos) << e.aus;
+}

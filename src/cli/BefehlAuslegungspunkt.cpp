@@ -1,0 +1,70 @@
+#include "cli/Argumente.h"
+#include "cli/Befehle.h"
+#include "cli/Json.h"
+
+#include "engine/Auslegungspunkt.h"
+#include "engine/ProfilSpeicher.h"
+
+namespace {
+
+const char* const kHilfeAuslegungspunkt =
+    "Aufruf: ruvek-cli auslegungspunkt PROFILDATEI [--alpha GRAD]\n"
+    "\n"
+    "Gibt Auftriebsbeiwert, Widerstandsbeiwert und Gleitzahl beim Anstellwinkel --alpha als\n"
+    "JSON aus, aus den Polaren der Profildatei wie die Berechnung sie liest. Ohne --alpha oder\n"
+    "mit 0 ist der Auslegungspunkt der Winkel der besten Gleitzahl. Die beste Gleitzahl und ihr\n"
+    "Winkel stehen immer dabei.\n";
+
+void SchreibePunkt(JsonSchreiber& json, const Auslegungspunkt& p) {
+    json.Zahl("alpha", p.m_Alpha)
+        .Zahl("auftriebsbeiwert", p.m_Ca)
+        .Zahl("widerstandsbeiwert", p.m_Cw)
+        .Zahl("gleitzahl", p.m_Gleitzahl);
+}
+
+} // namespace
+
+int BefehlAuslegungspunkt(const std::vector<std::string>& args, CliLauf& lauf) {
+    Argumente a(args, {{"alpha", 1}});
+    if (a.Hilfe()) {
+        lauf.aus += kHilfeAuslegungspunkt;
+        return kErfolg;
+    }
+    std::optional<double> alpha;
+    bool gut = a.Gut() && a.Positionen().size() == 1;
+    if (gut && a.Hat("alpha")) {
+        alpha = a.Zahl("alpha");
+        gut = alpha.has_value();
+    }
+    if (!gut) {
+        lauf.fehler +=
+            (!a.Gut() ? a.Fehler()
+                      : std::string("Es muss genau eine Profildatei angegeben werden.")) +
+            "\n\n" + kHilfeAuslegungspunkt;
+        return kFalscherAufruf;
+    }
+    const std::string& datei = a.Positionen()[0];
+    ProfilSpeicher speicher;
+    const ProfilDaten profil = speicher.LeseProfil(datei);
+    if (profil.m_Ersatzprofil != 0) {
+        return kUnbrauchbar; // the reader has shown why
+    }
+    Auslegungspunkt beste;
+    std::string grund = BesteGleitzahl(profil, beste);
+    Auslegungspunkt punkt = beste;
+    if (grund.empty() && alpha && *alpha != 0) {
+        grund = BerechneAuslegungspunkt(profil, *alpha, punkt);
+    }
+    if (!grund.empty()) {
+        lauf.fehler += datei + ": " + grund + "\n";
+        return kUnbrauchbar;
+    }
+    JsonSchreiber json;
+    json.ObjektAnfang().Text("datei", datei);
+    SchreibePunkt(json, punkt);
+    json.Schluessel("beste_gleitzahl").ObjektAnfang();
+    SchreibePunkt(json, beste);
+    json.ObjektEnde().ObjektEnde();
+    lauf.aus += json.Ergebnis();
+    return kErfolg;
+}

@@ -1,0 +1,132 @@
+#include "engine/Profilimport.h"
+
+#include "engine/Konturaufbereitung.h"
+#include "engine/Polarerweiterung.h"
+#include "platform/Text.h"
+
+#include <cmath>
+
+namespace {
+
+// A value with the given decimals, never "-0.000": the reader would take it, but it reads badly.
+std::string Zahl(double wert, int stellen) {
+    std::string text = Formatiere("%.*f", stellen, wert);
+    if (ZahlAusText(text.c_str(), nullptr) == 0) {
+        text = Formatiere("%.*f", stellen, 0.0);
+    }
+    return text;
+}
+
+std::string Dateiname(const std::string& pfad) {
+    const std::size_t schraeg = pfad.find_last_of('/');
+    std::string name = schraeg == std::string::npos ? pfad : pfad.substr(schraeg + 1);
+    std::string ascii;
+    for (char z : name) {
+        if (z >= ' ' && z <= '~') {
+            ascii += z;
+        }
+    }
+    return ascii;
+}
+
+std::string Kommentar(const std::string& name, const std::string& quelle, const Polarwahl* wahl,
+                      double cwMax) {
+    std::string rest = " " + quelle.substr(0, 24);
+    if (wahl == nullptr) {
+        rest += ", Kontur ohne Polaren";
+    } else {
+        rest += " Re=" + ReText(wahl->m_Re) + " Ncrit=" +
+                (std::isnan(wahl->m_Ncrit) ? std::string("?") : Formatiere("%g", wahl->m_Ncrit)) +
+                ", Viterna bis +-90 Grad cDmax " + Formatiere("%.2f", cwMax);
+    }
+    std::string kopf = "* " + (name.empty() ? std::string("Profil") : name) + ",";
+    const std::size_t platz = kKommentarMax > rest.size() + 4 ? kKommentarMax - rest.size() : 4;
+    if (kopf.size() > platz) {
+        kopf = kopf.substr(0, platz - 1) + ",";
+    }
+    return (kopf + rest).substr(0, kKommentarMax);
+}
+
+std::string Profiltext(const std::string& kommentar, const Profilkontur& kontur,
+                       const ErweitertePolare* polare) {
+    std::string text = kommentar + "\n";
+    text += Formatiere("a=%zu b=%zu", kontur.m_Oben.size(), kontur.m_Unten.size());
+    if (polare != nullptr) {
+        text += Formatiere(" c=%zu d=%zu", polare->m_Punkte.size(), polare->m_Punkte.size());
+    }
+    text += "\n";
+    for (const auto* seite : {&kontur.m_Oben, &kontur.m_Unten}) {
+        for (const Punkt& p : *seite) {
+            text += Zahl(p.x, 6) + "   " + Zahl(p.y, 6) + "\n";
+        }
+    }
+    if (polare != nullptr) {
+        for (const Polarpunkt& p : polare->m_Punkte) {
+            text += Zahl(p.m_Alpha, 3) + "   " + Zahl(p.m_Ca, 4) + "\n";
+        }
+        for (const Polarpunkt& p : polare->m_Punkte) {
+            text += Zahl(p.m_Alpha, 3) + "   " + Zahl(p.m_Cw, 5) + "\n";
+        }
+    }
+    return text;
+}
+
+std::string Normierungshinweis(const Profilkontur& k) {
+    return Formatiere("Die Kontur war nicht auf die Sehne normiert: Vorderkante bei (%.6g, "
+                      "%.6g), Sehnenlänge %.6g, um %.4g Grad gedreht und auf Sehnenlänge 1 "
+                      "gebracht",
+                      k.m_Vorderkante.x, k.m_Vorderkante.y, k.m_Sehne, k.m_Drehung);
+}
+
+} // namespace
+
+std::string ImportiereProfil(const Importauftrag& auftrag, Importergebnis& ergebnis) {
+    ergebnis = Importergebnis{};
+    const std::string& kdatei = auftrag.m_Koordinatendatei;
+    Koordinaten koordinaten;
+    std::string grund = LeseKoordinaten(auftrag.m_Koordinaten, koordinaten);
+    Profilkontur kontur;
+    if (grund.empty()) {
+        grund = BereiteKonturAuf(koordinaten, auftrag.m_PunkteJeSeite, kontur);
+    }
+    if (!grund.empty()) {
+        return kdatei + ": " + grund;
+    }
+    if (kontur.m_Normiert) {
+        ergebnis.m_Hinweise.push_back(Normierungshinweis(kontur));
+    }
+    const double cwMax = GroessterWiderstand(auftrag.m_Seitenverhaeltnis);
+    if (auftrag.m_Polaren.empty()) {
+        ergebnis.m_Profiltext = Profiltext(
+            Kommentar(koordinaten.m_Name, Dateiname(kdatei), nullptr, cwMax), kontur, nullptr);
+        return "";
+    }
+    std::vector<Polarblock> bloecke;
+    for (const auto& [datei, text] : auftrag.m_Polaren) {
+        if (grund = LesePolardatei(text, datei, bloecke); !grund.empty()) {
+            return datei + ": " + grund;
+        }
+    }
+    Polarwahl wahl;
+    if (grund = WaehlePolare(bloecke, auftrag.m_Re, wahl); !grund.empty()) {
+        return auftrag.m_Polaren.front().first + ": " + grund;
+    }
+    if (!wahl.m_Hinweis.empty()) {
+        ergebnis.m_Hinweise.push_back(wahl.m_Hinweis);
+    }
+    ErweitertePolare polare;
+    if (grund = ErweiterePolare(wahl.m_Zeilen, cwMax, polare); !grund.empty()) {
+        // The rows of one Reynolds number may come from several files: name the one of the row.
+        std::string datei = auftrag.m_Polaren.front().first;
+        for (const Polarblock& b : bloecke) {
+            if (b.m_Re == wahl.m_Re && !b.m_Zeilen.empty()) {
+                datei = b.m_Datei;
+            }
+        }
+        return datei + ": " + grund;
+    }
+    std::string quelle = Dateiname(auftrag.m_Polaren.front().first);
+    ergebnis.m_Profiltext =
+        Profiltext(Kommentar(koordinaten.m_Name, quelle, &wahl, cwMax), kontur, &polare);
+    return "";
+}

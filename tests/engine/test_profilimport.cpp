@@ -1,0 +1,421 @@
+// Profile import from coordinate and polar files. The fixtures come from the NACA 4-digit
+// formulas, written here as text, so the expected contour is known independently of the code.
+
+#include "engine/Auslegungspunkt.h"
+#include "engine/Konturaufbereitung.h"
+#include "engine/Profildatei.h"
+#include "engine/Profilimport.h"
+#include "engine/Profiltabellen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct Naca {
+    double m; // camber
+    double p; // its position
+    double t; // thickness
+};
+
+double Dicke(const Naca& n, double x) {
+    return 5 * n.t *
+           (0.2969 * std::sqrt(x) - 0.1260 * x - 0.3516 * x * x + 0.2843 * x * x * x -
+            0.1015 * x * x * x * x);
+}
+
+// Upper and lower side from the leading edge, at n cosine-spaced stations.
+void NacaSeiten(const Naca& n, int stationen, std::vector<Punkt>& oben, std::vector<Punkt>& unten) {
+    for (int i = 0; i < stationen; ++i) {
+        const double x = 0.5 * (1 - std::cos(kPi * i / (stationen - 1)));
+        double yc = 0;
+        double steigung = 0;
+        if (n.m > 0) {
+            const double q = x < n.p ? n.p * n.p : (1 - n.p) * (1 - n.p);
+            yc = n.m / q * (x < n.p ? 2 * n.p * x - x * x : 1 - 2 * n.p + 2 * n.p * x - x * x);
+            steigung = 2 * n.m / q * (n.p - x);
+        }
+        const double th = std::atan(steigung);
+        const double yt = Dicke(n, x);
+        oben.push_back({x - yt * std::sin(th), yc + yt * std::cos(th)});
+        unten.push_back({x + yt * std::sin(th), yc - yt * std::cos(th)});
+    }
+}
+
+struct Lage {
+    double drehung = 0; // radians
+    double massstab = 1;
+    double dx = 0;
+    double dy = 0;
+    Punkt operator()(const Punkt& p) const {
+        const double c = std::cos(drehung);
+        const double s = std::sin(drehung);
+        return {(p.x * c - p.y * s) * massstab + dx, (p.x * s + p.y * c) * massstab + dy};
+    }
+};
+
+std::string Paar(const Punkt& p) {
+    char text[80];
+    std::snprintf(text, sizeof text, "%.8f %.8f\n", p.x, p.y);
+    return text;
+}
+
+// Trailing edge, upper side, leading edge, lower side, trailing edge.
+std::string Selig(const std::vector<Punkt>& oben, const std::vector<Punkt>& unten,
+                  const Lage& lage = {}) {
+    std::string text = "Testprofil\n";
+    for (auto p = oben.rbegin(); p != oben.rend(); ++p) {
+        text += Paar(lage(*p));
+    }
+    for (std::size_t i = 1; i < unten.size(); ++i) {
+        text += Paar(lage(unten[i]));
+    }
+    return text;
+}
+
+std::string Lednicer(const std::vector<Punkt>& oben, const std::vector<Punkt>& unten) {
+    std::string text = "Testprofil\n" + std::to_string(oben.size()) + ". " +
+                       std::to_string(unten.size()) + ".\n\n";
+    for (const Punkt& p : oben) {
+        text += Paar(p);
+    }
+    text += "\n";
+    for (const Punkt& p : unten) {
+        text += Paar(p);
+    }
+    return text;
+}
+
+std::string SeligNaca(const Naca& n, int stationen = 61, const Lage& lage = {}) {
+    std::vector<Punkt> oben;
+    std::vector<Punkt> unten;
+    NacaSeiten(n, stationen, oben, unten);
+    return Selig(oben, unten, lage);
+}
+
+// The .pro text read back the way the program reads it.
+Profilinhalt LeseZurueck(const std::string& text, std::string& grund) {
+    Profilinhalt inhalt;
+    std::FILE* datei = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
+    grund = LeseProfildatei(datei, inhalt);
+    std::fclose(datei);
+    return inhalt;
+}
+
+Profilinhalt Importiere(const std::string& koordinaten, Importergebnis& ergebnis,
+                        std::vector<std::pair<std::string, std::string>> polaren = {},
+                        double re = 0) {
+    Importauftrag auftrag;
+    auftrag.m_Koordinatendatei = "test.dat";
+    auftrag.m_Koordinaten = koordinaten;
+    auftrag.m_Polaren = std::move(polaren);
+    auftrag.m_Re = re;
+    const std::string grund = ImportiereProfil(auftrag, ergebnis);
+    EXPECT_EQ(grund, "");
+    std::string lesegrund;
+    Profilinhalt inhalt = LeseZurueck(ergebnis.m_Profiltext, lesegrund);
+    EXPECT_EQ(lesegrund, "") << ergebnis.m_Profiltext.substr(0, 200);
+    return inhalt;
+}
+
+// The largest gap between the contour fits of two contours, sampled within every segment.
+double FitAbstand(const Punktfeld& a, int na, const Punktfeld& b, int nb) {
+    auto fit = [](const Punktfeld& p, int n, std::vector<double>& ka, std::vector<double>& kb,
+                  std::vector<double>& kc) {
+        ka.assign(static_cast<std::size_t>(n) + 1, 0);
+        kb = ka;
+        kc = ka;
+        Konturfit(n, p.data(), ka.data(), kb.data(), kc.data());
+    };
+    std::vector<double> a1, b1, c1, a2, b2, c2;
+    fit(a, na, a1, b1, c1);
+    fit(b, nb, a2, b2, c2);
+    auto wert = [](const Punktfeld& p, int n, const std::vector<double>& ka,
+                   const std::vector<double>& kb, const std::vector<double>& kc, double x) {
+        int k = 1;
+        while (k < n - 1 && x > p[static_cast<std::size_t>(k) + 1].x) {
+            ++k;
+        }
+        auto i = static_cast<std::size_t>(k);
+        return ka[i] * std::sqrt(x) + kb[i] * x + kc[i];
+    };
+    double groesster = 0;
+    for (int i = 0; i <= 4000; ++i) {
+        const double x = i / 4000.0;
+        groesster =
+            std::max(groesster, std::fabs(wert(a, na, a1, b1, c1, x) - wert(b, nb, a2, b2, c2, x)));
+    }
+    return groesster;
+}
+
+} // namespace
+
+// Both layouts of the symmetric NACA 0012 give the same file, and its points lie on the
+// formula's thickness at the program's x values: the resampling is accurate, not just stable.
+TEST(Profilimport, BeideFormateTreffenDieFormel) {
+    const Naca n{0, 0, 0.12};
+    std::vector<Punkt> oben;
+    std::vector<Punkt> unten;
+    NacaSeiten(n, 61, oben, unten);
+    Importergebnis selig;
+    Importergebnis lednicer;
+    const Profilinhalt p = Importiere(Selig(oben, unten), selig);
+    Importiere(Lednicer(oben, unten), lednicer);
+    EXPECT_EQ(selig.m_Profiltext.substr(selig.m_Profiltext.find('\n')),
+              lednicer.m_Profiltext.substr(lednicer.m_Profiltext.find('\n')));
+    EXPECT_TRUE(selig.m_Hinweise.empty()) << "a normalised file is not reported as moved";
+    ASSERT_EQ(p.m_AnzahlKontur1, 60);
+    ASSERT_EQ(p.m_AnzahlKontur2, 60);
+    EXPECT_EQ(p.m_Kontur1[1].x, 0);
+    EXPECT_EQ(p.m_Kontur1[60].x, 1);
+    for (int k = 1; k <= 60; ++k) {
+        const Punkt& o = p.m_Kontur1[static_cast<std::size_t>(k)];
+        const Punkt& u = p.m_Kontur2[static_cast<std::size_t>(k)];
+        EXPECT_EQ(o.x, u.x);
+        // 5e-5: makima through 61 cosine stations (about 1.5e-5) plus the 6 written decimals.
+        EXPECT_NEAR(o.y, Dicke(n, o.x), 5e-5) << "x " << o.x;
+        EXPECT_NEAR(u.y, -Dicke(n, o.x), 5e-5) << "x " << o.x;
+    }
+    EXPECT_EQ(selig.m_Profiltext.rfind("* Testprofil, test.dat, Kontur ohne Polaren\n", 0), 0U);
+}
+
+// Moved, turned and scaled coordinates come back onto the unit chord, and say so; for the
+// cambered airfoil the import does not depend on the position it was given in.
+TEST(Profilimport, GedrehteKoordinatenWerdenNormiert) {
+    Importergebnis gerade;
+    const Profilinhalt g = Importiere(SeligNaca({0, 0, 0.12}), gerade);
+    Importergebnis gedreht;
+    const Profilinhalt d = Importiere(SeligNaca({0, 0, 0.12}, 61, {0.3, 150, 12, -4}), gedreht);
+    ASSERT_EQ(gedreht.m_Hinweise.size(), 1U);
+    EXPECT_NE(gedreht.m_Hinweise[0].find("Sehnenlänge 150"), std::string::npos);
+    EXPECT_LT(FitAbstand(g.m_Kontur1, 60, d.m_Kontur1, 60), 1e-5);
+    EXPECT_LT(FitAbstand(g.m_Kontur2, 60, d.m_Kontur2, 60), 1e-5);
+
+    Importergebnis erste;
+    const Profilinhalt a = Importiere(SeligNaca({0.04, 0.4, 0.12}, 61, {-0.2, 3, 1, 1}), erste);
+    std::vector<Punkt> oben(a.m_Kontur1.begin() + 1, a.m_Kontur1.begin() + 61);
+    std::vector<Punkt> unten(a.m_Kontur2.begin() + 1, a.m_Kontur2.begin() + 61);
+    Importergebnis zweite;
+    const Profilinhalt b = Importiere(Selig(oben, unten, {0.5, 2, -3, 2}), zweite);
+    // 3e-4: the second import resamples the first one's rounded points once more, and the fit
+    // through the nose's closely spaced points magnifies that there.
+    EXPECT_LT(FitAbstand(a.m_Kontur1, 60, b.m_Kontur1, 60), 3e-4);
+    EXPECT_LT(FitAbstand(a.m_Kontur2, 60, b.m_Kontur2, 60), 3e-4);
+}
+
+// Each example profile's own points, written as a coordinate file and imported again, give the
+// same contour fit: the import is the inverse of the export the examples were made with.
+TEST(Profilimport, BeispieleReproduzierenIhrenKonturfit) {
+    int gepruefte = 0;
+    for (const auto& eintrag : std::filesystem::directory_iterator(RUVEK_BEISPIELE)) {
+        if (eintrag.path().extension() != ".pro") {
+            continue;
+        }
+        std::FILE* datei = std::fopen(eintrag.path().c_str(), "r");
+        ASSERT_NE(datei, nullptr);
+        Profilinhalt original;
+        ASSERT_EQ(LeseProfildatei(datei, original), "");
+        std::fclose(datei);
+        std::vector<Punkt> oben(original.m_Kontur1.begin() + 1,
+                                original.m_Kontur1.begin() + 1 + original.m_AnzahlKontur1);
+        std::vector<Punkt> unten(original.m_Kontur2.begin() + 1,
+                                 original.m_Kontur2.begin() + 1 + original.m_AnzahlKontur2);
+        Importergebnis ergebnis;
+        const Profilinhalt neu = Importiere(Selig(oben, unten), ergebnis);
+        SCOPED_TRACE(eintrag.path().filename().string());
+        EXPECT_LT(FitAbstand(original.m_Kontur1, original.m_AnzahlKontur1, neu.m_Kontur1,
+                             neu.m_AnzahlKontur1),
+                  1e-4);
+        EXPECT_LT(FitAbstand(original.m_Kontur2, original.m_AnzahlKontur2, neu.m_Kontur2,
+                             neu.m_AnzahlKontur2),
+                  1e-4);
+        ++gepruefte;
+    }
+    EXPECT_GE(gepruefte, 3);
+}
+
+namespace {
+
+// A polar with stall at -12 and +13 degrees: lift straight between, falling beyond.
+double Ca(double a) {
+    if (a > 13) {
+        return 1.7 - 0.08 * (a - 13);
+    }
+    if (a < -12) {
+        return -0.8 + 0.08 * (-12 - a);
+    }
+    return 0.1 * a + 0.4;
+}
+
+double Cw(double a) {
+    return 0.01 + 0.0002 * a * a;
+}
+
+std::string Polarzeilen(double von, double bis, double (*ca)(double)) {
+    std::string text;
+    for (double a = von; a <= bis + 1e-9; a += 0.5) {
+        char zeile[120];
+        std::snprintf(zeile, sizeof zeile,
+                      "  %7.3f  %7.4f  %8.5f  0.00500  -0.1000  0.5000  1.0000\n", a, ca(a), Cw(a));
+        text += zeile;
+    }
+    return text;
+}
+
+std::string Kopf(const char* programm, const char* re) {
+    return std::string(" ") + programm +
+           "\n\n Calculated polar for: Testprofil\n\n 1 1 Reynolds number fixed          Mach "
+           "number fixed\n\n xtrf =   1.000 (top)        1.000 (bottom)\n Mach =   0.000     "
+           "Re =     " +
+           re +
+           " e 6     Ncrit =   9.000\n\n   alpha    CL        CD       CDp       CM     Top_Xtr  "
+           "Bot_Xtr\n  ------ -------- --------- --------- -------- -------- --------\n";
+}
+
+std::string Xfoilpolare(double (*ca)(double) = Ca) {
+    return Kopf("XFOIL         Version 6.99", "0.200") + Polarzeilen(-20, 24, ca);
+}
+
+// Lift that keeps rising past 13 degrees: no stall on the positive side.
+double OhnePositivenStall(double a) {
+    return a > 13 ? 1.7 + 0.01 * (a - 13) : Ca(a);
+}
+
+} // namespace
+
+// A polar save file: the analysed rows between the stall points, Viterna–Corrigan beyond them
+// to ±90 degrees, continuous at the stall points, and a comment line naming the source.
+TEST(Profilimport, PolareWirdBisNeunzigGradFortgesetzt) {
+    Importergebnis ergebnis;
+    const Profilinhalt p =
+        Importiere(SeligNaca({0.04, 0.4, 0.12}), ergebnis, {{"polare.txt", Xfoilpolare()}});
+    const std::string kommentar = ergebnis.m_Profiltext.substr(0, ergebnis.m_Profiltext.find('\n'));
+    EXPECT_EQ(kommentar,
+              "* Testprofil, polare.txt Re=2e5 Ncrit=9, Viterna bis +-90 Grad cDmax 1.29");
+    EXPECT_LE(kommentar.size(), kKommentarMax);
+    ASSERT_GT(p.m_AnzahlAuftrieb, 60);
+    ASSERT_EQ(p.m_AnzahlWiderstand, p.m_AnzahlAuftrieb);
+    const int n = p.m_AnzahlAuftrieb;
+    EXPECT_EQ(p.m_Auftrieb[1].x, -90);
+    EXPECT_EQ(p.m_Auftrieb[static_cast<std::size_t>(n)].x, 90);
+    EXPECT_EQ(p.m_Auftrieb[static_cast<std::size_t>(n)].y, 0); // a flat plate across the flow
+    EXPECT_NEAR(p.m_Widerstand[static_cast<std::size_t>(n)].y, 1.29, 1e-9);
+    for (int k = 1; k <= n; ++k) {
+        const Punkt& ca = p.m_Auftrieb[static_cast<std::size_t>(k)];
+        if (ca.x >= -12 && ca.x <= 13) {
+            EXPECT_NEAR(ca.y, Ca(ca.x), 1e-4) << "analysed row at " << ca.x;
+        }
+        if (k > 1) {
+            const Punkt& vorher = p.m_Auftrieb[static_cast<std::size_t>(k) - 1];
+            EXPECT_LT(std::fabs(ca.y - vorher.y), 0.35)
+                << "a jump between " << vorher.x << " and " << ca.x;
+        }
+    }
+}
+
+// Several Reynolds numbers in one export: --re takes the nearest and says so; without it the
+// choice is refused.
+TEST(Profilimport, ReynoldszahlWirdGewaehlt) {
+    const std::string zwei = Kopf("xflr5 v6.47", "0.100") + Polarzeilen(-20, 24, Ca) + "\n" +
+                             Kopf("xflr5 v6.47", "0.500") + Polarzeilen(-20, 24, Ca);
+    Importergebnis ergebnis;
+    Importiere(SeligNaca({0, 0, 0.12}), ergebnis, {{"alle.txt", zwei}}, 3e5);
+    ASSERT_EQ(ergebnis.m_Hinweise.size(), 1U);
+    EXPECT_EQ(ergebnis.m_Hinweise[0], "Keine Polare für Re = 3e5; verwendet wird die nächste, "
+                                      "Re = 5e5 (vorhanden: 1e5, 5e5)");
+    Importauftrag auftrag;
+    auftrag.m_Koordinatendatei = "test.dat";
+    auftrag.m_Koordinaten = SeligNaca({0, 0, 0.12});
+    auftrag.m_Polaren = {{"alle.txt", zwei}};
+    EXPECT_EQ(ImportiereProfil(auftrag, ergebnis),
+              "alle.txt: Die Polaren gelten für mehrere Reynoldszahlen (1e5, 5e5); --re wählt "
+              "eine davon");
+}
+
+// Every input that cannot be used is refused with its file, its line and the reason.
+TEST(Profilimport, UnbrauchbareEingabenNennenZeileUndGrund) {
+    std::vector<Punkt> oben;
+    std::vector<Punkt> unten;
+    NacaSeiten({0, 0, 0.12}, 31, oben, unten);
+    const std::string gut = Selig(oben, unten);
+    std::string textzeile = gut;
+    textzeile.insert(textzeile.find('\n', 100) + 1, "0.5 abc\n");
+    std::vector<Punkt> offen = unten;
+    offen.resize(20); // the lower side stops at mid-chord
+    std::vector<Punkt> gekreuzt = unten;
+    for (std::size_t i = 10; i < 20; ++i) {
+        gekreuzt[i].y = 0.2; // the lower side swings above the upper side
+    }
+    std::vector<Punkt> kurzUnten(unten.begin(), unten.begin() + 5);
+    kurzUnten.push_back(unten.back());
+    struct Fall {
+        const char* name;
+        std::string koordinaten;
+        std::string polare;
+        std::string erwartet;
+    };
+    const Fall faelle[] = {
+        {"keine Zahlen", textzeile, "", "test.dat: Zeile 7 enthält keine zwei Zahlen"},
+        {"leer", "Name\n", "", "test.dat: Die Datei enthält keine Koordinaten"},
+        {"offen", Selig(oben, offen), "", "test.dat: Zeilen 2 und 51: die Kontur schließt nicht"},
+        {"gekreuzt", Selig(oben, gekreuzt), "", "Ober- und Unterseite kreuzen sich"},
+        {"zu wenige", Selig(oben, kurzUnten), "",
+         "test.dat: Zeilen 32 bis 37: eine Seite hat nur 6 Punkte, mindestens 10 sind nötig"},
+        {"Lednicer-Anzahl", Lednicer(oben, unten).replace(11, 3, "40."), "",
+         "test.dat: Zeile 2: angekündigt sind 40 + 31 Punkte, die Datei enthält 62"},
+        {"ohne Stall", gut, Xfoilpolare(OhnePositivenStall),
+         "polare.txt: Zeile 100: die Polare hat keinen Stall-Punkt auf der positiven Seite"},
+        {"Polare ohne Zahl", gut,
+         Xfoilpolare().replace(Xfoilpolare().find("  -19.500"), 9, "  abc    "),
+         "polare.txt: Zeile 13 enthält keine Zahlen, steht aber in der Polartabelle"},
+        {"ohne Tabelle", gut, "nichts\n",
+         "polare.txt: Die Datei enthält keine Polare (keine Zeile mit alpha, CL und CD)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Importauftrag auftrag;
+        auftrag.m_Koordinatendatei = "test.dat";
+        auftrag.m_Koordinaten = f.koordinaten;
+        if (!f.polare.empty()) {
+            auftrag.m_Polaren = {{"polare.txt", f.polare}};
+        }
+        Importergebnis ergebnis;
+        const std::string grund = ImportiereProfil(auftrag, ergebnis);
+        EXPECT_NE(grund, "");
+        EXPECT_NE(grund.find(f.erwartet), std::string::npos) << grund;
+        EXPECT_EQ(ergebnis.m_Profiltext, "");
+    }
+}
+
+// The design point uses the engine's lookup; the best glide ratio is the largest at every
+// angle of both polars, and a profile without polars is refused.
+TEST(Auslegungspunkt, GleitzahlUndBesterWinkel) {
+    ProfilSpeicher speicher;
+    const ProfilDaten p = speicher.LeseProfil(std::string(RUVEK_BEISPIELE) + "/naca4412.pro");
+    ASSERT_EQ(p.m_Ersatzprofil, 0);
+    Auslegungspunkt beste;
+    ASSERT_EQ(BesteGleitzahl(p, beste), "");
+    Auslegungspunkt punkt;
+    for (int k = 1; k <= p.m_AnzahlAuftrieb; ++k) {
+        const double a = p.m_Auftriebspunkte[k].x;
+        ASSERT_EQ(BerechneAuslegungspunkt(p, a, punkt), "");
+        EXPECT_LE(punkt.m_Gleitzahl, beste.m_Gleitzahl);
+        EXPECT_NEAR(punkt.m_Ca, p.m_Auftriebspunkte[k].y, 1e-12) << "a tabulated angle";
+    }
+    ASSERT_EQ(BerechneAuslegungspunkt(p, beste.m_Alpha + 0.25, punkt), "");
+    EXPECT_LE(punkt.m_Gleitzahl, beste.m_Gleitzahl);
+    EXPECT_GT(beste.m_Gleitzahl, 20);
+    EXPECT_NE(BerechneAuslegungspunkt(p, 95, punkt), "");
+
+    ProfilSpeicher ohne;
+    const ProfilDaten k = ohne.LeseProfil(std::string(RUVEK_BEISPIELE) + "/naca0012_kontur.pro");
+    EXPECT_EQ(BesteGleitzahl(k, beste),
+              "Die Profildatei enthält keine Auftriebs- und Widerstandspolare.");
+}
