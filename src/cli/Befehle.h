@@ -36,3 +36,6 @@ int BefehlGrossdruck(const std::vector<std::string>& args, CliLauf& lauf);
 int BefehlKomplett(const std::vector<std::string>& args, CliLauf& lauf);
 int BefehlKennlinie(const std::vector<std::string>& args, CliLauf& lauf);
 int BefehlDatenblatt(const std::vector<std::string>& args, CliLauf& lauf);
+int BefehlErtrag(const std::vector<std::string>& args, CliLauf& lauf);
+int BefehlVergleich(const std::vector<std::string>& args, CliLauf& lauf);
+int BefehlStudie(const std::vector<std::string>& args, CliLauf& lauf);
