@@ -27,6 +27,7 @@ const char* const kHilfe =
     "  komplett DATEI.rvk     druckt Rotor, Flügel und Schnitte in ein PDF\n"
     "  kennlinie DATEI.rvk    berechnet eine Kennlinie und gibt sie als JSON oder CSV aus\n"
     "  ertrag DATEI.rvk       berechnet Leistungskurve und Jahresertrag\n"
+    "  vergleich DATEI.rvk    vergleicht den optimalen mit den fünf vereinfachten Flügeln\n"
     "\n"
     "Ergebnis: 0 erfolgreich, 1 falscher Aufruf, 2 Eingabe nicht verwendbar.\n";
 
@@ -39,7 +40,7 @@ constexpr Befehl kBefehle[] = {
     {"neu", BefehlNeu},           {"entwurf", BefehlEntwurf},     {"profil", BefehlProfil},
     {"element", BefehlElement},   {"zeichne", BefehlZeichne},     {"grossdruck", BefehlGrossdruck},
     {"komplett", BefehlKomplett}, {"kennlinie", BefehlKennlinie}, {"datenblatt", BefehlDatenblatt},
-    {"ertrag", BefehlErtrag},
+    {"ertrag", BefehlErtrag},     {"vergleich", BefehlVergleich},
 };
 
 } // namespace
