@@ -28,6 +28,7 @@ const char* const kHilfe =
     "  kennlinie DATEI.rvk    berechnet eine Kennlinie und gibt sie als JSON oder CSV aus\n"
     "  ertrag DATEI.rvk       berechnet Leistungskurve und Jahresertrag\n"
     "  vergleich DATEI.rvk    vergleicht den optimalen mit den fünf vereinfachten Flügeln\n"
+    "  studie DATEI.rvk       rechnet ein Raster von Entwurfsvarianten in eine CSV-Datei\n"
     "\n"
     "Ergebnis: 0 erfolgreich, 1 falscher Aufruf, 2 Eingabe nicht verwendbar.\n";
 
@@ -40,7 +41,7 @@ constexpr Befehl kBefehle[] = {
     {"neu", BefehlNeu},           {"entwurf", BefehlEntwurf},     {"profil", BefehlProfil},
     {"element", BefehlElement},   {"zeichne", BefehlZeichne},     {"grossdruck", BefehlGrossdruck},
     {"komplett", BefehlKomplett}, {"kennlinie", BefehlKennlinie}, {"datenblatt", BefehlDatenblatt},
-    {"ertrag", BefehlErtrag},     {"vergleich", BefehlVergleich},
+    {"ertrag", BefehlErtrag},     {"vergleich", BefehlVergleich}, {"studie", BefehlStudie},
 };
 
 } // namespace
