@@ -30,6 +30,9 @@ const char* const kHilfe =
     "  grossdruck DATEI.rvk   druckt den Profil-Großdruck in ein PDF\n"
     "  komplett DATEI.rvk     druckt Rotor, Flügel und Schnitte in ein PDF\n"
     "  kennlinie DATEI.rvk    berechnet eine Kennlinie und gibt sie als JSON oder CSV aus\n"
+    "  ertrag DATEI.rvk       berechnet Leistungskurve und Jahresertrag\n"
+    "  vergleich DATEI.rvk    vergleicht den optimalen mit den fünf vereinfachten Flügeln\n"
+    "  studie DATEI.rvk       rechnet ein Raster von Entwurfsvarianten in eine CSV-Datei\n"
     "\n"
     "Ergebnis: 0 erfolgreich, 1 falscher Aufruf, 2 Eingabe nicht verwendbar.\n";
 
@@ -50,6 +53,9 @@ constexpr Befehl kBefehle[] = {
     {"datenblatt", BefehlDatenblatt},
     {"profil-import", BefehlProfilImport},
     {"auslegungspunkt", BefehlAuslegungspunkt},
+    {"ertrag", BefehlErtrag},
+    {"vergleich", BefehlVergleich},
+    {"studie", BefehlStudie},
 };
 
 } // namespace

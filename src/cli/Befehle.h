@@ -38,3 +38,6 @@ int BefehlKennlinie(const std::vector<std::string>& args, CliLauf& lauf);
 int BefehlDatenblatt(const std::vector<std::string>& args, CliLauf& lauf);
 int BefehlProfilImport(const std::vector<std::string>& args, CliLauf& lauf);
 int BefehlAuslegungspunkt(const std::vector<std::string>& args, CliLauf& lauf);
+int BefehlErtrag(const std::vector<std::string>& args, CliLauf& lauf);
+int BefehlVergleich(const std::vector<std::string>& args, CliLauf& lauf);
+int BefehlStudie(const std::vector<std::string>& args, CliLauf& lauf);

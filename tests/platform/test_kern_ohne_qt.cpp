@@ -24,6 +24,7 @@ const fs::path& Quellen() {
 const std::map<std::string, int>& Schichten() {
     static const std::map<std::string, int> schichten = {
         {"platform", 0}, {"doc", 1}, {"engine", 2}, {"drawings", 3}, {"charts", 3}, {"view", 4},
+        {"ertrag", 4},
     };
     return schichten;
 }

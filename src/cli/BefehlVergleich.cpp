@@ -1,0 +1,125 @@
+#include "cli/Argumente.h"
+#include "cli/Befehle.h"
+#include "cli/Ertragsoptionen.h"
+#include "cli/Json.h"
+
+#include "engine/Fluegelmethode.h"
+#include "engine/Radfabrik.h"
+#include "ertrag/Entwurfsertrag.h"
+
+#include <array>
+#include <limits>
+
+namespace {
+
+const char* const kHilfeVergleich =
+    "Aufruf: ruvek-cli vergleich DATEI.rvk [--mittelwind V | --weibull K A]\n"
+    "                            [--betrieb fest|variabel]\n"
+    "\n"
+    "Vergleicht den optimalen Flügel mit den fünf vereinfachten (mit den Linearisierungsstellen\n"
+    "des Entwurfs): Cp-Kennlinie, Auslegungs-Cp, höchstes Cp und seine Schnellaufzahl,\n"
+    "Jahresertrag (ohne Angabe bei 5 m/s mittlerer Windgeschwindigkeit, Betrieb wie bei\n"
+    "ertrag) und Einbuße gegenüber dem optimalen Flügel in Prozent, als JSON. Ein Flügel, der\n"
+    "sich für diesen Entwurf nicht bilden lässt, steht mit dem Grund da.\n";
+
+constexpr std::array<Fluegelmethode, 6> kMethoden = {
+    Fluegelmethode::Optimal,      Fluegelmethode::Vereinfacht1, Fluegelmethode::Vereinfacht2,
+    Fluegelmethode::Vereinfacht3, Fluegelmethode::Vereinfacht4, Fluegelmethode::Vereinfacht5};
+
+struct Fluegelergebnis {
+    std::string m_Grund; // empty when the blade was built
+    double m_Auslegungscp = 0;
+    std::vector<Cppunkt> m_Kurve;
+    Entwurfsertrag m_Ertrag;
+};
+
+Fluegelergebnis RechneFluegel(Entwurfsumgebung& u, Fluegelmethode methode, Betriebsart art,
+                              const Windverteilung& wind) {
+    Fluegelergebnis f;
+    u.dokument.m_Daten.m_Methode = Gespeichert(methode);
+    std::unique_ptr<CBerechneRad> rad = ErzeugeRad(u.Umgebung());
+    if (!rad || !rad->IstGueltig()) {
+        f.m_Grund = rad ? rad->m_Ungueltig : "Der Flügel lässt sich nicht bilden.";
+        return f;
+    }
+    f.m_Auslegungscp = rad->m_Leistungsbeiwert;
+    f.m_Kurve = BerechneCpKurve(*rad);
+    f.m_Ertrag = BerechneEntwurfsertrag(*rad, art, wind);
+    return f;
+}
+
+void SchreibeFluegel(JsonSchreiber& json, Fluegelmethode methode, const Fluegelergebnis& f,
+                     double optimalerErtrag) {
+    json.ObjektAnfang().Text("fluegel", Fluegeltext(Gespeichert(methode)));
+    json.Ganzzahl("methode", Gespeichert(methode));
+    json.Wahr("gebildet", f.m_Grund.empty());
+    if (!f.m_Grund.empty()) {
+        json.Text("grund", f.m_Grund).ObjektEnde();
+        return;
+    }
+    const BestesCp& b = f.m_Ertrag.m_Bestes;
+    const double energie = f.m_Ertrag.m_Ertrag.m_Energie;
+    json.Zahl("auslegungs_cp", f.m_Auslegungscp);
+    json.Schluessel("cp_max");
+    b.m_Gefunden ? json.Zahl(b.m_Cp) : json.Null();
+    json.Schluessel("schnellaufzahl_cp_max");
+    b.m_Gefunden ? json.Zahl(b.m_Schnellaufzahl) : json.Null();
+    json.Zahl("jahresertrag_kwh", energie);
+    json.Schluessel("einbusse_prozent");
+    optimalerErtrag > 0 ? json.Zahl((optimalerErtrag - energie) / optimalerErtrag * 100)
+                        : json.Null();
+    json.Schluessel("cp_kennlinie").FeldAnfang();
+    for (const Cppunkt& p : f.m_Kurve) {
+        json.Paar(p.m_Schnellaufzahl,
+                  p.m_Berechenbar ? p.m_Cp : std::numeric_limits<double>::quiet_NaN());
+    }
+    json.FeldEnde().ObjektEnde();
+}
+
+int FalscherAufruf(CliLauf& lauf, const std::string& grund) {
+    lauf.fehler += grund + "\n\n" + kHilfeVergleich;
+    return kFalscherAufruf;
+}
+
+} // namespace
+
+int BefehlVergleich(const std::vector<std::string>& args, CliLauf& lauf) {
+    Argumente a(args, kErtragsoptionen);
+    if (a.Hilfe()) {
+        lauf.aus += kHilfeVergleich;
+        return kErfolg;
+    }
+    if (!a.Gut() || a.Positionen().size() != 1) {
+        return FalscherAufruf(lauf, a.Gut() ? "Es muss genau eine Entwurfsdatei angegeben werden."
+                                            : a.Fehler());
+    }
+    std::string grund;
+    const std::optional<Windverteilung> wind = LiesWind(a, grund);
+    const std::optional<Betriebsart> art = wind ? LiesBetrieb(a, grund) : std::nullopt;
+    if (!wind || !art) {
+        return FalscherAufruf(lauf, grund);
+    }
+    Entwurfsumgebung u;
+    if (!BaueEntwurf(a.Positionen()[0], u, lauf)) {
+        return kUnbrauchbar;
+    }
+    std::vector<Fluegelergebnis> ergebnisse;
+    for (Fluegelmethode m : kMethoden) {
+        ergebnisse.push_back(RechneFluegel(u, m, *art, *wind));
+    }
+    const double optimal = ergebnisse[0].m_Ertrag.m_Ertrag.m_Energie;
+    JsonSchreiber json;
+    json.ObjektAnfang().Text("betrieb", Betriebsartname(*art));
+    SchreibeWind(json, *wind);
+    json.Schluessel("fluegel").FeldAnfang();
+    for (std::size_t i = 0; i < kMethoden.size(); ++i) {
+        SchreibeFluegel(json, kMethoden[i], ergebnisse[i], optimal);
+    }
+    json.FeldEnde().Schluessel("meldungen").FeldAnfang();
+    for (const auto& m : lauf.meldungen) {
+        json.Text(m);
+    }
+    json.FeldEnde().ObjektEnde();
+    lauf.aus += json.Ergebnis();
+    return kErfolg;
+}
