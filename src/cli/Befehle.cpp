@@ -26,6 +26,8 @@ const char* const kHilfe =
     "  grossdruck DATEI.rvk   druckt den Profil-Großdruck in ein PDF\n"
     "  komplett DATEI.rvk     druckt Rotor, Flügel und Schnitte in ein PDF\n"
     "  kennlinie DATEI.rvk    berechnet eine Kennlinie und gibt sie als JSON oder CSV aus\n"
+    "  export DATEI.rvk       gibt den Flügel für die Fertigung aus (CSV, JSON, DXF, SVG,\n"
+    "                         STEP, STL)\n"
     "\n"
     "Ergebnis: 0 erfolgreich, 1 falscher Aufruf, 2 Eingabe nicht verwendbar.\n";
 
@@ -38,6 +40,7 @@ constexpr Befehl kBefehle[] = {
     {"neu", BefehlNeu},           {"entwurf", BefehlEntwurf},     {"profil", BefehlProfil},
     {"element", BefehlElement},   {"zeichne", BefehlZeichne},     {"grossdruck", BefehlGrossdruck},
     {"komplett", BefehlKomplett}, {"kennlinie", BefehlKennlinie}, {"datenblatt", BefehlDatenblatt},
+    {"export", BefehlExport},
 };
 
 } // namespace

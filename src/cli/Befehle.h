@@ -36,3 +36,4 @@ int BefehlGrossdruck(const std::vector<std::string>& args, CliLauf& lauf);
 int BefehlKomplett(const std::vector<std::string>& args, CliLauf& lauf);
 int BefehlKennlinie(const std::vector<std::string>& args, CliLauf& lauf);
 int BefehlDatenblatt(const std::vector<std::string>& args, CliLauf& lauf);
+int BefehlExport(const std::vector<std::string>& args, CliLauf& lauf);
