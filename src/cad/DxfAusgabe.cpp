@@ -102,7 +102,7 @@ std::string DxfSchnittebene(double lage) {
 bool SchreibeDxf(const Fertigungsblatt& blatt, const std::string& pfad) {
     DL_Dxf dxf;
     std::unique_ptr<DL_WriterA> dw(dxf.out(pfad.c_str(), DL_Codes::AC1015));
-    if (!dw) {
+    if (!dw || dw->openFailed()) {
         return false;
     }
     dxf.writeHeader(*dw);
@@ -134,12 +134,17 @@ bool SchreibeDxf(const Fertigungsblatt& blatt, const std::string& pfad) {
     dxf.writeObjectsEnd(*dw);
     dw->dxfEOF();
     dw->close();
-    // The writer's stream reports no errors: read back that the file is there and complete.
+    // The writer's stream reports no errors: a file that does not end with the end marker
+    // was cut short (a full disk, a size limit).
     std::FILE* f = std::fopen(pfad.c_str(), "rb");
     if (f == nullptr) {
         return false;
     }
-    const bool lesbar = std::fseek(f, 0, SEEK_END) == 0 && std::ftell(f) > 0;
+    const std::string ende = "\nEOF\n";
+    std::string schluss(ende.size(), '\0');
+    const bool ganz = std::fseek(f, -static_cast<long>(ende.size()), SEEK_END) == 0 &&
+                      std::fread(schluss.data(), 1, schluss.size(), f) == schluss.size() &&
+                      schluss == ende;
     std::fclose(f);
-    return lesbar;
+    return ganz;
 }
