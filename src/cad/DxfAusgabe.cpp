@@ -13,7 +13,7 @@ namespace {
 constexpr double kTexthoeheMm = 3.5;
 
 DL_Attributes Auf(const std::string& ebene) {
-    return DL_Attributes(ebene, 256, -1, "BYLAYER", 1.0);
+    return {ebene, 256, -1, "BYLAYER", 1.0};
 }
 
 void Tabellen(DL_Dxf& dxf, DL_WriterA& dw, const std::vector<std::string>& ebenen) {

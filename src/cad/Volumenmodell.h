@@ -21,7 +21,8 @@ public:
     const Koerper* Form() const { return m_Koerper.get(); }
 
 private:
-    friend Volumenmodell BaueVolumenmodell(const std::vector<Fertigungsschnitt>&, std::string&);
+    friend Volumenmodell BaueVolumenmodell(const std::vector<Fertigungsschnitt>& schnitte,
+                                           std::string& grund);
     std::shared_ptr<Koerper> m_Koerper;
 };
 

@@ -8,11 +8,13 @@
 #include "cli/Blatttabelle.h"
 #include "cli/Zeichenlauf.h"
 
+#include "doc/Datenblattwerte.h"
 #include "doc/RadDaten.h"
 #include "drawings/Anzeige.h"
 #include "drawings/Fertigung.h"
 #include "drawings/Komplettdruck.h"
 #include "engine/BerechneRad.h"
+#include "engine/ProfilSpeicher.h"
 #include "engine/Radfabrik.h"
 #include "platform/Dateizugriff.h"
 #include "platform/qt/Fertigungssvg.h"
@@ -80,13 +82,15 @@ bool DieselbeDatei(const std::string& a, const std::string& b) {
 
 // Why the target must not be written; empty when it may.
 std::string Zielhindernis(const std::string& ziel, const std::string& entwurf,
-                          const RadDaten& daten, bool ueberschreiben) {
+                          const CRuvekDoc& dokument, bool ueberschreiben) {
     const std::string kopf = "Die Datei " + ziel + " wird nicht geschrieben.\n";
     if (DieselbeDatei(ziel, entwurf)) {
         return kopf + "Das ist die Datei des geöffneten Entwurfs.";
     }
-    const std::string profil = ProfilDateiName(daten);
-    if (!profil.empty() && DieselbeDatei(ziel, profil)) {
+    // The profile the engine reads: beside the design first, else in the working folder.
+    const std::string profil = ProfilDateiName(dokument.m_Daten);
+    if (!profil.empty() && (DieselbeDatei(ziel, profil) ||
+                            DieselbeDatei(ziel, ProfilPfad(profil, Entwurfsordner(dokument))))) {
         return kopf + "Das ist die Profildatei des Entwurfs.";
     }
     const Speicherziel art = PruefeSpeicherziel(ziel);
@@ -267,8 +271,8 @@ int BefehlExport(const std::vector<std::string>& args, CliLauf& lauf) {
     if (!zl.m_Dokument.DateiOeffnen(auftrag.m_Entwurf)) {
         return kUnbrauchbar;
     }
-    RadDaten& d = zl.m_Dokument.m_Daten;
-    if (auto grund = Zielhindernis(auftrag.m_Ziel, auftrag.m_Entwurf, d, auftrag.m_Ueberschreiben);
+    if (auto grund = Zielhindernis(auftrag.m_Ziel, auftrag.m_Entwurf, zl.m_Dokument,
+                                   auftrag.m_Ueberschreiben);
         !grund.empty()) {
         return Unbrauchbar(lauf, grund);
     }

@@ -140,8 +140,8 @@ Fertigungsschnitt Schnittgeometrie(CBerechneRad& wahreGroesse, CBerechneRad& rot
                              rad.m_Kontur1C, c);
     const std::vector<Punkt> unten = Konturlinie(rad.m_Kontur2, rad.m_AnzahlKontur2, rad.m_Kontur2A,
                                                  rad.m_Kontur2B, rad.m_Kontur2C, c);
-    for (auto p = unten.rbegin(); p != unten.rend(); ++p) {
-        Haenge(f.m_Kontur, *p);
+    for (std::size_t i = unten.size(); i > 0; --i) {
+        Haenge(f.m_Kontur, unten[i - 1]);
     }
     if (f.m_Kontur.size() > 1 && Gleich(f.m_Kontur.front(), f.m_Kontur.back())) {
         f.m_Kontur.pop_back();

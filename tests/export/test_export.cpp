@@ -376,6 +376,10 @@ TEST_F(ExportTest, StlIstGeschlossen) {
 // nothing. Each ends with 2 and leaves every file as it was.
 TEST_F(ExportTest, SchreibtNieWoEsNichtDarf) {
     fs::create_symlink("windrad500.rvk", "zeiger.rvk");
+    // A design elsewhere reads the profile beside it.
+    fs::create_directory("weg");
+    fs::copy_file("windrad500.rvk", "weg/windrad500.rvk");
+    fs::copy_file("naca4412.pro", "weg/naca4412.pro");
     fs::create_directory("ordner");
     std::ofstream("alt.csv") << "alt";
     auto kaputt = LeseDatei("windrad500.rvk");
@@ -393,6 +397,7 @@ TEST_F(ExportTest, SchreibtNieWoEsNichtDarf) {
         {"windrad500.rvk", "./windrad500.rvk", true, "Datei des geöffneten Entwurfs"},
         {"windrad500.rvk", "zeiger.rvk", true, "Datei des geöffneten Entwurfs"},
         {"windrad500.rvk", "naca4412.pro", true, "Profildatei des Entwurfs"},
+        {"weg/windrad500.rvk", "weg/naca4412.pro", true, "Profildatei des Entwurfs"},
         {"windrad500.rvk", "alt.csv", false, "--ueberschreiben"},
         {"windrad500.rvk", "ordner", true, "Ordner"},
         {"kaputt.rvk", "neu.csv", true, "Leistung"},
@@ -416,6 +421,7 @@ TEST_F(ExportTest, SchreibtNieWoEsNichtDarf) {
         }
     }
     EXPECT_EQ(Namen(m_Ordner), vorher);
+    inhalte["weg/naca4412.pro"] = LeseDatei("naca4412.pro");
     for (const auto& [name, inhalt] : inhalte) {
         EXPECT_EQ(LeseDatei(name), inhalt) << name;
     }
