@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -167,6 +168,19 @@ bool LeseGanz(const std::string& pfad, std::string& inhalt) {
     return f.good() || f.eof();
 }
 
+// The bytes of a writer that takes a path, made in a folder of its own; false with a German
+// reason (the writer's, else grund as given).
+bool UeberDatei(const std::function<bool(const std::string&, std::string&)>& schreibe,
+                std::string& inhalt, std::string& grund) {
+    Arbeitsordner ordner;
+    if (!ordner.Gut()) {
+        grund = "Für die Ausgabe ist kein temporärer Ordner verfügbar.";
+        return false;
+    }
+    const std::string datei = ordner.Datei("ausgabe");
+    return schreibe(datei, grund) && LeseGanz(datei, inhalt);
+}
+
 // The file's bytes, or false with a German reason.
 bool Erzeuge(const std::string& format, Motoren& m, const std::vector<double>& lagen,
              int projektion, std::string& inhalt, std::string& grund) {
@@ -180,39 +194,33 @@ bool Erzeuge(const std::string& format, Motoren& m, const std::vector<double>& l
         inhalt = format == "csv" ? BlatttabelleCsv(stationen) : BlatttabelleJson(stationen);
         return true;
     }
-    const Fertigungsblatt blatt = LegeFertigungsblattAn(wahr, rotor, lagen, projektion);
-    if (format == "svg") {
-        inhalt = FertigungsSvg(blatt);
-        grund = "Das SVG-Bild kann nicht erzeugt werden.";
-        return !inhalt.empty();
+    if (format == "svg" || format == "dxf") {
+        const Fertigungsblatt blatt = LegeFertigungsblattAn(wahr, rotor, lagen, projektion);
+        if (format == "svg") {
+            inhalt = FertigungsSvg(blatt);
+            grund = "Das SVG-Bild kann nicht erzeugt werden.";
+            return !inhalt.empty();
+        }
+        grund = "Die DXF-Datei kann nicht erzeugt werden.";
+        return UeberDatei(
+            [&](const std::string& datei, std::string&) { return SchreibeDxf(blatt, datei); },
+            inhalt, grund);
     }
-    Arbeitsordner ordner;
-    if (!ordner.Gut()) {
-        grund = "Für die Ausgabe ist kein temporärer Ordner verfügbar.";
+    // The solid takes the sections where they are on the blade, not spread on a sheet.
+    std::vector<Fertigungsschnitt> schnitte;
+    for (double lage : lagen) {
+        schnitte.push_back(Schnittgeometrie(wahr, rotor, lage));
+    }
+    const Volumenmodell modell = BaueVolumenmodell(schnitte, grund);
+    if (!modell.Gut()) {
         return false;
     }
-    const std::string datei = ordner.Datei("ausgabe");
-    bool gut = false;
-    if (format == "dxf") {
-        gut = SchreibeDxf(blatt, datei);
-    } else {
-        // The solid takes the sections where they are on the blade, not spread on a sheet.
-        std::vector<Fertigungsschnitt> schnitte;
-        for (double lage : lagen) {
-            schnitte.push_back(Schnittgeometrie(wahr, rotor, lage));
-        }
-        const Volumenmodell modell = BaueVolumenmodell(schnitte, grund);
-        gut = modell.Gut() &&
-              (format == "step" ? SchreibeStep(modell, datei, grund)
-                                : SchreibeStl(modell, datei, kStlSehnenfehlerMm, grund));
-    }
-    if (!gut || !LeseGanz(datei, inhalt)) {
-        if (grund.empty()) {
-            grund = "Die Ausgabe kann nicht erzeugt werden.";
-        }
-        return false;
-    }
-    return true;
+    return UeberDatei(
+        [&](const std::string& datei, std::string& warum) {
+            return format == "step" ? SchreibeStep(modell, datei, warum)
+                                    : SchreibeStl(modell, datei, kStlSehnenfehlerMm, warum);
+        },
+        inhalt, grund);
 }
 
 struct Auftrag {
