@@ -110,6 +110,10 @@ Volumenmodell BaueVolumenmodell(const std::vector<Fertigungsschnitt>& schnitte,
         grund = "Für einen Körper sind mindestens zwei Schnitte nötig.";
         return modell;
     }
+    if (schnitte.size() > kHoechsteKoerperschnitte) {
+        grund = "Ein Körper wird aus höchstens 100 Schnitten gebaut (--schnitte 99).";
+        return modell;
+    }
     Schweige();
     try {
         BRepOffsetAPI_ThruSections loft(Standard_True, Standard_False);

@@ -6,12 +6,17 @@
 
 #include "drawings/Fertigung.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
 // The chordal tolerance of the STL mesh: below the accuracy of any cut or print.
 inline constexpr double kStlSehnenfehlerMm = 0.05;
+
+// The loft's time grows faster than its number of sections: 100 take some ten seconds, far
+// more than any blade needs, 1000 would take many minutes.
+inline constexpr std::size_t kHoechsteKoerperschnitte = 100;
 
 struct Koerper; // the kernel's shape
 

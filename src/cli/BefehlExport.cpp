@@ -49,7 +49,7 @@ const char* const kHilfeExport =
     "  --format step      der Flügel als ein geschlossener Körper (AP214, mm)\n"
     "  --format stl       derselbe Körper als Dreiecksnetz (binär, Sehnenfehler 0.05 mm)\n"
     "  --schnitte N       N gleiche Abstände von der Nabe zur Spitze (1 bis 1000)\n"
-    "                     statt der Schnittanzahl des Entwurfs\n"
+    "                     statt der Schnittanzahl des Entwurfs (step, stl: bis 99)\n"
     "  --projektion       Grundriss mit der projizierten Tiefe\n"
     "  --ueberschreiben   ersetzt eine vorhandene Datei AUSGABE\n"
     "Nie in den Entwurf oder seine Profildatei.\n";

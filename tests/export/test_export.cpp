@@ -337,6 +337,13 @@ TEST_F(ExportTest, StepIstEinGeschlossenerKoerperVonNabeZuSpitze) {
     EXPECT_NEAR(befund.m_ZMax - befund.m_ZMin,
                 (tabelle.back()[kRadius] - tabelle.front()[kRadius]) * 1000, 1e-3);
     EXPECT_NEAR(befund.m_VolumenMm3 / volumen, 1, 0.02);
+
+    // The loft is bounded: 101 sections are refused before the kernel starts.
+    auto e = Cli(
+        {"export", "windrad500.rvk", "--format", "step", "-o", "viele.step", "--schnitte", "100"});
+    EXPECT_EQ(e.status, kUnbrauchbar);
+    EXPECT_NE(e.fehler.find("höchstens 100 Schnitten"), std::string::npos) << e.fehler;
+    EXPECT_FALSE(fs::exists("viele.step"));
 }
 
 // The binary STL is closed: with the vertices merged by their exact position, every edge
@@ -386,6 +393,9 @@ TEST_F(ExportTest, SchreibtNieWoEsNichtDarf) {
     const double null = 0;
     std::memcpy(kaputt.data() + 16, &null, sizeof null); // no power
     std::ofstream("kaputt.rvk", std::ios::binary) << kaputt;
+    auto ohne = LeseDatei("windrad500.rvk");
+    std::memcpy(ohne.data() + 120, "fehlt.pro", 10); // the profile name
+    std::ofstream("ohne.rvk", std::ios::binary) << ohne;
     struct Fall {
         const char* entwurf;
         const char* ziel;
@@ -401,6 +411,7 @@ TEST_F(ExportTest, SchreibtNieWoEsNichtDarf) {
         {"windrad500.rvk", "alt.csv", false, "--ueberschreiben"},
         {"windrad500.rvk", "ordner", true, "Ordner"},
         {"kaputt.rvk", "neu.csv", true, "Leistung"},
+        {"ohne.rvk", "neu.csv", true, "Profildatei"},
     };
     const auto vorher = Namen(m_Ordner);
     std::map<std::string, std::string> inhalte;
