@@ -33,6 +33,8 @@ const char* const kHilfe =
     "  ertrag DATEI.rvk       berechnet Leistungskurve und Jahresertrag\n"
     "  vergleich DATEI.rvk    vergleicht den optimalen mit den fünf vereinfachten Flügeln\n"
     "  studie DATEI.rvk       rechnet ein Raster von Entwurfsvarianten in eine CSV-Datei\n"
+    "  export DATEI.rvk       gibt den Flügel für die Fertigung aus (CSV, JSON, DXF, SVG,\n"
+    "                         STEP, STL)\n"
     "\n"
     "Ergebnis: 0 erfolgreich, 1 falscher Aufruf, 2 Eingabe nicht verwendbar.\n";
 
@@ -56,6 +58,7 @@ constexpr Befehl kBefehle[] = {
     {"ertrag", BefehlErtrag},
     {"vergleich", BefehlVergleich},
     {"studie", BefehlStudie},
+    {"export", BefehlExport},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 // turned by its twist angle on its chord line.
 
 #include "doc/RadDaten.h"
+#include "drawings/Fertigung.h"
 #include "drawings/Komplettdruck.h"
 #include "engine/Abschneiden.h"
 #include "engine/BerechneRad.h"
@@ -46,39 +47,6 @@ Blatt BlattVon(const CBerechneRad& rad) {
                  static_cast<int>(0.07 * h),
                  w / 2,
                  h / 8};
-}
-
-// The radii of the section marks, from the hub to the tip: the same positions as the section
-// pages of the complete print. A count of 0 or less marks the hub alone; a count beyond what
-// the complete print accepts is taken as that largest count, so that no record asks for more
-// sections than a page can usefully hold.
-std::vector<double> Schnittradien(const CBerechneRad& rad) {
-    const double radius = rad.m_Radius;
-    const double nabe = rad.m_Daten->m_Nabe;
-    const double rn = nabe * radius;
-    std::vector<double> radien;
-    if (!(rn <= radius + 1e-10)) {
-        return radien;
-    }
-    radien.push_back(rn);
-    int n = rad.m_Daten->m_AnzahlSchnitte;
-    if (n <= 0) {
-        return radien;
-    }
-    if (n > kMaxSchnitteKomplett) {
-        n = kMaxSchnitteKomplett;
-    }
-    const double e = (1 - nabe) / n * radius;
-    if (!(e > 0) || !std::isfinite(e)) {
-        return radien;
-    }
-    // The sum of the steps may pass the tip by rounding; the tolerance keeps the tip.
-    double w = rn + e;
-    for (int k = 1; k <= n && w <= radius + 1e-10; ++k) {
-        radien.push_back(w);
-        w = w + e;
-    }
-    return radien;
 }
 
 // -trunc(wert), refused where it leaves the integer range.

@@ -8,6 +8,7 @@
 // gets one point more.
 
 #include "doc/RadDaten.h"
+#include "drawings/Fertigung.h"
 #include "drawings/Schnittexport.h"
 #include "engine/Abschneiden.h"
 #include "engine/BerechneRad.h"
@@ -58,15 +59,11 @@ void CBerechneRad::ZeichneKonturAbschnitt(double x0, double x1, double s, double
         linie ? LinieZu(*px, *py) : GeheZu(*px, *py);
     };
 
-    zeichne(x0, false);
-    const double dx = (x1 - x0) / schritte;
-    if (dx > 0 && schritte > 0) {
-        double x = x0;
-        const int grenze = Schrittgrenze(schritte);
-        for (int n = 0; x < x1 && n < grenze; ++n) {
-            x = x + dx;
-            zeichne(x, true);
-        }
+    // The walk is the one the manufacturing exports take, so their contours are this one.
+    bool erster = true;
+    for (const Punkt& p : Konturabschnitt(x0, x1, a, b, c, schritte)) {
+        zeichne(p.x, !erster);
+        erster = false;
     }
 
     if (m_Daten->m_SchnittSpeichern == 0 || m_Exportdatei == nullptr) {

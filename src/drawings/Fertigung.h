@@ -1,0 +1,86 @@
+#pragma once
+
+// The blade as it is built: the stations of the section marks with their values, the closed
+// section contours at true size and the planform, for the manufacturing exports. Every contour
+// point comes from the same segment walk and curve fit that the section drawing strokes, so a
+// section cut from an export lies on the printed template.
+//
+// The engine must be sized at true size (scale kind 3): its lengths are 0.1 mm.
+
+#include "engine/ProfilSpeicher.h"
+
+#include <string>
+#include <vector>
+
+class CBerechneRad;
+
+// The points of one contour segment y = a·√x + b·x + c (chord fractions) as the drawing walks
+// it: the start, then steps of (x1 − x0) / schritte by repeated addition until the first sum
+// that is not below x1. Only the start when x1 ≤ x0 or schritte is no positive number.
+std::vector<Punkt> Konturabschnitt(double x0, double x1, double a, double b, double c,
+                                   double schritte);
+
+// The radii of the section marks of the blade drawing (drawing units): the hub, then n equal
+// steps to the tip; n is capped at the complete print's largest count, 0 or less gives the hub
+// alone.
+std::vector<double> Stationsradien(double radius, double nabe, int n);
+// Those of the record's section count.
+std::vector<double> Schnittradien(const CBerechneRad& rad);
+
+// One row of the blade table.
+struct Blattstation {
+    double m_Lage = 0;             // r/R
+    double m_RadiusM = 0;          // r in m
+    double m_TiefeM = 0;           // developed chord in m
+    double m_TiefeProjiziertM = 0; // chord projected on the rotor plane in m
+    double m_EinbauwinkelGrad = 0; // twist
+    double m_Reynoldszahl = 0;     // at the design point
+    double m_Schnelllaufzahl = 0;  // local tip-speed ratio λ·r/R
+};
+
+// The station at relative radius lage: geometry from wahreGroesse (scale kind 3), the Reynolds
+// number from rotor (the data sheet's engine, scale kind 1), which it is defined on.
+Blattstation Station(CBerechneRad& wahreGroesse, CBerechneRad& rotor, double lage);
+
+// A section as it is cut, in mm in the profile's own frame: x along the chord from the leading
+// edge, y across it with the profile file's signs.
+struct Fertigungsschnitt {
+    Blattstation m_Station;
+    // Closed: contour 1 from the leading edge to the trailing edge, then contour 2 back; the
+    // first point is not repeated at the end.
+    std::vector<Punkt> m_Kontur;
+    Punkt m_SehneVorn{};   // leading edge
+    Punkt m_SehneHinten{}; // trailing edge
+    // The rotor plane through the twist axis at the middle of the chord, where the section
+    // drawing puts it, reaching a fifth of the chord beyond the section on either side.
+    Punkt m_Drehachse{};
+    Punkt m_RotorebeneAnfang{};
+    Punkt m_RotorebeneEnde{};
+};
+
+// The section at relative radius lage; the steps per segment are those of the section drawing.
+Fertigungsschnitt Schnittgeometrie(CBerechneRad& wahreGroesse, CBerechneRad& rotor, double lage);
+
+// Every section of lagen stacked down the sheet from y = 0, each moved by its own shift so that
+// no two overlap, with 15 mm between them for the label (m_Beschriftung, below each section);
+// then the planform below the last. Shifts move whole sections: sizes stay true.
+struct Fertigungsblatt {
+    std::vector<Fertigungsschnitt> m_Schnitte;
+    std::vector<Punkt> m_Beschriftung; // per section: where its label starts
+    std::vector<Punkt> m_Grundriss;
+};
+Fertigungsblatt LegeFertigungsblattAn(CBerechneRad& wahreGroesse, CBerechneRad& rotor,
+                                      const std::vector<double>& lagen, int projektion);
+
+// The planform in mm as the blade drawing has it: x the radius, y the chord (projected when
+// projektion), the straight edge on the blade axis y = 0; closed, from the hub along the axis
+// to the tip and back along the chord edge.
+std::vector<Punkt> Grundriss(CBerechneRad& wahreGroesse, int projektion);
+
+// The enclosed area of a closed polygon (positive counter-clockwise).
+double Polygonflaeche(const std::vector<Punkt>& punkte);
+
+// Why the blade cannot be exported (a German sentence), empty when it can: a valid design, a
+// profile of the file's own, finite values at every station and contours of at least a point.
+std::string Fertigungsmangel(CBerechneRad& wahreGroesse, CBerechneRad& rotor,
+                             const std::vector<double>& lagen);
