@@ -3,6 +3,7 @@
 #include "doc/RadDaten.h"
 #include "drawings/Anzeige.h"
 #include "engine/BerechneRad.h"
+#include "engine/ProfilSpeicher.h"
 #include "platform/Dateizugriff.h"
 #include "platform/Meldung.h"
 
@@ -46,7 +47,11 @@ std::string Hindernis(const CBerechneRad& rad, const struct stat& st, Exporterge
     if (IstDieselbeDatei(st, rad.m_Dokumentpfad)) {
         return "Das ist die Datei des geöffneten Entwurfs.";
     }
-    if (IstDieselbeDatei(st, ProfilDateiName(*rad.m_Daten))) {
+    // The profile as the engine read it (beside the design first), and the file of that name
+    // in the working directory.
+    const std::string profil = ProfilDateiName(*rad.m_Daten);
+    if (IstDieselbeDatei(st, ProfilPfad(profil, rad.m_Entwurfsordner)) ||
+        IstDieselbeDatei(st, profil)) {
         return "Das ist die Profildatei des Entwurfs.";
     }
     ergebnis = Exportergebnis::Fehlgeschlagen;

@@ -61,8 +61,8 @@ CBerechneRad::CBerechneRad(const Radumgebung& umgebung)
 
     // The name as the data sheet shows it: at most 79 bytes, even when the field holds no zero.
     // A relative name is looked for beside the design file first.
-    ProfilDaten profil =
-        speicher->LeseProfil(ProfilDateiName(*m_Daten), Entwurfsordner(*umgebung.m_Dokument));
+    m_Entwurfsordner = Entwurfsordner(*umgebung.m_Dokument);
+    ProfilDaten profil = speicher->LeseProfil(ProfilDateiName(*m_Daten), m_Entwurfsordner);
     m_Kontur1 = profil.m_Kontur1;
     m_Kontur2 = profil.m_Kontur2;
     m_Auftriebspunkte = profil.m_Auftriebspunkte;

@@ -201,6 +201,8 @@ public:
     std::int32_t m_Ersatzprofil = 0;
     // The open design's file, which a section export never writes over.
     std::string m_Dokumentpfad;
+    // The design's folder, where a relative profile name is looked for first.
+    std::string m_Entwurfsordner;
     // The rule for an existing export file and the outcome of the export
     // (drawings/Schnittexport.h), borrowed from the caller for one paint. Without one an
     // existing file is asked about and the outcome is only shown.

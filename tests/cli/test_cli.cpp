@@ -734,6 +734,20 @@ TEST_F(CliTest, ExportSchreibtNieUeberEntwurfOderProfil) {
     }
 }
 
+// The profile beside a design in another folder is the design's profile too, though the
+// working directory has no file of that name.
+TEST_F(CliTest, ExportSchreibtNieUeberDasProfilNebenDemEntwurf) {
+    fs::create_directory("unter");
+    SchreibeDatei("unter/windrad.rvk", Entwurf500());
+    fs::rename("naca4412.pro", "unter/naca4412.pro");
+    const auto profil = LeseDatei("unter/naca4412.pro");
+    auto e = Cli({"zeichne", "unter/windrad.rvk", "--anzeige", "schnitt", "--format", "protokoll",
+                  "--export-datei", "unter/naca4412.pro", "--ueberschreiben"});
+    EXPECT_EQ(e.status, kUnbrauchbar);
+    EXPECT_NE(e.fehler.find("Profildatei des Entwurfs"), std::string::npos) << e.fehler;
+    EXPECT_EQ(LeseDatei("unter/naca4412.pro"), profil);
+}
+
 // Another existing file is replaced only with --ueberschreiben, and written whole: no
 // temporary file is left beside it.
 TEST_F(CliTest, ExportErsetztNurMitUeberschreiben) {
