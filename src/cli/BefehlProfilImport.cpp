@@ -1,6 +1,6 @@
 #include "cli/Argumente.h"
 #include "cli/Befehle.h"
-#include "cli/Textdatei.h"
+#include "platform/Textdatei.h"
 
 #include "cli/Xfoillauf.h"
 
