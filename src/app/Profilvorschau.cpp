@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <tuple>
 
 namespace {
@@ -105,9 +106,8 @@ void CProfilvorschau::paintEvent(QPaintEvent* /*ereignis*/) {
     for (const Punkt& p : m_Oben) {
         kontur.emplace_back(p.x, p.y);
     }
-    for (auto it = m_Unten.rbegin(); it != m_Unten.rend(); ++it) {
-        kontur.emplace_back(it->x, it->y);
-    }
+    std::transform(m_Unten.rbegin(), m_Unten.rend(), std::back_inserter(kontur),
+                   [](const Punkt& p) { return QPointF(p.x, p.y); });
     const QRectF innen = Tafel(maler, konturTafel, QStringLiteral("Kontur"), {0, 1, -1, 1});
     const double halb = 0.5 * innen.height() / std::max(innen.width(), 1.0);
     maler.setPen(QPen(Qt::black, 1.2));

@@ -130,7 +130,8 @@ TEST_F(XfoilTest, PolareAusXfoil) {
     fs::copy_file(fs::path(RUVEK_BEISPIELE) / "windrad500.rvk", "w.rvk");
     fs::copy_file(fs::path(RUVEK_BEISPIELE) / "naca4412.pro", "naca4412.pro");
     std::string json;
-    ASSERT_EQ(RuvekCli({"entwurf", "w.rvk"}, json, aus), kErfolg) << aus;
+    std::string fehler;
+    ASSERT_EQ(RuvekCli({"entwurf", "w.rvk"}, json, fehler), kErfolg) << fehler;
     const std::size_t stelle = json.find("\"reynoldszahl\": ");
     ASSERT_NE(stelle, std::string::npos);
     const double re = std::strtod(json.c_str() + stelle + 16, nullptr);

@@ -55,7 +55,8 @@ std::string Polare() {
     std::string text = " Calculated polar for: Testprofil\n\n Mach =   0.000     Re =     0.200 e "
                        "6     Ncrit =   9.000\n\n   alpha    CL        CD       CDp       CM\n"
                        "  ------ -------- --------- --------- --------\n";
-    for (double a = -16; a <= 16.01; a += 1) {
+    for (int grad = -16; grad <= 16; ++grad) {
+        const double a = grad;
         const double ca =
             std::abs(a) <= 12 ? 0.11 * a : std::copysign(1.32 - 0.1 * (std::abs(a) - 12), a);
         char zeile[96];
