@@ -1,5 +1,10 @@
 #include "app/Datenblattdialog.h"
 
+#include "engine/Auslegungspunkt.h"
+#include "engine/ProfilSpeicher.h"
+#include "platform/Feldtext.h"
+#include "platform/Meldung.h"
+
 #include <QButtonGroup>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -41,6 +46,9 @@ constexpr const char* kMethoden[kMethodenknoepfe] = {
 
 constexpr const char* kProfilfilter = "Profildaten (*.pro)";
 constexpr const char* kProfilwahl = "Profildatei wählen";
+constexpr const char* kAusPolareTipp =
+    "Auftriebsbeiwert und Gleitzahl beim Anstellwinkel aus der Polare der Profildatei; ohne "
+    "Anstellwinkel der Winkel der besten Gleitzahl";
 
 } // namespace
 
@@ -69,6 +77,12 @@ void CDatenblatt::Baue() {
     waehlen->setAutoDefault(false);
     waehlen->setToolTip(Q(kProfilwahl));
     connect(waehlen, &QPushButton::clicked, this, [this] { WaehleProfil(); });
+    // Below the file name: lift coefficient and glide ratio from the profile's own polar.
+    QPushButton* polare = aufbau.Knopf(0, "Aus Polare", 125, 153, 40, 12);
+    polare->setObjectName(QStringLiteral("AusPolare"));
+    polare->setAutoDefault(false);
+    polare->setToolTip(Q(kAusPolareTipp));
+    connect(polare, &QPushButton::clicked, this, [this] { AusPolare(); });
 
     aufbau.Rahmen("Flügelvereinfachungen", 180, 5, 140, 80);
     m_Methoden = new QButtonGroup(this);
@@ -105,6 +119,39 @@ void CDatenblatt::WaehleProfil() {
     QLineEdit* name = Feld(kFeldProfilDatei);
     name->setText(QString::fromStdString(ProfilnameFuerPfad(pfad.toStdString(), m_Entwurfsordner)));
     name->setFocus(Qt::OtherFocusReason);
+}
+
+void CDatenblatt::AusPolare() {
+    const std::string name = Feld(kFeldProfilDatei)->text().trimmed().toStdString();
+    QLineEdit* winkelfeld = Feld(kFeldAnstellwinkel);
+    const std::string winkeltext = winkelfeld->text().trimmed().toStdString();
+    const std::optional<float> winkel =
+        winkeltext.empty() ? std::optional<float>(0.0F) : ZahlAusFeldtext(winkeltext);
+    if (!winkel) {
+        ZeigeMeldung("Der Anstellwinkel ist keine Zahl.");
+        winkelfeld->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    ProfilSpeicher speicher;
+    const ProfilDaten profil = speicher.LeseProfil(name, m_Entwurfsordner);
+    if (profil.m_Ersatzprofil != 0) {
+        return; // the reader has said why
+    }
+    Auslegungspunkt punkt;
+    const bool besterWinkel = *winkel == 0;
+    const std::string grund = besterWinkel ? BesteGleitzahl(profil, punkt)
+                                           : BerechneAuslegungspunkt(profil, *winkel, punkt);
+    if (!grund.empty()) {
+        ZeigeMeldung(name + ": " + grund);
+        return;
+    }
+    if (besterWinkel) {
+        winkelfeld->setText(QString::fromStdString(FeldtextZahl(VerengeAufFloat(punkt.m_Alpha))));
+    }
+    Feld(kFeldAuftriebsbeiwert)
+        ->setText(QString::fromStdString(FeldtextZahl(VerengeAufFloat(punkt.m_Ca))));
+    Feld(kFeldGleitzahl)
+        ->setText(QString::fromStdString(FeldtextZahl(VerengeAufFloat(punkt.m_Gleitzahl))));
 }
 
 void CDatenblatt::accept() {

@@ -31,6 +31,9 @@ private:
     void Baue();
     void ZeigeMethode(int vereinfachung);
     void WaehleProfil();
+    // Fills lift coefficient and glide ratio at the typed angle from the profile's polar; an
+    // empty or zero angle becomes the one of the best glide ratio.
+    void AusPolare();
 
     DatenblattWerte m_Werte;
     std::string m_Entwurfsordner;

@@ -7,9 +7,11 @@
 #include "app/Desktopintegration.h"
 #include "app/Dokumentvorlage.h"
 #include "app/Hilfefenster.h"
+#include "app/Profilimportdialog.h"
 #include "app/RuvekView.h"
 #include "app/Sperrtasten.h"
 #include "app/SplashWnd.h"
+#include "doc/Datenblattwerte.h"
 #include "doc/RuvekDoc.h"
 #include "platform/Zuletztliste.h"
 #include "view/Befehlstabelle.h"
@@ -330,6 +332,12 @@ bool CMainFrame::Fensterbefehl(int id) {
             m_Vorlage->SpeichernUnter(aktiv->Dokument(), this);
         }
         return true;
+    case kProfilImport: {
+        CProfilimport import(aktiv != nullptr ? Entwurfsordner(aktiv->Dokument()) : std::string(),
+                             this);
+        import.exec();
+        return true;
+    }
     case kDruckereinrichtung:
         m_Lauf.m_Drucker.Einrichtung(this);
         return true;

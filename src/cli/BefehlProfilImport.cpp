@@ -1,15 +1,29 @@
 #include "cli/Argumente.h"
 #include "cli/Befehle.h"
-#include "cli/Textdatei.h"
+#include "platform/Textdatei.h"
 
+#include "cli/Xfoillauf.h"
+
+#include "doc/RuvekDoc.h"
+#include "engine/BerechneRad.h"
+#include "engine/ProfilSpeicher.h"
 #include "engine/Profilimport.h"
+#include "engine/Programmlauf.h"
+#include "engine/Radfabrik.h"
+#include "platform/AufzeichnungsDC.h"
 #include "platform/Dateizugriff.h"
+#include "platform/Programmaufruf.h"
+
+#include <cmath>
+#include <memory>
 
 namespace {
 
 const char* const kHilfeProfilImport =
     "Aufruf: ruvek-cli profil-import KOORDINATEN.dat [--polare DATEI ...] [--re ZAHL]\n"
     "                  [--seitenverhaeltnis AR] [--punkte 60] -o NAME.pro [--ueberschreiben]\n"
+    "       ruvek-cli profil-import KOORDINATEN.dat --xfoil [--re ZAHL | --entwurf DATEI.rvk]\n"
+    "                  [--ncrit 9] [--alpha VON BIS SCHRITT] ... -o NAME.pro\n"
     "\n"
     "Macht aus einer Koordinatendatei (Hinterkante, Oberseite, Vorderkante, Unterseite; oder\n"
     "eine Zeile mit den Punktanzahlen und beide Seiten von der Vorderkante an) eine Profildatei.\n"
@@ -22,6 +36,12 @@ const char* const kHilfeProfilImport =
     "  --seitenverhaeltnis AR Seitenverhältnis des Blatts für den Widerstand jenseits des\n"
     "                         Stalls (cDmax = 1.11 + 0.018·AR, Vorgabe 10)\n"
     "  --ueberschreiben       ersetzt eine vorhandene Profildatei\n"
+    "  --xfoil                berechnet die Polaren mit xfoil (Debian-Paket xfoil) bei der\n"
+    "                         Reynoldszahl --re oder der des Entwurfs --entwurf bei 0,72 R,\n"
+    "                         von 0 Grad aufwärts und abwärts bis --alpha VON BIS SCHRITT\n"
+    "                         (Vorgabe -20 24 0.5); nur konvergierte Winkel zählen, und der\n"
+    "                         Bereich muss beide Stall-Punkte enthalten\n"
+    "  --ncrit N              Transitionskriterium für xfoil (Vorgabe 9)\n"
     "\n"
     "Jenseits der Stall-Punkte werden die Polaren nach Viterna und Corrigan bis ±90 Grad\n"
     "fortgesetzt. Die erste Zeile der Profildatei nennt Quelle, Reynoldszahl, Ncrit und die\n"
@@ -64,6 +84,87 @@ bool LeseZahlen(Argumente& a, Importauftrag& auftrag, std::string& grund) {
     return true;
 }
 
+// The Reynolds number of a design at 0.72 R, where its data sheet gives it.
+bool ReynoldszahlDesEntwurfs(const std::string& datei, double& re, std::string& grund) {
+    CRuvekDoc dokument;
+    if (!dokument.DateiOeffnen(datei)) {
+        grund = datei + ": Der Entwurf kann nicht gelesen werden.";
+        return false;
+    }
+    CAufzeichnungsDC dc = CAufzeichnungsDC::Bildschirm();
+    ProfilSpeicher speicher;
+    Programmlauf programmlauf;
+    const Radumgebung umgebung{&dokument, &dc, &speicher, nullptr, &programmlauf};
+    std::unique_ptr<CBerechneRad> rad = ErzeugeRad(umgebung);
+    re = rad && rad->IstGueltig() ? rad->Reynoldszahl(0.72) : 0;
+    if (!(re > 0) || !std::isfinite(re)) {
+        grund = datei + ": Der Entwurf ergibt keine Reynoldszahl; sie muss mit --re angegeben "
+                        "werden.";
+        return false;
+    }
+    return true;
+}
+
+// The options of the xfoil run; false after the message.
+bool LeseSweep(Argumente& a, double re, Xfoilsweep& sweep, std::string& grund) {
+    if (a.Hat("polare")) {
+        grund = "--xfoil und --polare schließen einander aus.";
+        return false;
+    }
+    if (re > 0) {
+        sweep.m_Re = re;
+    } else if (!a.Hat("entwurf")) {
+        grund = "Für xfoil fehlt die Reynoldszahl (--re ZAHL oder --entwurf DATEI.rvk).";
+        return false;
+    }
+    if (a.Hat("ncrit")) {
+        auto n = a.Zahl("ncrit");
+        if (!n) {
+            grund = a.Fehler();
+            return false;
+        }
+        sweep.m_Ncrit = *n;
+    }
+    if (a.Hat("alpha")) {
+        auto von = a.Zahl("alpha", 0);
+        auto bis = von ? a.Zahl("alpha", 1) : std::nullopt;
+        auto schritt = bis ? a.Zahl("alpha", 2) : std::nullopt;
+        if (!schritt) {
+            grund = a.Fehler();
+            return false;
+        }
+        sweep.m_Von = *von;
+        sweep.m_Bis = *bis;
+        sweep.m_Schritt = *schritt;
+    }
+    // The design is read last: its Reynolds number is only needed once the rest is right.
+    grund = PruefeSweep(sweep);
+    return grund.empty();
+}
+
+// The polar computed by xfoil in place of polar files. Returns the exit status.
+int PolareAusXfoil(Argumente& a, const Xfoilsweep& vorgabe, Importauftrag& auftrag, CliLauf& lauf) {
+    Xfoilsweep sweep = vorgabe;
+    std::string grund;
+    if (auftrag.m_Re <= 0 && !ReynoldszahlDesEntwurfs(a.Werte("entwurf")[0], sweep.m_Re, grund)) {
+        lauf.fehler += grund + "\n";
+        return kUnbrauchbar;
+    }
+    Koordinaten koordinaten;
+    if (grund = LeseKoordinaten(auftrag.m_Koordinaten, koordinaten); !grund.empty()) {
+        lauf.fehler += auftrag.m_Koordinatendatei + ": " + grund + "\n";
+        return kUnbrauchbar;
+    }
+    Xfoillauf xfoil;
+    if (grund = RechneMitXfoil(koordinaten, sweep, xfoil); !grund.empty()) {
+        lauf.fehler += grund + "\n";
+        return kUnbrauchbar;
+    }
+    auftrag.m_Polaren.emplace_back("xfoil", std::move(xfoil.m_Polartext));
+    auftrag.m_Re = sweep.m_Re;
+    return kErfolg;
+}
+
 } // namespace
 
 int BefehlProfilImport(const std::vector<std::string>& args, CliLauf& lauf) {
@@ -72,7 +173,11 @@ int BefehlProfilImport(const std::vector<std::string>& args, CliLauf& lauf) {
                        {"seitenverhaeltnis", 1},
                        {"punkte", 1},
                        {"o", 1},
-                       {"ueberschreiben", 0}});
+                       {"ueberschreiben", 0},
+                       {"xfoil", 0},
+                       {"ncrit", 1},
+                       {"alpha", 3},
+                       {"entwurf", 1}});
     if (a.Hilfe()) {
         lauf.aus += kHilfeProfilImport;
         return kErfolg;
@@ -91,6 +196,18 @@ int BefehlProfilImport(const std::vector<std::string>& args, CliLauf& lauf) {
     if (!LeseZahlen(a, auftrag, grund)) {
         return FalscherAufruf(lauf, grund);
     }
+    const bool mitXfoil = a.Hat("xfoil");
+    Xfoilsweep sweep;
+    if (mitXfoil && !LeseSweep(a, auftrag.m_Re, sweep, grund)) {
+        return FalscherAufruf(lauf, grund);
+    }
+    if (!mitXfoil && (a.Hat("ncrit") || a.Hat("alpha") || a.Hat("entwurf"))) {
+        return FalscherAufruf(lauf, "--ncrit, --alpha und --entwurf gelten nur mit --xfoil.");
+    }
+    if (mitXfoil && SucheProgramm("xfoil").empty()) {
+        lauf.fehler += std::string(kXfoilFehlt) + "\n";
+        return kUnbrauchbar;
+    }
     const std::string& ziel = a.Werte("o")[0];
     if (!a.Hat("ueberschreiben") && PruefeSpeicherziel(ziel) == Speicherziel::Datei) {
         lauf.fehler += "Die Datei " + ziel + " gibt es schon; sie wird nicht überschrieben.\n";
@@ -108,6 +225,10 @@ int BefehlProfilImport(const std::vector<std::string>& args, CliLauf& lauf) {
             return kUnbrauchbar;
         }
         auftrag.m_Polaren.emplace_back(datei, std::move(text));
+    }
+    if (int status = mitXfoil ? PolareAusXfoil(a, sweep, auftrag, lauf) : kErfolg;
+        status != kErfolg) {
+        return status;
     }
     Importergebnis ergebnis;
     if (grund = ImportiereProfil(auftrag, ergebnis); !grund.empty()) {

@@ -5,6 +5,7 @@
 #include "platform/Text.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -95,6 +96,7 @@ std::string ImportiereProfil(const Importauftrag& auftrag, Importergebnis& ergeb
     if (kontur.m_Normiert) {
         ergebnis.m_Hinweise.push_back(Normierungshinweis(kontur));
     }
+    ergebnis.m_Kontur = kontur;
     const double cwMax = GroessterWiderstand(auftrag.m_Seitenverhaeltnis);
     if (auftrag.m_Polaren.empty()) {
         ergebnis.m_Profiltext = Profiltext(
@@ -128,5 +130,6 @@ std::string ImportiereProfil(const Importauftrag& auftrag, Importergebnis& ergeb
     std::string quelle = Dateiname(auftrag.m_Polaren.front().first);
     ergebnis.m_Profiltext =
         Profiltext(Kommentar(koordinaten.m_Name, quelle, &wahl, cwMax), kontur, &polare);
+    ergebnis.m_Polare = std::move(polare);
     return "";
 }

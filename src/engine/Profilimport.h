@@ -4,6 +4,9 @@
 // contours normalised and resampled, the polars at one Reynolds number extended beyond stall
 // to ±90 degrees, and a comment line that names where it all came from.
 
+#include "engine/Konturaufbereitung.h"
+#include "engine/Polarerweiterung.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +23,9 @@ struct Importauftrag {
 struct Importergebnis {
     std::string m_Profiltext;            // the .pro file's text
     std::vector<std::string> m_Hinweise; // what was done that the user should know, German
+    // What the text holds, for a preview before it is written.
+    Profilkontur m_Kontur;
+    ErweitertePolare m_Polare; // empty without polar files
 };
 
 // The longest comment line: the reader takes 79 characters at a time, and a longer comment

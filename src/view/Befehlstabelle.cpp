@@ -33,6 +33,7 @@ constexpr std::array kDateiMit{
     Menueeintrag{kSchliessen, "&Schließen"},
     Menueeintrag{kSpeichern, "S&peichern\tStrg+S"},
     Menueeintrag{kSpeichernUnter, "Speichern &unter..."},
+    Menueeintrag{kProfilImport, "Profil &importieren…"},
     kLinie,
     Menueeintrag{kDrucken, "&Drucken...\tStrg+P"},
     Menueeintrag{kDruckenKomplett, "D&rucken komplett"},
@@ -148,6 +149,8 @@ constexpr std::array kBeschreibungen{
     Beschreibung{kNebeneinander, nullptr, nullptr, "Ordnet die Fenster nebeneinander an"},
     Beschreibung{kInfo, "info", "Info über Ruvek", "Zeigt Programminformationen und Version an"},
     Beschreibung{kDokumentation, nullptr, nullptr, "Zeigt die Dokumentation an"},
+    Beschreibung{kProfilImport, nullptr, nullptr,
+                 "Macht aus einer Koordinatendatei und Polaren eine Profildatei"},
     Beschreibung{kSymbolleiste, nullptr, nullptr, "Blendet die Symbolleiste ein oder aus"},
     Beschreibung{kStatusleiste, nullptr, nullptr, "Blendet die Statusleiste ein oder aus"},
 };
@@ -208,6 +211,7 @@ bool BrauchtDokument(int id) {
     case kBeenden:
     case kInfo:
     case kDokumentation:
+    case kProfilImport:
     case kSymbolleiste:
     case kStatusleiste:
         return false;

@@ -26,6 +26,8 @@ inline constexpr int kEdit = 2785;
 inline constexpr int kQuorvel = 2786;
 // The cross-check curve in the Cp, Cm and Cs charts (on or off).
 inline constexpr int kBemVergleich = 2790;
+// A profile file from a coordinate file and polar files (the main window's own dialog).
+inline constexpr int kProfilImport = 2791;
 // The standard commands of the application and its windows.
 inline constexpr int kNeu = 57600;
 inline constexpr int kOeffnen = 57601;

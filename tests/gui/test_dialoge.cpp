@@ -266,11 +266,13 @@ TEST(Datenblattdialog, AufbauWieDieRessource) {
     EXPECT_EQ(Control<QRadioButton>(d, 1029)->text(), "Flügel vereinfachen nach Methode 5");
     EXPECT_TRUE(AtResource(Control<QRadioButton>(d, 1029), e.Rechteck(185, 71, 132, 10)));
 
-    // The tab order of the resource, with the file chooser beside the file name.
-    EXPECT_EQ(TabOrder(d),
-              QStringList({"1",    "2",    "1001", "1002", "1003", "1005", "1006",       "1007",
-                           "1008", "1009", "1010", "1012", "1013", "1011", "Profilwahl", "1024",
-                           "1025", "1026", "1027", "1028", "1029", "1020", "1022"}));
+    // The tab order of the resource, with the file chooser beside the file name and the
+    // design point from the polar below it.
+    EXPECT_EQ(
+        TabOrder(d),
+        QStringList({"1",    "2",    "1001", "1002", "1003", "1005", "1006",       "1007",
+                     "1008", "1009", "1010", "1012", "1013", "1011", "Profilwahl", "AusPolare",
+                     "1024", "1025", "1026", "1027", "1028", "1029", "1020",       "1022"}));
 
     // Every text fits its control, and every label ends before its edit begins.
     for (auto* text : d.findChildren<QLabel*>()) {

@@ -37,10 +37,11 @@ TEST(Befehlstabelle, MenueleistenOhneUndMitDokument) {
     EXPECT_EQ(Ids(MenueOhneDokument()[0]),
               (std::vector<int>{kNeu, kOeffnen, kTrenner, kDruckereinrichtung, kTrenner,
                                 kLetzteDatei, kTrenner, kBeenden}));
-    EXPECT_EQ(Ids(MenueMitDokument()[0]),
-              (std::vector<int>{kNeu, kOeffnen, kSchliessen, kSpeichern, kSpeichernUnter, kTrenner,
-                                kDrucken, kDruckenKomplett, kProfilGrossdruck, kSeitenansicht,
-                                kDruckereinrichtung, kTrenner, kLetzteDatei, kTrenner, kBeenden}));
+    EXPECT_EQ(
+        Ids(MenueMitDokument()[0]),
+        (std::vector<int>{kNeu, kOeffnen, kSchliessen, kSpeichern, kSpeichernUnter, kProfilImport,
+                          kTrenner, kDrucken, kDruckenKomplett, kProfilGrossdruck, kSeitenansicht,
+                          kDruckereinrichtung, kTrenner, kLetzteDatei, kTrenner, kBeenden}));
     EXPECT_EQ(Ids(MenueMitDokument()[5]),
               (std::vector<int>{kNeuesFenster, kUeberlappend, kNebeneinander, kSymboleAnordnen}));
 }

@@ -1,4 +1,4 @@
-#include "cli/Textdatei.h"
+#include "platform/Textdatei.h"
 
 #include "platform/Dateizugriff.h"
 
