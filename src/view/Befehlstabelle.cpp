@@ -14,6 +14,8 @@ constexpr Menueeintrag kLinie{kTrenner, ""};
 constexpr std::array kDateiOhne{
     Menueeintrag{kNeu, "&Neu\tStrg+N"},
     Menueeintrag{kOeffnen, "Ö&ffnen...\tStrg+O"},
+    // Importing a profile needs no design: it is offered without one too.
+    Menueeintrag{kProfilImport, "Profil &importieren…"},
     kLinie,
     Menueeintrag{kDruckereinrichtung, "Drucker&einrichtung..."},
     kLinie,

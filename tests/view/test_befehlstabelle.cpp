@@ -35,8 +35,8 @@ TEST(Befehlstabelle, MenueleistenOhneUndMitDokument) {
               (std::vector<std::string>{"&Datei", "&Konstruktion", "K&ennlinien", "&Tools",
                                         "&Ansicht", "&Fenster", "&Hilfe"}));
     EXPECT_EQ(Ids(MenueOhneDokument()[0]),
-              (std::vector<int>{kNeu, kOeffnen, kTrenner, kDruckereinrichtung, kTrenner,
-                                kLetzteDatei, kTrenner, kBeenden}));
+              (std::vector<int>{kNeu, kOeffnen, kProfilImport, kTrenner, kDruckereinrichtung,
+                                kTrenner, kLetzteDatei, kTrenner, kBeenden}));
     EXPECT_EQ(
         Ids(MenueMitDokument()[0]),
         (std::vector<int>{kNeu, kOeffnen, kSchliessen, kSpeichern, kSpeichernUnter, kProfilImport,
