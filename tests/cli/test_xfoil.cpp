@@ -153,6 +153,23 @@ TEST_F(XfoilTest, PolareAusXfoil) {
     std::getline(q, kommentar);
     EXPECT_NE(kommentar.find("xfoil Re=" + ReText(re) + " Ncrit=5,"), std::string::npos)
         << kommentar;
+
+    // A design with the imported profile takes its design point from the polar, draws its
+    // section, computes its Cp curve and exports its blade.
+    std::string punkt;
+    ASSERT_EQ(RuvekCli({"auslegungspunkt", "q.pro"}, punkt, fehler), kErfolg) << fehler;
+    ASSERT_EQ(RuvekCli({"datenblatt", "w.rvk", "ProfilDatei=q.pro", "Anstellwinkel=5",
+                        "Auftriebsbeiwert=0.6", "Gleitzahl=50"},
+                       json, fehler),
+              kErfolg)
+        << fehler;
+    for (const std::vector<std::string>& befehl :
+         {std::vector<std::string>{"zeichne", "w.rvk", "--anzeige", "schnitt", "-o", "s.svg"},
+          std::vector<std::string>{"kennlinie", "w.rvk", "--art", "cp"},
+          std::vector<std::string>{"export", "w.rvk", "--format", "dxf", "-o", "b.dxf"}}) {
+        EXPECT_EQ(RuvekCli(befehl, json, fehler), kErfolg) << befehl[0] << ": " << fehler;
+    }
+    EXPECT_GT(fs::file_size("b.dxf"), 1000U);
 }
 
 TEST_F(XfoilTest, OhneXfoilDeutscheMeldung) {
