@@ -1,10 +1,10 @@
 #include "view/Ertragsanzeigen.h"
 
-#include "charts/Ertragsdiagramme.h"
 #include "doc/RuvekDoc.h"
 #include "drawings/Anzeige.h"
 #include "engine/BerechneRad.h"
 #include "engine/Radumgebung.h"
+#include "ertrag/Ertragsdiagramme.h"
 
 #include <cstring>
 

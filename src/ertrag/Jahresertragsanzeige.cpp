@@ -2,8 +2,8 @@
 // kBildMittelwind scaled onto the power axis, and the table of annual energy and capacity
 // factor over the mean winds.
 
-#include "charts/Ertragsdiagramme.h"
-#include "charts/Ertragsseite.h"
+#include "ertrag/Ertragsdiagramme.h"
+#include "ertrag/Ertragsseite.h"
 
 #include "engine/BerechneRad.h"
 #include "ertrag/Windverteilung.h"

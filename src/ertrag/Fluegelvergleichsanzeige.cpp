@@ -2,8 +2,8 @@
 // simplified blades over the tip-speed ratio in one chart, and a table of their design and
 // highest power coefficient, annual energy at 5 m/s and loss against the optimal blade.
 
-#include "charts/Ertragsdiagramme.h"
-#include "charts/Ertragsseite.h"
+#include "ertrag/Ertragsdiagramme.h"
+#include "ertrag/Ertragsseite.h"
 
 #include "engine/BerechneRad.h"
 #include "platform/CDC.h"

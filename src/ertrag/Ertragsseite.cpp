@@ -1,4 +1,4 @@
-#include "charts/Ertragsseite.h"
+#include "ertrag/Ertragsseite.h"
 
 #include "doc/RadDaten.h"
 #include "engine/BerechneRad.h"
