@@ -6,7 +6,8 @@
 #include "engine/Radumgebung.h"
 #include "ertrag/Ertragsdiagramme.h"
 
-#include <cstring>
+#include <array>
+#include <bit>
 
 namespace {
 
@@ -18,10 +19,11 @@ RadDaten Stand(const RadDaten& daten) {
     return s;
 }
 
+// Byte for byte, as the record is stored: a value that is not a number equals itself here.
+using Abbild = std::array<unsigned char, sizeof(RadDaten)>;
+
 bool Gleich(const RadDaten& a, const RadDaten& b) {
-    const RadDaten sa = Stand(a);
-    const RadDaten sb = Stand(b);
-    return std::memcmp(&sa, &sb, sizeof(RadDaten)) == 0;
+    return std::bit_cast<Abbild>(Stand(a)) == std::bit_cast<Abbild>(Stand(b));
 }
 
 } // namespace

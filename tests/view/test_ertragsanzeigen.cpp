@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <string>
 #include <vector>
 
@@ -51,12 +53,13 @@ std::vector<std::string> Texte(const CAufzeichnungsDC& dc) {
 }
 
 bool Enthaelt(const std::vector<std::string>& texte, const std::string& teil) {
-    for (const std::string& t : texte) {
-        if (t.find(teil) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(
+        texte, [&teil](const std::string& t) { return t.find(teil) != std::string::npos; });
+}
+
+// The record's bytes, as a design file holds them.
+std::array<unsigned char, sizeof(RadDaten)> Abbild(const RadDaten& d) {
+    return std::bit_cast<std::array<unsigned char, sizeof(RadDaten)>>(d);
 }
 
 struct Seite {
@@ -143,7 +146,7 @@ TEST(Ertragsanzeigen, FluegelvergleichLaesstDenEntwurfWieErWar) {
     f.ansicht.OnFluegelvergleich();
     f.BereiteVor();
     EXPECT_EQ(f.dokument.m_Daten.m_Methode, 3);
-    EXPECT_EQ(std::memcmp(&vorher, &f.dokument.m_Daten, sizeof(RadDaten)), 0);
+    EXPECT_EQ(Abbild(vorher), Abbild(f.dokument.m_Daten));
     EXPECT_FALSE(f.dokument.IsModified());
     EXPECT_FALSE(f.ansicht.BrauchtVorbereitung());
 }
