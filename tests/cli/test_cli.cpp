@@ -683,7 +683,7 @@ TEST_F(CliTest, ZeichneJahresertragUndFluegelvergleich) {
     }
     auto pdf = Cli({"zeichne", "windrad.rvk", "--anzeige", "jahresertrag", "-o", "j.pdf"});
     ASSERT_EQ(pdf.status, kErfolg) << pdf.fehler;
-    EXPECT_EQ(PdfSeiten("j.pdf"), 1u);
+    EXPECT_EQ(PdfSeiten("j.pdf"), 1U);
 }
 
 TEST_F(CliTest, ZeichneKennlinieAlsProtokollUndPdf) {
