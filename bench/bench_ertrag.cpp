@@ -7,6 +7,8 @@
 #include "Pruefstand.h"
 #include "cli/Befehle.h"
 #include "ertrag/Entwurfsertrag.h"
+#include "ertrag/Ertragsuebersicht.h"
+#include "ertrag/Fluegelvergleich.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +38,35 @@ void LeistungskurveUndJahresertragFest(benchmark::State& state) {
 
 void LeistungskurveUndJahresertragVariabel(benchmark::State& state) {
     Entwurfsertrag500(state, Betriebsart::Variabel);
+}
+
+// What the annual-energy page computes before its paint: both power curves and eight annual
+// energies.
+void Jahresertragsseite(benchmark::State& state) {
+    Pruefstand& p = Pruefstand::Der();
+    if (!p.Bereit()) {
+        state.SkipWithError("windrad500.rvk nicht berechenbar");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(BerechneErtragsuebersicht(*p.rad).m_Stufen.size());
+    }
+}
+
+// What the blade-comparison page computes before its paint: six engines, each with its Cp
+// curve, highest Cp, power curve and annual energy.
+void Fluegelvergleichsseite(benchmark::State& state) {
+    Pruefstand& p = Pruefstand::Der();
+    std::string grund;
+    const std::optional<Windverteilung> wind = Windverteilung::Rayleigh(5, grund);
+    if (!p.Bereit() || !wind) {
+        state.SkipWithError("windrad500.rvk nicht berechenbar");
+        return;
+    }
+    const Radumgebung umgebung{&p.dokument, &p.bildschirm, &p.speicher, &p.kurven, nullptr, 0, 1};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(VergleicheFluegel(umgebung, Betriebsart::Variabel, *wind).size());
+    }
 }
 
 void Studie10000(benchmark::State& state) {
@@ -68,6 +99,8 @@ int AlleKerne() {
 
 BENCHMARK(LeistungskurveUndJahresertragFest)->Unit(benchmark::kMillisecond);
 BENCHMARK(LeistungskurveUndJahresertragVariabel)->Unit(benchmark::kMillisecond);
+BENCHMARK(Jahresertragsseite)->Unit(benchmark::kMillisecond);
+BENCHMARK(Fluegelvergleichsseite)->Unit(benchmark::kMillisecond);
 BENCHMARK(Studie10000)
     ->Arg(1)
     ->Arg(AlleKerne())
