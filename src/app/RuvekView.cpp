@@ -101,6 +101,8 @@ void CRuvekView::ErzeugeBefehle() {
         const int anzeige = k.anzeige;
         NeuerBefehl(k.id, k.text, [this, anzeige] { OnKennlinie(anzeige); });
     }
+    befehl(kJahresertrag, "&Jahresertrag", &CRuvekView::OnJahresertrag);
+    befehl(kFluegelvergleich, "Flügel&vergleich", &CRuvekView::OnFluegelvergleich);
     // The main window carries the shortcuts: with several views, one key must not reach two.
     befehl(kDrucken, "&Drucken...\tStrg+P", &CRuvekView::OnFilePrint);
     befehl(kDirektDrucken, "", &CRuvekView::OnFilePrintDirect);
@@ -351,6 +353,16 @@ void CRuvekView::OnDatenblatt() {
 
 void CRuvekView::OnRad() {
     m_Logik.OnRad();
+}
+
+void CRuvekView::OnJahresertrag() {
+    m_Logik.OnJahresertrag();
+    AktualisiereBefehle();
+}
+
+void CRuvekView::OnFluegelvergleich() {
+    m_Logik.OnFluegelvergleich();
+    AktualisiereBefehle();
 }
 
 void CRuvekView::OnFluegel() {

@@ -45,6 +45,8 @@ public:
     void OnDatenblatt();
     void OnRad();
     void OnFluegel();
+    void OnJahresertrag();
+    void OnFluegelvergleich();
     void OnFluegelschnitt();
     void OnProjektion();
     void OnDruckenKomplett();

@@ -4,10 +4,8 @@
 #include "cli/Json.h"
 
 #include "engine/Fluegelmethode.h"
-#include "engine/Radfabrik.h"
-#include "ertrag/Entwurfsertrag.h"
+#include "ertrag/Fluegelvergleich.h"
 
-#include <array>
 #include <limits>
 
 namespace {
@@ -22,36 +20,9 @@ const char* const kHilfeVergleich =
     "ertrag) und Einbuße gegenüber dem optimalen Flügel in Prozent, als JSON. Ein Flügel, der\n"
     "sich für diesen Entwurf nicht bilden lässt, steht mit dem Grund da.\n";
 
-constexpr std::array<Fluegelmethode, 6> kMethoden = {
-    Fluegelmethode::Optimal,      Fluegelmethode::Vereinfacht1, Fluegelmethode::Vereinfacht2,
-    Fluegelmethode::Vereinfacht3, Fluegelmethode::Vereinfacht4, Fluegelmethode::Vereinfacht5};
-
-struct Fluegelergebnis {
-    std::string m_Grund; // empty when the blade was built
-    double m_Auslegungscp = 0;
-    std::vector<Cppunkt> m_Kurve;
-    Entwurfsertrag m_Ertrag;
-};
-
-Fluegelergebnis RechneFluegel(Entwurfsumgebung& u, Fluegelmethode methode, Betriebsart art,
-                              const Windverteilung& wind) {
-    Fluegelergebnis f;
-    u.dokument.m_Daten.m_Methode = Gespeichert(methode);
-    std::unique_ptr<CBerechneRad> rad = ErzeugeRad(u.Umgebung());
-    if (!rad || !rad->IstGueltig()) {
-        f.m_Grund = rad ? rad->m_Ungueltig : "Der Flügel lässt sich nicht bilden.";
-        return f;
-    }
-    f.m_Auslegungscp = rad->m_Leistungsbeiwert;
-    f.m_Kurve = BerechneCpKurve(*rad);
-    f.m_Ertrag = BerechneEntwurfsertrag(*rad, art, wind);
-    return f;
-}
-
-void SchreibeFluegel(JsonSchreiber& json, Fluegelmethode methode, const Fluegelergebnis& f,
-                     double optimalerErtrag) {
-    json.ObjektAnfang().Text("fluegel", Fluegeltext(Gespeichert(methode)));
-    json.Ganzzahl("methode", Gespeichert(methode));
+void SchreibeFluegel(JsonSchreiber& json, const Fluegelergebnis& f, double optimalerErtrag) {
+    json.ObjektAnfang().Text("fluegel", Fluegeltext(Gespeichert(f.m_Methode)));
+    json.Ganzzahl("methode", Gespeichert(f.m_Methode));
     json.Wahr("gebildet", f.m_Grund.empty());
     if (!f.m_Grund.empty()) {
         json.Text("grund", f.m_Grund).ObjektEnde();
@@ -66,8 +37,8 @@ void SchreibeFluegel(JsonSchreiber& json, Fluegelmethode methode, const Fluegele
     b.m_Gefunden ? json.Zahl(b.m_Schnellaufzahl) : json.Null();
     json.Zahl("jahresertrag_kwh", energie);
     json.Schluessel("einbusse_prozent");
-    optimalerErtrag > 0 ? json.Zahl((optimalerErtrag - energie) / optimalerErtrag * 100)
-                        : json.Null();
+    const std::optional<double> einbusse = Einbusse(optimalerErtrag, energie);
+    einbusse ? json.Zahl(*einbusse) : json.Null();
     json.Schluessel("cp_kennlinie").FeldAnfang();
     for (const Cppunkt& p : f.m_Kurve) {
         json.Paar(p.m_Schnellaufzahl,
@@ -103,17 +74,14 @@ int BefehlVergleich(const std::vector<std::string>& args, CliLauf& lauf) {
     if (!BaueEntwurf(a.Positionen()[0], u, lauf)) {
         return kUnbrauchbar;
     }
-    std::vector<Fluegelergebnis> ergebnisse;
-    for (Fluegelmethode m : kMethoden) {
-        ergebnisse.push_back(RechneFluegel(u, m, *art, *wind));
-    }
+    const std::vector<Fluegelergebnis> ergebnisse = VergleicheFluegel(u.Umgebung(), *art, *wind);
     const double optimal = ergebnisse[0].m_Ertrag.m_Ertrag.m_Energie;
     JsonSchreiber json;
     json.ObjektAnfang().Text("betrieb", Betriebsartname(*art));
     SchreibeWind(json, *wind);
     json.Schluessel("fluegel").FeldAnfang();
-    for (std::size_t i = 0; i < kMethoden.size(); ++i) {
-        SchreibeFluegel(json, kMethoden[i], ergebnisse[i], optimal);
+    for (const Fluegelergebnis& f : ergebnisse) {
+        SchreibeFluegel(json, f, optimal);
     }
     json.FeldEnde().Schluessel("meldungen").FeldAnfang();
     for (const auto& m : lauf.meldungen) {

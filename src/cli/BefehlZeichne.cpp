@@ -32,6 +32,8 @@ const char* const kHilfeZeichne =
     "  --anzeige grossdruck erste Seite des Profil-Großdrucks\n"
     "  --anzeige fluegel    Flügel (mit --projektion in Projektion)\n"
     "  --anzeige cp|cm|cs|betrieb|auftrieb|widerstand  eine Kennlinie\n"
+    "  --anzeige jahresertrag  Leistungskurven und Jahresertrag\n"
+    "  --anzeige vergleich  Cp-Kennlinien aller Flügel im Vergleich\n"
     "  --schnitt R          Lage des Schnitts, r/R von 0 bis 1\n"
     "  --massstab N         Maßstab des Schnitts 1 : N, N von 0.01 bis 99.99\n"
     "  --export-datei NAME  schreibt die Koordinaten des gezeichneten Schnitts in NAME\n"
@@ -53,10 +55,14 @@ int AnzeigeAusName(const std::string& name) {
     if (name == "fluegel") {
         return kAnzeigeFluegel;
     }
-    const std::pair<const char*, int> diagramme[] = {
-        {"cp", kAnzeigeCp},           {"cm", kAnzeigeCm},
-        {"cs", kAnzeigeCs},           {"auftrieb", kAnzeigeAuftrieb},
-        {"betrieb", kAnzeigeBetrieb}, {"widerstand", kAnzeigeWiderstand}};
+    const std::pair<const char*, int> diagramme[] = {{"cp", kAnzeigeCp},
+                                                     {"cm", kAnzeigeCm},
+                                                     {"cs", kAnzeigeCs},
+                                                     {"auftrieb", kAnzeigeAuftrieb},
+                                                     {"betrieb", kAnzeigeBetrieb},
+                                                     {"widerstand", kAnzeigeWiderstand},
+                                                     {"jahresertrag", kAnzeigeJahresertrag},
+                                                     {"vergleich", kAnzeigeFluegelvergleich}};
     for (const auto& [n, a] : diagramme) {
         if (name == n) {
             return a;
@@ -172,7 +178,8 @@ int BefehlZeichne(const std::vector<std::string>& args, CliLauf& lauf) {
     int anzeige = a.Hat("anzeige") ? AnzeigeAusName(a.Werte("anzeige")[0]) : kAnzeigeLeer;
     if (anzeige == kAnzeigeLeer) {
         return FalscherAufruf(lauf, "Mit --anzeige ist rad, schnitt, grossdruck, fluegel, cp, cm, "
-                                    "cs, betrieb, auftrieb oder widerstand anzugeben.");
+                                    "cs, betrieb, auftrieb, widerstand, "
+                                    "jahresertrag oder vergleich anzugeben.");
     }
     Zeichenlauf zl;
     std::string grund;
@@ -212,7 +219,7 @@ int BefehlZeichne(const std::vector<std::string>& args, CliLauf& lauf) {
     if (!vorher.m_SeiteSchreiben) {
         return kUnbrauchbar;
     }
-    if (IstDiagramm(anzeige)) {
+    if (IstDiagramm(anzeige) || IstErtragsanzeige(anzeige)) {
         // As the view does: the first paint computes the curves into the buffers, the page is
         // then drawn from them. A chart that cannot be made writes no file.
         if (int status = BerechneDiagramm(zl, anzeige, lauf); status != kErfolg) {

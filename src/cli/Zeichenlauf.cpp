@@ -18,6 +18,9 @@ void Zeichenlauf::Zeige(int anzeige) {
 
 Malbericht Zeichenlauf::Male(CDC& dc, int anzeige) {
     Zeige(anzeige);
+    if (IstErtragsanzeige(anzeige)) {
+        return MaleErtragsanzeige(Umgebung(dc), anzeige, m_Ansicht.m_Ertragsanzeigen, false);
+    }
     return MaleAnzeige(Umgebung(dc), anzeige);
 }
 

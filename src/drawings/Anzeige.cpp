@@ -6,6 +6,10 @@ bool IstDiagramm(int anzeige) {
     return anzeige >= kAnzeigeCp && anzeige <= kAnzeigeWiderstand;
 }
 
+bool IstErtragsanzeige(int anzeige) {
+    return anzeige == kAnzeigeJahresertrag || anzeige == kAnzeigeFluegelvergleich;
+}
+
 int MassstabsartFuer(int anzeige) {
     switch (anzeige) {
     case kAnzeigeSchnitt:

@@ -98,6 +98,15 @@ void CAnsichtslogik::OnFluegel() {
     Zeige(kAnzeigeFluegel, kMassstabFluegel);
 }
 
+void CAnsichtslogik::OnJahresertrag() {
+    // A page of its own, drawn at the scale kind of the charts.
+    Zeige(kAnzeigeJahresertrag, m_Massstabsart);
+}
+
+void CAnsichtslogik::OnFluegelvergleich() {
+    Zeige(kAnzeigeFluegelvergleich, m_Massstabsart);
+}
+
 void CAnsichtslogik::OnProjektion() {
     m_Projektion = m_Projektion == 0 ? 1 : 0;
     Neuzeichnen();
@@ -197,7 +206,8 @@ bool CAnsichtslogik::BrauchtVorbereitung() const {
     // A pending section export may ask whether to replace a file, which no paint may do.
     const bool export_ =
         d.m_SchnittSpeichern != 0 && (m_Anzeige == kAnzeigeSchnitt || m_Anzeige == kAnzeigeFluegel);
-    return (RechnetKurven(m_Anzeige) && d.m_NeuBerechnen != 0) || export_;
+    const bool ertrag = IstErtragsanzeige(m_Anzeige) && !m_Ertragsanzeigen.Aktuell(m_Anzeige, d);
+    return (RechnetKurven(m_Anzeige) && d.m_NeuBerechnen != 0) || export_ || ertrag;
 }
 
 void CAnsichtslogik::NachMalen(const Malbericht& bericht) {
@@ -221,7 +231,9 @@ void CAnsichtslogik::BereiteVor(const Geraet& geraet) {
     {
         const Zeichenwerte zeichenwerte(m_Lauf);
         m_Lauf.m_VorbereitungAktiv = true;
-        bericht = MaleAnzeige(Umgebung(dc), m_Anzeige);
+        bericht = IstErtragsanzeige(m_Anzeige)
+                      ? MaleErtragsanzeige(Umgebung(dc), m_Anzeige, m_Ertragsanzeigen, true)
+                      : MaleAnzeige(Umgebung(dc), m_Anzeige);
         m_Lauf.m_VorbereitungAktiv = false;
     }
     if (exportBestellt && m_Dokument.m_Daten.m_SchnittSpeichern == 0) {
@@ -242,7 +254,9 @@ Malbericht CAnsichtslogik::Male(CDC& dc) {
         return bericht;
     }
     CMeldungssammler sammler;
-    Malbericht bericht = MaleAnzeige(Umgebung(dc), m_Anzeige);
+    Malbericht bericht = IstErtragsanzeige(m_Anzeige)
+                             ? MaleErtragsanzeige(Umgebung(dc), m_Anzeige, m_Ertragsanzeigen, false)
+                             : MaleAnzeige(Umgebung(dc), m_Anzeige);
     bericht.m_Meldungen = sammler.Meldungen();
     NachMalen(bericht);
     return bericht;

@@ -18,6 +18,7 @@
 #include "engine/ProfilSpeicher.h"
 #include "engine/Radumgebung.h"
 #include "view/Anzeigemaler.h"
+#include "view/Ertragsanzeigen.h"
 
 #include <functional>
 #include <string>
@@ -76,6 +77,9 @@ public:
     void OnRad();
     void OnFluegel();
     void OnProjektion();
+    // The yield pages: computed before their first paint and again after the record changed.
+    void OnJahresertrag();
+    void OnFluegelvergleich();
     // Displays 2 and 3 have no projection: there the command is off and m_Projektion 0.
     Befehlszustand OnUpdateProjektion();
     // "BEM-Vergleich": shows or hides the cross-check curve of the Cp, Cm and Cs charts; the
@@ -122,6 +126,7 @@ public:
 
     ProfilSpeicher m_ProfilSpeicher;
     Kurvenhalter m_Kurven;
+    Ertragsanzeigen m_Ertragsanzeigen;
     int m_Projektion = 0;
     int m_Seriendruck = 0;
     int m_DruckOK = 1;

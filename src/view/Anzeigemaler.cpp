@@ -1,8 +1,10 @@
 #include "view/Anzeigemaler.h"
 
+#include "doc/RuvekDoc.h"
 #include "engine/BerechneRad.h"
 #include "engine/Programmlauf.h"
 #include "engine/Radfabrik.h"
+#include "view/Ertragsanzeigen.h"
 
 #include <memory>
 
@@ -53,22 +55,36 @@ void ZeichneGeometrie(CBerechneRad& rad, int anzeige) {
 
 } // namespace
 
-Malbericht MaleAnzeige(const Radumgebung& umgebung, int anzeige, Diagrammbericht* diagramm) {
-    Malbericht bericht;
+namespace {
+
+// The engine of a paint, or nullptr with the reason in the report: held back while a curve
+// run of the program run pumps events, no blade chosen, or a design that cannot be computed.
+std::unique_ptr<CBerechneRad> RadFuerMalen(const Radumgebung& umgebung, Malbericht& bericht) {
     // A paint that a run's event pump delivers would build an engine, read the buffers half
     // filled or start a second run: it is held back and asked for again when the run ends.
     if (umgebung.m_Lauf != nullptr && umgebung.m_Lauf->m_LaufAktiv) {
         bericht.m_Ergebnis = Malergebnis::Zurueckgestellt;
-        return bericht;
+        return nullptr;
     }
     std::unique_ptr<CBerechneRad> rad = ErzeugeRad(umgebung, &bericht.m_Zurueckgefallen);
     if (!rad) {
         bericht.m_Ergebnis = Malergebnis::KeinFluegel;
-        return bericht;
+        return nullptr;
     }
     if (!rad->IstGueltig()) {
         bericht.m_Ergebnis = Malergebnis::Ungueltig;
         bericht.m_Grund = rad->m_Ungueltig;
+        return nullptr;
+    }
+    return rad;
+}
+
+} // namespace
+
+Malbericht MaleAnzeige(const Radumgebung& umgebung, int anzeige, Diagrammbericht* diagramm) {
+    Malbericht bericht;
+    std::unique_ptr<CBerechneRad> rad = RadFuerMalen(umgebung, bericht);
+    if (!rad) {
         return bericht;
     }
     if (IstDiagramm(anzeige)) {
@@ -78,5 +94,26 @@ Malbericht MaleAnzeige(const Radumgebung& umgebung, int anzeige, Diagrammbericht
     } else {
         ZeichneGeometrie(*rad, anzeige);
     }
+    return bericht;
+}
+
+Malbericht MaleErtragsanzeige(const Radumgebung& umgebung, int anzeige, Ertragsanzeigen& seiten,
+                              bool berechnen) {
+    Malbericht bericht;
+    std::unique_ptr<CBerechneRad> rad = RadFuerMalen(umgebung, bericht);
+    if (berechnen) {
+        if (bericht.m_Ergebnis != Malergebnis::Zurueckgestellt) {
+            seiten.Berechne(anzeige, umgebung, rad.get());
+        }
+        return bericht;
+    }
+    if (!rad) {
+        return bericht;
+    }
+    if (!seiten.Aktuell(anzeige, umgebung.m_Dokument->m_Daten)) {
+        bericht.m_Ergebnis = Malergebnis::Vorbereiten;
+        return bericht;
+    }
+    seiten.Zeichne(anzeige, *rad);
     return bericht;
 }

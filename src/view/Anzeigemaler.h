@@ -44,3 +44,11 @@ bool RechnetKurven(int anzeige);
 // drew. Holds back (Zurueckgestellt) while a curve run of the program run is active.
 Malbericht MaleAnzeige(const Radumgebung& umgebung, int anzeige,
                        Diagrammbericht* diagramm = nullptr);
+
+class Ertragsanzeigen;
+
+// Paints a yield page (IstErtragsanzeige) in the surroundings from what seiten holds for it, or,
+// with berechnen, computes that page into seiten and draws nothing (before the paint). A page
+// not computed for the current record draws nothing and reports Vorbereiten.
+Malbericht MaleErtragsanzeige(const Radumgebung& umgebung, int anzeige, Ertragsanzeigen& seiten,
+                              bool berechnen);

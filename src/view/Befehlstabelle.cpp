@@ -61,6 +61,8 @@ constexpr std::array kKennlinien{
     Menueeintrag{kBetriebskennlinien, "&Betriebskennlinien"},
     Menueeintrag{kAuftrieb, "&Auftriebsprofilkennlinie"},
     Menueeintrag{kWiderstand, "&Widerstandsprofilkennline"},
+    Menueeintrag{kJahresertrag, "&Jahresertrag"},
+    Menueeintrag{kFluegelvergleich, "Flügel&vergleich"},
     kLinie,
     Menueeintrag{kBemVergleich, "BEM-&Vergleich"},
 };
@@ -128,6 +130,8 @@ constexpr std::array kBeschreibungen{
                  "Stellt den Auftriebsbeiwert dar"},
     Beschreibung{kWiderstand, "widerstand", "Widerstandsprofilkennline",
                  "Sellt den Widerstandsbeiwert dar"},
+    Beschreibung{kJahresertrag, nullptr, nullptr, "Berechnet Leistungskurve und Jahresertrag"},
+    Beschreibung{kFluegelvergleich, nullptr, nullptr, "Vergleicht die Cp-Kennlinien der Flügel"},
     Beschreibung{kBemVergleich, nullptr, nullptr,
                  "Zeigt in den Cp-, Cm- und Cs-Kennlinien gestrichelt die Kennlinie einer "
                  "Blattelement-Impuls-Rechnung (BEM) zum Vergleich"},

@@ -24,6 +24,9 @@ inline constexpr int kAuftrieb = 2782;
 inline constexpr int kWiderstand = 2783;
 inline constexpr int kEdit = 2785;
 inline constexpr int kQuorvel = 2786;
+// The yield displays: power curves with the annual energy, and the blades compared.
+inline constexpr int kJahresertrag = 2787;
+inline constexpr int kFluegelvergleich = 2788;
 // The cross-check curve in the Cp, Cm and Cs charts (on or off).
 inline constexpr int kBemVergleich = 2790;
 // A profile file from a coordinate file and polar files (the main window's own dialog).

@@ -671,6 +671,21 @@ TEST_F(CliTest, KennlinieModellFalschAngegeben) {
     EXPECT_NE(hilfe.aus.find("[--modell eigen|bem|beide]"), std::string::npos);
 }
 
+// The yield pages are computed before the page is written, as the window computes them.
+TEST_F(CliTest, ZeichneJahresertragUndFluegelvergleich) {
+    SchreibeDatei("windrad.rvk", Entwurf500());
+    for (const auto& [anzeige, text] :
+         {std::pair<const char*, const char*>{"jahresertrag", "Leistungskurve und Jahresertrag"},
+          std::pair<const char*, const char*>{"vergleich", "6 vereinfacht(5)"}}) {
+        auto p = Cli({"zeichne", "windrad.rvk", "--anzeige", anzeige, "--format", "protokoll"});
+        ASSERT_EQ(p.status, kErfolg) << anzeige << p.fehler;
+        EXPECT_NE(p.aus.find(text), std::string::npos) << anzeige;
+    }
+    auto pdf = Cli({"zeichne", "windrad.rvk", "--anzeige", "jahresertrag", "-o", "j.pdf"});
+    ASSERT_EQ(pdf.status, kErfolg) << pdf.fehler;
+    EXPECT_EQ(PdfSeiten("j.pdf"), 1U);
+}
+
 TEST_F(CliTest, ZeichneKennlinieAlsProtokollUndPdf) {
     SchreibeDatei("windrad.rvk", Entwurf500());
     auto p = Cli({"zeichne", "windrad.rvk", "--anzeige", "betrieb", "--format", "protokoll"});

@@ -71,6 +71,27 @@ TEST(Ansicht, DiagrammWirdMitFortschrittBerechnetDannGezeichnet) {
     EXPECT_TRUE(f.HatZeichnung());
 }
 
+// The yield pages from their commands: the first paint asks for the computation, which runs
+// after it; the window then shows the page, and another paint computes nothing again.
+TEST(Ansicht, ErtragsseitenAusIhrenBefehlen) {
+    for (const int id : {befehl::kJahresertrag, befehl::kFluegelvergleich}) {
+        Fenster f;
+        QAction* aktion = nullptr;
+        for (QAction* a : f.Ansicht().Befehle()) {
+            aktion = a->data().toInt() == id ? a : aktion;
+        }
+        ASSERT_NE(aktion, nullptr) << id;
+        aktion->trigger();
+        EXPECT_EQ(f.Logik().m_Anzeige,
+                  id == befehl::kJahresertrag ? kAnzeigeJahresertrag : kAnzeigeFluegelvergleich);
+        f.Male();
+        EXPECT_FALSE(f.Logik().BrauchtVorbereitung()) << id;
+        f.Male();
+        EXPECT_TRUE(f.HatZeichnung()) << id;
+        EXPECT_FALSE(f.fenster->Dokument().IsModified());
+    }
+}
+
 // Cancel in the progress window asks; Ja stops the run (the chart is not drawn, the view shows
 // the rotor), Nein lets it go on to the end.
 TEST(Ansicht, AbgebrochenerLaufFragtUndFolgtDerAntwort) {

@@ -164,13 +164,16 @@ TEST(Hauptfenster, JederBefehlErreichtSeinenHandler) {
         kDatenblatt,         kRad,         kFluegel,         kFluegelschnitt,
         kProjektion,         kDrucken,     kDruckenKomplett, kProfilGrossdruck,
         kSeitenansicht,      kCpKennlinie, kCmKennlinie,     kCsKennlinie,
-        kBetriebskennlinien, kAuftrieb,    kWiderstand};
+        kBetriebskennlinien, kAuftrieb,    kWiderstand,      kJahresertrag,
+        kFluegelvergleich};
     for (const auto& [id, dialog] : dialoge) {
         Dialogfaenger faenger;
         p.Befehl(id);
         QTest::qWait(20);
         EXPECT_EQ(faenger.gesehen, std::vector<std::string>{dialog}) << id;
     }
+    p.Befehl(kJahresertrag);
+    p.Befehl(kFluegelvergleich);
     p.Befehl(kRad);
     p.Befehl(kFluegel);
     p.Befehl(kProjektion);

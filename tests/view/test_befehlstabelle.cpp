@@ -42,6 +42,10 @@ TEST(Befehlstabelle, MenueleistenOhneUndMitDokument) {
         (std::vector<int>{kNeu, kOeffnen, kSchliessen, kSpeichern, kSpeichernUnter, kProfilImport,
                           kTrenner, kDrucken, kDruckenKomplett, kProfilGrossdruck, kSeitenansicht,
                           kDruckereinrichtung, kTrenner, kLetzteDatei, kTrenner, kBeenden}));
+    EXPECT_EQ(
+        Ids(MenueMitDokument()[2]),
+        (std::vector<int>{kCpKennlinie, kCmKennlinie, kCsKennlinie, kBetriebskennlinien, kAuftrieb,
+                          kWiderstand, kJahresertrag, kFluegelvergleich, kTrenner, kBemVergleich}));
     EXPECT_EQ(Ids(MenueMitDokument()[5]),
               (std::vector<int>{kNeuesFenster, kUeberlappend, kNebeneinander, kSymboleAnordnen}));
 }
@@ -79,6 +83,8 @@ TEST(Befehlstabelle, MenuetexteStehenWieImProgramm) {
                           "&Betriebskennlinien",
                           "&Auftriebsprofilkennlinie",
                           "&Widerstandsprofilkennline",
+                          "&Jahresertrag",
+                          "Flügel&vergleich",
                           "&Edit",
                           "&Quorvel",
                           "&Symbolleiste",
@@ -108,7 +114,9 @@ TEST(Befehlstabelle, StatushinweiseDerEigenenBefehle) {
                           Fall{kCsKennlinie, "Berechnet die die Cs-Kennline"},
                           Fall{kBetriebskennlinien, "Berechnet das Betriebskennlinienfeld"},
                           Fall{kAuftrieb, "Stellt den Auftriebsbeiwert dar"},
-                          Fall{kWiderstand, "Sellt den Widerstandsbeiwert dar"}}) {
+                          Fall{kWiderstand, "Sellt den Widerstandsbeiwert dar"},
+                          Fall{kJahresertrag, "Berechnet Leistungskurve und Jahresertrag"},
+                          Fall{kFluegelvergleich, "Vergleicht die Cp-Kennlinien der Flügel"}}) {
         ASSERT_NE(Statushinweis(f.id), nullptr) << f.id;
         EXPECT_STREQ(Statushinweis(f.id), f.hinweis);
     }
