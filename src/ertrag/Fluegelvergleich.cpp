@@ -3,10 +3,16 @@
 #include "doc/RuvekDoc.h"
 #include "engine/Radfabrik.h"
 
+#include <optional>
+
 namespace {
 
+// faktor: the optimal blade's efficiency factor, when it could be built. Each engine takes
+// the rated efficiency over its own design Cp; a simpler blade, with its lower design Cp, would
+// so be credited with a better drive train and could out-earn the optimal blade. Compared on
+// one drive train, the blades differ by their aerodynamics only.
 Fluegelergebnis RechneFluegel(const Radumgebung& umgebung, Fluegelmethode methode, Betriebsart art,
-                              const Windverteilung& wind) {
+                              const Windverteilung& wind, std::optional<double>& faktor) {
     Fluegelergebnis f;
     f.m_Methode = methode;
     umgebung.m_Dokument->m_Daten.m_Methode = Gespeichert(methode);
@@ -16,6 +22,11 @@ Fluegelergebnis RechneFluegel(const Radumgebung& umgebung, Fluegelmethode method
         return f;
     }
     f.m_Auslegungscp = rad->m_Leistungsbeiwert;
+    if (faktor) {
+        rad->m_Wirkungsgradfaktor = *faktor;
+    } else if (methode == Fluegelmethode::Optimal) {
+        faktor = rad->m_Wirkungsgradfaktor;
+    }
     f.m_Kurve = BerechneCpKurve(*rad);
     f.m_Ertrag = BerechneEntwurfsertrag(*rad, art, wind);
     return f;
@@ -29,8 +40,9 @@ std::vector<Fluegelergebnis> VergleicheFluegel(const Radumgebung& umgebung, Betr
     const std::int32_t vorher = methode;
     std::vector<Fluegelergebnis> ergebnisse;
     ergebnisse.reserve(kVergleichsmethoden.size());
+    std::optional<double> faktor;
     for (Fluegelmethode m : kVergleichsmethoden) {
-        ergebnisse.push_back(RechneFluegel(umgebung, m, art, wind));
+        ergebnisse.push_back(RechneFluegel(umgebung, m, art, wind, faktor));
     }
     methode = vorher;
     return ergebnisse;

@@ -76,6 +76,12 @@ TEST(Ertragsseiten, FluegelOhneEntwurfStehtMitSeinemGrund) {
     for (const Fluegelergebnis& f : fluegel) {
         EXPECT_TRUE(f.Gebildet()) << f.m_Grund;
     }
+    // On one drive train (the optimal blade's efficiency factor) no simpler blade of this
+    // design earns more than the optimal one; with each blade's own factor one did.
+    for (std::size_t i = 1; i < fluegel.size(); ++i) {
+        EXPECT_LT(fluegel[i].m_Ertrag.m_Ertrag.m_Energie, fluegel[0].m_Ertrag.m_Ertrag.m_Energie)
+            << i;
+    }
     auto vollstaendig = CAufzeichnungsDC::Bildschirm();
     auto rad = bank.ErzeugeInBeispielen(kMassstabRad, &vollstaendig);
     ASSERT_TRUE(rad && rad->IstGueltig());
