@@ -6,6 +6,7 @@
 #include "app/Dateiwahl.h"
 #include "app/Desktopintegration.h"
 #include "app/Dokumentvorlage.h"
+#include "app/Fertigungsexport.h"
 #include "app/Hilfefenster.h"
 #include "app/Profilimportdialog.h"
 #include "app/RuvekView.h"
@@ -338,6 +339,12 @@ bool CMainFrame::Fensterbefehl(int id) {
         import.exec();
         return true;
     }
+    case kFertigungsexport:
+        if (aktiv != nullptr) {
+            FuehreFertigungsexport(this, aktiv->Dokument(), m_Lauf.m_Lauf,
+                                   aktiv->Ansicht().Logik().m_Projektion != 0);
+        }
+        return true;
     case kDruckereinrichtung:
         m_Lauf.m_Drucker.Einrichtung(this);
         return true;

@@ -31,6 +31,8 @@ inline constexpr int kFluegelvergleich = 2788;
 inline constexpr int kBemVergleich = 2790;
 // A profile file from a coordinate file and polar files (the main window's own dialog).
 inline constexpr int kProfilImport = 2791;
+// The manufacturing export of the active design.
+inline constexpr int kFertigungsexport = 2792;
 // The standard commands of the application and its windows.
 inline constexpr int kNeu = 57600;
 inline constexpr int kOeffnen = 57601;

@@ -29,6 +29,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -430,6 +431,57 @@ TEST(Hauptfenster, ZweiterStartUebergibtSeineDatei) {
     QTRY_COMPARE_WITH_TIMEOUT(laufend.Hauptfenster()->Vorlage().Dokumentanzahl(), 2, 5000);
     EXPECT_EQ(laufend.Hauptfenster()->AktivesFenster()->Dokument().GetPathName(),
               kBeispiel.toStdString());
+}
+
+} // namespace
+
+namespace {
+
+// "Exportieren…" writes the design as it is in the window, in the format of the file name; the
+// design's profile is never a target, and a name without a known extension says so.
+TEST(Hauptfenster, ExportierenSchreibtDenEntwurfDesFensters) {
+    CSkriptMeldungen meldungen;
+    testhilfen::Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
+    Programm p({kBeispiel});
+    QTemporaryDir ordner;
+    auto exportiere = [&p](const QString& name) {
+        BeiModal<QFileDialog>([name](QFileDialog& d) {
+            d.findChild<QLineEdit*>("fileNameEdit")->setText(name);
+            QMetaObject::invokeMethod(&d, "accept");
+        });
+        p.Befehl(kFertigungsexport);
+    };
+    // A change not yet saved is in the export: the section count sets the table's rows.
+    CRuvekDoc& d = p.Rahmen().AktivesFenster()->Dokument();
+    d.m_Daten.m_AnzahlSchnitte = 3;
+    d.MeldeAenderung(Datenaenderung::Datenblatt);
+    exportiere(ordner.filePath("blatt.csv"));
+    QFile tabelle(ordner.filePath("blatt.csv"));
+    ASSERT_TRUE(tabelle.open(QIODevice::ReadOnly)) << meldungen.Texte().size();
+    const QList<QByteArray> zeilen = tabelle.readAll().trimmed().split('\n');
+    EXPECT_EQ(zeilen.front(), "r_R,r_m,tiefe_m,tiefe_projiziert_m,einbauwinkel_grad,"
+                              "reynoldszahl,schnelllaufzahl");
+    EXPECT_EQ(zeilen.size(), 1 + 4); // the hub and three sections
+    exportiere(ordner.filePath("blatt.dxf"));
+    EXPECT_GT(QFileInfo(ordner.filePath("blatt.dxf")).size(), 1000);
+    EXPECT_TRUE(meldungen.Texte().empty());
+
+    const QString profil = QString(RUVEK_BEISPIELE) + "/naca4412.pro";
+    const QByteArray vorher = [&] {
+        QFile f(profil);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    exportiere(ordner.filePath("blatt.txt"));
+    // The file dialog asks before naming an existing file; the program refuses it anyway.
+    BeiModal<QMessageBox>([](QMessageBox& b) { b.button(QMessageBox::Yes)->click(); });
+    exportiere(profil);
+    ASSERT_EQ(meldungen.Texte().size(), 2U);
+    EXPECT_NE(meldungen.Texte()[0].find("nennt kein Ausgabeformat"), std::string::npos);
+    EXPECT_NE(meldungen.Texte()[1].find("Profildatei des Entwurfs"), std::string::npos)
+        << meldungen.Texte()[1];
+    QFile nachher(profil);
+    ASSERT_TRUE(nachher.open(QIODevice::ReadOnly));
+    EXPECT_EQ(nachher.readAll(), vorher);
 }
 
 } // namespace

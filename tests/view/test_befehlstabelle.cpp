@@ -37,11 +37,11 @@ TEST(Befehlstabelle, MenueleistenOhneUndMitDokument) {
     EXPECT_EQ(Ids(MenueOhneDokument()[0]),
               (std::vector<int>{kNeu, kOeffnen, kProfilImport, kTrenner, kDruckereinrichtung,
                                 kTrenner, kLetzteDatei, kTrenner, kBeenden}));
-    EXPECT_EQ(
-        Ids(MenueMitDokument()[0]),
-        (std::vector<int>{kNeu, kOeffnen, kSchliessen, kSpeichern, kSpeichernUnter, kProfilImport,
-                          kTrenner, kDrucken, kDruckenKomplett, kProfilGrossdruck, kSeitenansicht,
-                          kDruckereinrichtung, kTrenner, kLetzteDatei, kTrenner, kBeenden}));
+    EXPECT_EQ(Ids(MenueMitDokument()[0]),
+              (std::vector<int>{kNeu, kOeffnen, kSchliessen, kSpeichern, kSpeichernUnter,
+                                kProfilImport, kFertigungsexport, kTrenner, kDrucken,
+                                kDruckenKomplett, kProfilGrossdruck, kSeitenansicht,
+                                kDruckereinrichtung, kTrenner, kLetzteDatei, kTrenner, kBeenden}));
     EXPECT_EQ(
         Ids(MenueMitDokument()[2]),
         (std::vector<int>{kCpKennlinie, kCmKennlinie, kCsKennlinie, kBetriebskennlinien, kAuftrieb,

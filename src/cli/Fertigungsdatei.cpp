@@ -1,0 +1,233 @@
+#include "cli/Fertigungsdatei.h"
+
+#include "cad/DxfAusgabe.h"
+#include "cad/Volumenmodell.h"
+#include "cli/Blatttabelle.h"
+
+#include "doc/Datenblattwerte.h"
+#include "doc/RadDaten.h"
+#include "doc/RuvekDoc.h"
+#include "drawings/Anzeige.h"
+#include "drawings/Fertigung.h"
+#include "engine/BerechneRad.h"
+#include "engine/ProfilSpeicher.h"
+#include "engine/Radfabrik.h"
+#include "platform/AufzeichnungsDC.h"
+#include "platform/Dateizugriff.h"
+#include "platform/qt/Fertigungssvg.h"
+#include "view/Ansichtslogik.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Whether two names reach the same file: the same device and inode when both exist, else the
+// same path once "." and ".." are resolved.
+bool DieselbeDatei(const std::string& a, const std::string& b) {
+    struct stat sa {};
+    struct stat sb {};
+    if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0) {
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    }
+    std::error_code e1;
+    std::error_code e2;
+    const fs::path pa = fs::weakly_canonical(fs::absolute(a, e1), e1);
+    const fs::path pb = fs::weakly_canonical(fs::absolute(b, e2), e2);
+    return !e1 && !e2 && pa == pb;
+}
+
+// The two engines of the export: true size for the geometry, the data sheet's for the
+// Reynolds number.
+struct Motoren {
+    Motoren(CRuvekDoc& dokument, Programmlauf& lauf) : m_Ansicht(dokument, lauf) {}
+    // A view of its own: the window's view keeps its display while the export builds.
+    CAnsichtslogik m_Ansicht;
+    CAufzeichnungsDC m_FlaecheWahr = CAufzeichnungsDC::Bildschirm();
+    CAufzeichnungsDC m_FlaecheRotor = CAufzeichnungsDC::Bildschirm();
+    std::unique_ptr<CBerechneRad> m_Wahr;
+    std::unique_ptr<CBerechneRad> m_Rotor;
+};
+
+void Zeige(CAnsichtslogik& ansicht, int anzeige) {
+    ansicht.m_Anzeige = anzeige;
+    ansicht.m_Massstabsart = MassstabsartFuer(anzeige);
+}
+
+std::unique_ptr<Motoren> ErzeugeMotoren(CRuvekDoc& dokument, Programmlauf& lauf) {
+    auto m = std::make_unique<Motoren>(dokument, lauf);
+    Zeige(m->m_Ansicht, kAnzeigeSchnitt);
+    m->m_Wahr = ErzeugeRad(m->m_Ansicht.Umgebung(m->m_FlaecheWahr));
+    Zeige(m->m_Ansicht, kAnzeigeRad);
+    m->m_Rotor = ErzeugeRad(m->m_Ansicht.Umgebung(m->m_FlaecheRotor));
+    return m;
+}
+
+// The relative radii of the stations.
+std::vector<double> Lagen(const CBerechneRad& rad, std::optional<int> schnitte) {
+    const std::vector<double> radien =
+        schnitte ? Stationsradien(rad.m_Radius, rad.m_Daten->m_Nabe, *schnitte)
+                 : Schnittradien(rad);
+    std::vector<double> lagen;
+    lagen.reserve(radien.size());
+    for (double r : radien) {
+        lagen.push_back(r / rad.m_Radius);
+    }
+    return lagen;
+}
+
+// A file made by a writer that takes a path, in a folder of its own that is removed again.
+class Arbeitsordner {
+public:
+    Arbeitsordner() {
+        std::string muster = (fs::temp_directory_path(m_Fehler) / "ruvek_export_XXXXXX").string();
+        if (!m_Fehler && ::mkdtemp(muster.data()) != nullptr) {
+            m_Ordner = muster;
+        }
+    }
+    Arbeitsordner(const Arbeitsordner&) = delete;
+    Arbeitsordner& operator=(const Arbeitsordner&) = delete;
+    ~Arbeitsordner() {
+        if (!m_Ordner.empty()) {
+            fs::remove_all(m_Ordner, m_Fehler);
+        }
+    }
+    bool Gut() const { return !m_Ordner.empty(); }
+    std::string Datei(const char* name) const { return (m_Ordner / name).string(); }
+
+private:
+    fs::path m_Ordner;
+    std::error_code m_Fehler;
+};
+
+bool LeseGanz(const std::string& pfad, std::string& inhalt) {
+    std::ifstream f(pfad, std::ios::binary);
+    inhalt.assign(std::istreambuf_iterator<char>(f), {});
+    return f.good() || f.eof();
+}
+
+// The bytes of a writer that takes a path, made in a folder of its own; false with a German
+// reason (the writer's, else grund as given).
+bool UeberDatei(const std::function<bool(const std::string&, std::string&)>& schreibe,
+                std::string& inhalt, std::string& grund) {
+    Arbeitsordner ordner;
+    if (!ordner.Gut()) {
+        grund = "Für die Ausgabe ist kein temporärer Ordner verfügbar.";
+        return false;
+    }
+    const std::string datei = ordner.Datei("ausgabe");
+    return schreibe(datei, grund) && LeseGanz(datei, inhalt);
+}
+
+// The file's bytes, or false with a German reason.
+bool Erzeuge(const std::string& format, Motoren& m, const std::vector<double>& lagen,
+             int projektion, std::string& inhalt, std::string& grund) {
+    CBerechneRad& wahr = *m.m_Wahr;
+    CBerechneRad& rotor = *m.m_Rotor;
+    if (format == "csv" || format == "json") {
+        std::vector<Blattstation> stationen;
+        for (double lage : lagen) {
+            stationen.push_back(Station(wahr, rotor, lage));
+        }
+        inhalt = format == "csv" ? BlatttabelleCsv(stationen) : BlatttabelleJson(stationen);
+        return true;
+    }
+    if (format == "svg" || format == "dxf") {
+        const Fertigungsblatt blatt = LegeFertigungsblattAn(wahr, rotor, lagen, projektion);
+        if (format == "svg") {
+            inhalt = FertigungsSvg(blatt);
+            grund = "Das SVG-Bild kann nicht erzeugt werden.";
+            return !inhalt.empty();
+        }
+        grund = "Die DXF-Datei kann nicht erzeugt werden.";
+        return UeberDatei(
+            [&](const std::string& datei, std::string&) { return SchreibeDxf(blatt, datei); },
+            inhalt, grund);
+    }
+    // The solid takes the sections where they are on the blade, not spread on a sheet.
+    std::vector<Fertigungsschnitt> schnitte;
+    for (double lage : lagen) {
+        schnitte.push_back(Schnittgeometrie(wahr, rotor, lage));
+    }
+    const Volumenmodell modell = BaueVolumenmodell(schnitte, grund);
+    if (!modell.Gut()) {
+        return false;
+    }
+    return UeberDatei(
+        [&](const std::string& datei, std::string& warum) {
+            return format == "step" ? SchreibeStep(modell, datei, warum)
+                                    : SchreibeStl(modell, datei, kStlSehnenfehlerMm, warum);
+        },
+        inhalt, grund);
+}
+
+} // namespace
+
+bool ErzeugeFertigungsdatei(CRuvekDoc& dokument, Programmlauf& lauf,
+                            const Fertigungsauftrag& auftrag, std::string& inhalt,
+                            std::string& grund) {
+    if (std::find_if(kFertigungsformate.begin(), kFertigungsformate.end(), [&](const char* f) {
+            return auftrag.m_Format == f;
+        }) == kFertigungsformate.end()) {
+        grund = "Dieses Ausgabeformat gibt es nicht.";
+        return false;
+    }
+    const std::unique_ptr<Motoren> motoren = ErzeugeMotoren(dokument, lauf);
+    if (!motoren->m_Wahr || !motoren->m_Rotor) {
+        grund = "Im Entwurf ist keine Flügelform gewählt.";
+        return false;
+    }
+    const std::vector<double> lagen = Lagen(*motoren->m_Wahr, auftrag.m_Schnitte);
+    grund = Fertigungsmangel(*motoren->m_Wahr, *motoren->m_Rotor, lagen);
+    if (!grund.empty()) {
+        return false;
+    }
+    return Erzeuge(auftrag.m_Format, *motoren, lagen, auftrag.m_Projektion ? 1 : 0, inhalt, grund);
+}
+
+std::string Fertigungszielhindernis(const std::string& ziel, const CRuvekDoc& dokument) {
+    const std::string kopf = "Die Datei " + ziel + " wird nicht geschrieben.\n";
+    const std::string& entwurf = dokument.GetPathName();
+    if (!entwurf.empty() && DieselbeDatei(ziel, entwurf)) {
+        return kopf + "Das ist die Datei des geöffneten Entwurfs.";
+    }
+    // The profile the engine reads: beside the design first, else in the working folder.
+    const std::string profil = ProfilDateiName(dokument.m_Daten);
+    if (!profil.empty() && (DieselbeDatei(ziel, profil) ||
+                            DieselbeDatei(ziel, ProfilPfad(profil, Entwurfsordner(dokument))))) {
+        return kopf + "Das ist die Profildatei des Entwurfs.";
+    }
+    const Speicherziel art = PruefeSpeicherziel(ziel);
+    if (!IstErsetzbar(art)) {
+        return kopf + GrundFuerSpeicherziel(art);
+    }
+    return {};
+}
+
+std::string FertigungsformatFuer(const std::string& datei) {
+    std::string endung = fs::path(datei).extension().string();
+    std::transform(endung.begin(), endung.end(), endung.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (endung == ".stp") {
+        return "step";
+    }
+    for (const char* f : kFertigungsformate) {
+        if (endung == std::string(".") + f) {
+            return f;
+        }
+    }
+    return {};
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+// The bytes of a manufacturing export of a design as it is in memory (the desktop program's
+// open design, or the file ruvek-cli read), and the targets an export must never replace. The
+// command line and the window's "Exportieren…" share them.
+
+#include <array>
+#include <optional>
+#include <string>
+
+class CRuvekDoc;
+struct Programmlauf;
+
+inline constexpr std::array<const char*, 6> kFertigungsformate = {"csv", "json", "dxf",
+                                                                  "svg", "step", "stl"};
+
+struct Fertigungsauftrag {
+    std::string m_Format;          // one of kFertigungsformate
+    std::optional<int> m_Schnitte; // equal steps from hub to tip; else the design's marks
+    bool m_Projektion = false;     // planform with the projected chord
+};
+
+// The file's bytes; false with a German reason (the design cannot be built, a station cannot be
+// made, a writer failed).
+bool ErzeugeFertigungsdatei(CRuvekDoc& dokument, Programmlauf& lauf,
+                            const Fertigungsauftrag& auftrag, std::string& inhalt,
+                            std::string& grund);
+
+// Why ziel must not be written whatever the user says: the design's own file, its profile
+// (beside the design or in the working folder, under any name or link), a folder or a device.
+// Empty when it may be written.
+std::string Fertigungszielhindernis(const std::string& ziel, const CRuvekDoc& dokument);
+
+// The format of a file name by its extension (".stp" is STEP); empty when none fits.
+std::string FertigungsformatFuer(const std::string& datei);
