@@ -17,8 +17,11 @@ double Bogenmass(double grad) {
 }
 
 // Walks outward from 0 degrees (richtung +1 or -1) and returns the row of the highest |cL|
-// reached before cL falls kStallAbfall below it; -1 when it never does.
-int FindeStall(const std::vector<Polarzeile>& zeilen, int richtung) {
+// reached before cL falls kStallAbfall below it. Where the lift only levels off (it falls after
+// its highest value, but by less), that highest value is the stall point and eben is set; -1
+// when the lift still rises at the end of the sweep.
+int FindeStall(const std::vector<Polarzeile>& zeilen, int richtung, bool& eben) {
+    eben = false;
     std::vector<int> indizes;
     const int n = static_cast<int>(zeilen.size());
     for (int j = 0; j < n; ++j) {
@@ -39,7 +42,34 @@ int FindeStall(const std::vector<Polarzeile>& zeilen, int richtung) {
             return bester;
         }
     }
+    if (bester != indizes.back()) {
+        eben = true;
+        return bester;
+    }
+    // The highest value at the end of the sweep counts when the lift has levelled off there:
+    // its last rise is less than half the slope by 0 degrees (xfoil often stops converging
+    // right at stall).
+    const std::size_t m = indizes.size();
+    if (m >= 4) {
+        auto steigung = [&](int a, int b) {
+            const double da = std::abs(zeilen[static_cast<std::size_t>(b)].m_Alpha -
+                                       zeilen[static_cast<std::size_t>(a)].m_Alpha);
+            return da > 0 ? (wert(b) - wert(a)) / da : 0.0;
+        };
+        const double anfang = steigung(indizes[0], indizes[1]);
+        const double ende = steigung(indizes[m - 2], indizes[m - 1]);
+        if (anfang > 0 && ende < 0.5 * anfang) {
+            eben = true;
+            return bester;
+        }
+    }
     return -1;
+}
+
+std::string EbenerStall(const Polarzeile& zeile) {
+    return Formatiere("Zeile %d: der Auftrieb fällt nach %.2f Grad nur wenig ab; dort wird der "
+                      "Stall-Punkt angenommen",
+                      zeile.m_Zeile, zeile.m_Alpha);
 }
 
 // Viterna–Corrigan on the positive side, anchored at stall (angle > 0).
@@ -123,16 +153,24 @@ std::string ErweiterePolare(const std::vector<Polarzeile>& zeilen, double cwMax,
     if (zeilen.size() < 5) {
         return Formatiere("Die Polare hat nur %zu Punkte, mindestens 5 sind nötig", zeilen.size());
     }
-    const int neg = FindeStall(zeilen, -1);
+    bool negEben = false;
+    bool posEben = false;
+    const int neg = FindeStall(zeilen, -1, negEben);
     if (neg < 0) {
         return OhneStall(zeilen, -1);
     }
-    const int pos = FindeStall(zeilen, +1);
+    const int pos = FindeStall(zeilen, +1, posEben);
     if (pos < 0) {
         return OhneStall(zeilen, +1);
     }
     const Polarzeile& zp = zeilen[static_cast<std::size_t>(pos)];
     const Polarzeile& zn = zeilen[static_cast<std::size_t>(neg)];
+    if (negEben) {
+        polare.m_Hinweise.push_back(EbenerStall(zn));
+    }
+    if (posEben) {
+        polare.m_Hinweise.push_back(EbenerStall(zp));
+    }
     if (!(zp.m_Alpha > 0 && zp.m_Alpha < 60) || !(zn.m_Alpha < 0 && zn.m_Alpha > -60)) {
         return Formatiere("Zeile %d: der Stall-Punkt liegt nicht zwischen 0 und ±60 Grad",
                           zp.m_Alpha > 0 && zp.m_Alpha < 60 ? zn.m_Zeile : zp.m_Zeile);

@@ -27,6 +27,8 @@ struct ErweitertePolare {
     std::vector<Polarpunkt> m_Punkte; // ascending, -90 to 90 degrees
     Polarpunkt m_StallNegativ{0, 0, 0};
     Polarpunkt m_StallPositiv{0, 0, 0};
+    // Notes for the user (a stall point taken where the lift only levels off).
+    std::vector<std::string> m_Hinweise;
 };
 
 // Finds the stall points of the rows (sorted by angle) and extends the polar with cwMax.

@@ -127,6 +127,8 @@ std::string ImportiereProfil(const Importauftrag& auftrag, Importergebnis& ergeb
         }
         return datei + ": " + grund;
     }
+    ergebnis.m_Hinweise.insert(ergebnis.m_Hinweise.end(), polare.m_Hinweise.begin(),
+                               polare.m_Hinweise.end());
     std::string quelle = Dateiname(auftrag.m_Polaren.front().first);
     ergebnis.m_Profiltext =
         Profiltext(Kommentar(koordinaten.m_Name, quelle, &wahl, cwMax), kontur, &polare);

@@ -283,12 +283,31 @@ std::string Xfoilpolare(double (*ca)(double) = Ca) {
     return Kopf("XFOIL         Version 6.99", "0.200") + Polarzeilen(-20, 24, ca);
 }
 
-// Lift that keeps rising past 13 degrees: no stall on the positive side.
+// Lift that keeps rising past 13 degrees nearly as steeply as before: no stall on the positive
+// side. (A lift that only levels off at the end of the sweep counts as stalled there.)
 double OhnePositivenStall(double a) {
+    return a > 13 ? 1.7 + 0.08 * (a - 13) : Ca(a);
+}
+
+// Lift that levels off past 13 degrees to a tenth of its slope and the sweep ends: the stall
+// point is the end of the sweep, with a note.
+double EbenerStall(double a) {
     return a > 13 ? 1.7 + 0.01 * (a - 13) : Ca(a);
 }
 
 } // namespace
+
+// A lift that levels off at the end of the sweep is taken as stalled there, and the import
+// says so.
+TEST(Profilimport, EbenerAuftriebAmEndeIstDerStallPunkt) {
+    Importergebnis ergebnis;
+    Importiere(SeligNaca({0.04, 0.4, 0.12}), ergebnis, {{"polare.txt", Xfoilpolare(EbenerStall)}});
+    ASSERT_FALSE(ergebnis.m_Profiltext.empty());
+    ASSERT_FALSE(ergebnis.m_Hinweise.empty());
+    EXPECT_NE(ergebnis.m_Hinweise.back().find("fällt nach 24.00 Grad nur wenig ab"),
+              std::string::npos)
+        << ergebnis.m_Hinweise.back();
+}
 
 // A polar save file: the analysed rows between the stall points, Viterna–Corrigan beyond them
 // to ±90 degrees, continuous at the stall points, and a comment line naming the source.
