@@ -56,10 +56,10 @@ struct Polare {
 };
 
 // Prandtl's loss factor for a vortex sheet ending at distance abstand (1, relative to R) from a
-// station at relative radius bezug, z blades, inflow angle phi (radians): F = 2/pi acos(exp(-f)),
-// f = z/2 * abstand / (bezug |sin phi|) (Ning 2014, sec. 2.1, tip and hub loss).
-double Prandtl(int z, double abstand, double bezug, double phi) {
-    const double f = z / 2.0 * abstand / (bezug * std::fabs(std::sin(phi)));
+// station at relative radius bezug, z blades, sine of the inflow angle sphi: F = 2/pi
+// acos(exp(-f)), f = z/2 * abstand / (bezug |sin phi|) (Ning 2014, sec. 2.1, tip and hub loss).
+double Prandtl(int z, double abstand, double bezug, double sphi) {
+    const double f = z / 2.0 * abstand / (bezug * std::fabs(sphi));
     return 2 / kPiVoll * std::acos(std::exp(-f));
 }
 
@@ -91,9 +91,9 @@ struct Stationsrest {
         // Normal and tangential force coefficients, drag included in both (Ning 2014, sec. 2).
         const double cn = e.cL * cphi + e.cD * sphi;
         const double ct = e.cL * sphi - e.cD * cphi;
-        double F = Prandtl(z, 1 - s.x, s.x, phi);
+        double F = Prandtl(z, 1 - s.x, s.x, sphi);
         if (nabe > 0) {
-            F *= Prandtl(z, s.x - nabe, nabe, phi);
+            F *= Prandtl(z, s.x - nabe, nabe, sphi);
         }
         e.F = F;
         const double kappa = sigma * cn / (4 * F * sphi * sphi);
