@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 
+#include <cstdio>
+
 namespace {
 
 const char* const kHilfe =
@@ -24,6 +26,31 @@ const char* const kHilfe =
 const char* const kVersion = "Ruvek, Version 3.4 (August 2004)\n";
 
 } // namespace
+
+std::optional<int> BeantworteOhneFenster(const Startauftrag& auftrag) {
+    const QByteArray text = auftrag.m_Text.toUtf8();
+    switch (auftrag.m_Art) {
+    case Startauftrag::Art::Hilfe:
+    case Startauftrag::Art::Version:
+        std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
+        std::fflush(stdout);
+        return 0;
+    case Startauftrag::Art::Fehler:
+        std::fputs("ruvek: ", stderr);
+        std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stderr);
+        std::fflush(stderr);
+        return 1;
+    case Startauftrag::Art::Starten:
+        break;
+    }
+    return std::nullopt;
+}
+
+bool OhneAnzeige() {
+    return qEnvironmentVariableIsEmpty("DISPLAY") &&
+           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
 
 Startauftrag LeseKommandozeile(const QStringList& argumente) {
     Startauftrag auftrag;

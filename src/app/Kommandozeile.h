@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 struct Startauftrag {
     enum class Art { Starten, Hilfe, Version, Fehler };
     Art m_Art = Art::Starten;
@@ -22,3 +24,11 @@ struct Startauftrag {
 };
 
 Startauftrag LeseKommandozeile(const QStringList& argumente);
+
+// Help, version and a wrong call are answered on stdout or stderr without any window; their
+// exit code, or nothing when the program is to start.
+std::optional<int> BeantworteOhneFenster(const Startauftrag& auftrag);
+
+// Whether the program can open no window here: no X11 or Wayland display is named and no Qt
+// platform is chosen. A print from the command line then runs on the offscreen platform.
+bool OhneAnzeige();

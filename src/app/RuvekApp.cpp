@@ -95,16 +95,8 @@ CRuvekApp::~CRuvekApp() {
 std::optional<int> CRuvekApp::InitInstance(const QStringList& argumente) {
     // 1. The command line; the splash only when the program is not started to print.
     const Startauftrag auftrag = LeseKommandozeile(argumente);
-    switch (auftrag.m_Art) {
-    case Startauftrag::Art::Hilfe:
-    case Startauftrag::Art::Version:
-        Schreibe(stdout, auftrag.m_Text);
-        return 0;
-    case Startauftrag::Art::Fehler:
-        Schreibe(stderr, QStringLiteral("ruvek: ") + auftrag.m_Text);
-        return 1;
-    case Startauftrag::Art::Starten:
-        break;
+    if (const std::optional<int> ende = BeantworteOhneFenster(auftrag)) {
+        return ende;
     }
     CSplashWnd::SplashErlauben(auftrag.m_Startbild && !auftrag.m_Drucken && !auftrag.m_Messen ? 1
                                                                                               : 0);

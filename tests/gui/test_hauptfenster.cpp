@@ -376,10 +376,16 @@ struct Lauf {
     QString fehler;
 };
 
-Lauf Starte(const QStringList& argumente, const QByteArray& instanz = {}) {
+Lauf Starte(const QStringList& argumente, const QByteArray& instanz = {},
+            bool ohneAnzeige = false) {
     QProcess programm;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert("QT_QPA_PLATFORM", "offscreen");
+    if (ohneAnzeige) {
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+            umgebung.remove(name);
+        }
+    }
     if (!instanz.isEmpty()) {
         umgebung.insert("RUVEK_INSTANZ", instanz);
     }
@@ -417,6 +423,13 @@ TEST(Hauptfenster, DruckschalterSchreibenDasPdfUndEnden) {
     l = Starte({"--gibt-es-nicht"});
     EXPECT_EQ(l.code, 1);
     EXPECT_TRUE(l.fehler.contains("Unbekannte Option: gibt-es-nicht"));
+    // On a machine without any display: the answers and the print need none.
+    l = Starte({"--version"}, {}, true);
+    EXPECT_EQ(l.code, 0) << l.fehler.toStdString();
+    const QString ohne = ordner.filePath("ohne Anzeige.pdf");
+    l = Starte({"--drucken-auf", ohne, kBeispiel}, {}, true);
+    EXPECT_EQ(l.code, 0) << l.fehler.toStdString();
+    EXPECT_EQ(gui_test::PdfSeiten(ohne), 1);
 }
 
 // A second start with a file hands it to the running program, which opens it and ends the
