@@ -8,14 +8,23 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QStringList>
 
+#include <array>
 #include <string>
 
 namespace {
 
-const char* const kFilter = "DXF-Zeichnung (*.dxf);;SVG-Bild (*.svg);;STEP-Körper (*.step *.stp);;"
-                            "STL-Netz (*.stl);;CSV-Tabelle (*.csv);;JSON-Tabelle (*.json)";
+struct Dateityp {
+    const char* m_Filter;
+    const char* m_Endung;
+};
+
+constexpr std::array kDateitypen{
+    Dateityp{"DXF-Zeichnung (*.dxf)", "dxf"},       Dateityp{"SVG-Bild (*.svg)", "svg"},
+    Dateityp{"STEP-Körper (*.step *.stp)", "step"}, Dateityp{"STL-Netz (*.stl)", "stl"},
+    Dateityp{"CSV-Tabelle (*.csv)", "csv"},         Dateityp{"JSON-Tabelle (*.json)", "json"},
+};
 
 // The file, with the extension of the chosen type added when none is typed; empty when
 // cancelled.
@@ -24,17 +33,25 @@ QString WaehleZiel(QWidget* eltern, const CRuvekDoc& dokument) {
     vorschlag = vorschlag.isEmpty() ? QString::fromStdString(dokument.GetTitle()) + ".dxf"
                                     : QFileInfo(vorschlag).path() + "/" +
                                           QFileInfo(vorschlag).completeBaseName() + ".dxf";
+    QStringList filter;
+    for (const Dateityp& t : kDateitypen) {
+        filter.append(QString::fromUtf8(t.m_Filter));
+    }
     QFileDialog dialog(eltern, QString::fromUtf8("Exportieren"), vorschlag,
-                       QString::fromUtf8(kFilter));
+                       filter.join(QStringLiteral(";;")));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("dxf"));
     dialog.selectFile(vorschlag);
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
-        const qsizetype stern = f.indexOf(QStringLiteral("*."));
-        dialog.setDefaultSuffix(
-            f.mid(stern + 2, f.indexOf(QRegularExpression("[ )]"), stern) - stern - 2));
-    });
+    // A name typed without extension gets the one of the chosen type.
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filter](const QString& f) {
+            const qsizetype i = filter.indexOf(f);
+            if (i >= 0) {
+                dialog.setDefaultSuffix(
+                    QString::fromLatin1(kDateitypen[static_cast<std::size_t>(i)].m_Endung));
+            }
+        });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }

@@ -27,18 +27,20 @@ const char* const kVersion = "Ruvek, Version 3.4 (August 2004)\n";
 
 } // namespace
 
+void Schreibe(std::FILE* ziel, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), ziel);
+    std::fflush(ziel);
+}
+
 std::optional<int> BeantworteOhneFenster(const Startauftrag& auftrag) {
-    const QByteArray text = auftrag.m_Text.toUtf8();
     switch (auftrag.m_Art) {
     case Startauftrag::Art::Hilfe:
     case Startauftrag::Art::Version:
-        std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
-        std::fflush(stdout);
+        Schreibe(stdout, auftrag.m_Text);
         return 0;
     case Startauftrag::Art::Fehler:
-        std::fputs("ruvek: ", stderr);
-        std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stderr);
-        std::fflush(stderr);
+        Schreibe(stderr, QStringLiteral("ruvek: ") + auftrag.m_Text);
         return 1;
     case Startauftrag::Art::Starten:
         break;

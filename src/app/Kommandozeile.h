@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
 #include <optional>
 
 struct Startauftrag {
@@ -24,6 +25,9 @@ struct Startauftrag {
 };
 
 Startauftrag LeseKommandozeile(const QStringList& argumente);
+
+// Writes text (UTF-8) to stdout or stderr at once.
+void Schreibe(std::FILE* ziel, const QString& text);
 
 // Help, version and a wrong call are answered on stdout or stderr without any window; their
 // exit code, or nothing when the program is to start.

@@ -28,12 +28,6 @@ namespace {
 
 const char* const kZuletztGruppe = "Recent File List";
 
-void Schreibe(std::FILE* ziel, const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), ziel);
-    std::fflush(ziel);
-}
-
 // The peak resident memory of the process in kB (VmHWM); -1 when it cannot be read.
 long Spitzenspeicher() {
     std::ifstream status("/proc/self/status");

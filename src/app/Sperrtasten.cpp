@@ -9,8 +9,27 @@
 #ifdef RUVEK_MIT_X11
 namespace {
 
-bool Anzeige(Display* anzeige, const char* name) {
-    const Atom atom = XInternAtom(anzeige, name, True);
+// The indicators' atoms, asked of the server once per display (each is a round trip, and the
+// status bar looks twice a second).
+struct Anzeigeatome {
+    Display* m_Anzeige = nullptr;
+    Atom m_Gross = None;
+    Atom m_Zahlen = None;
+    Atom m_Rollen = None;
+};
+
+const Anzeigeatome& Atome(Display* anzeige) {
+    static Anzeigeatome atome;
+    if (atome.m_Anzeige != anzeige) {
+        atome.m_Anzeige = anzeige;
+        atome.m_Gross = XInternAtom(anzeige, "Caps Lock", True);
+        atome.m_Zahlen = XInternAtom(anzeige, "Num Lock", True);
+        atome.m_Rollen = XInternAtom(anzeige, "Scroll Lock", True);
+    }
+    return atome;
+}
+
+bool Anzeige(Display* anzeige, Atom atom) {
     if (atom == None) {
         return false;
     }
@@ -34,9 +53,10 @@ Sperrzustand LeseSperrtasten() {
         return z;
     }
     z.m_Bekannt = true;
-    z.m_Grossschreibung = Anzeige(anzeige, "Caps Lock");
-    z.m_Zahlen = Anzeige(anzeige, "Num Lock");
-    z.m_Rollen = Anzeige(anzeige, "Scroll Lock");
+    const Anzeigeatome& atome = Atome(anzeige);
+    z.m_Grossschreibung = Anzeige(anzeige, atome.m_Gross);
+    z.m_Zahlen = Anzeige(anzeige, atome.m_Zahlen);
+    z.m_Rollen = Anzeige(anzeige, atome.m_Rollen);
 #endif
     return z;
 }

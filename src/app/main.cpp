@@ -8,18 +8,19 @@
 
 int main(int argc, char** argv) {
     BereiteProzessVor();
-    // Help, version and a wrong call need no display; a print from the command line needs
-    // none either and runs offscreen where there is none.
+    // Help, version and a wrong call need no display, nor does a print from the command line:
+    // without one they run on the offscreen platform. Qt's own options (-platform, -style, ...)
+    // are still on this command line, so a wrong call is answered only after QApplication has
+    // taken them.
     QStringList vorab;
     for (int i = 0; i < argc; ++i) {
         vorab.append(QString::fromLocal8Bit(argv[i]));
     }
     const Startauftrag auftrag = LeseKommandozeile(vorab);
-    if (const auto ende = BeantworteOhneFenster(auftrag)) {
-        return *ende;
-    }
-    if (auftrag.m_Drucken && OhneAnzeige()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (auftrag.m_Art != Startauftrag::Art::Starten || auftrag.m_Drucken) {
+        if (OhneAnzeige()) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
     }
     QApplication anwendung(argc, argv);
     RichteAnwendungEin();

@@ -84,3 +84,16 @@ std::optional<int> Argumente::Ganzzahl(const std::string& name, int index) {
     }
     return static_cast<int>(*wert);
 }
+
+bool Argumente::ProfilMitWinkel(std::optional<double>& alpha, std::string& grund) {
+    alpha.reset();
+    bool gut = Gut() && Positionen().size() == 1;
+    if (gut && Hat("alpha")) {
+        alpha = Zahl("alpha");
+        gut = alpha.has_value();
+    }
+    if (!gut) {
+        grund = !Gut() ? Fehler() : std::string("Es muss genau eine Profildatei angegeben werden.");
+    }
+    return gut;
+}

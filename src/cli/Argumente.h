@@ -32,6 +32,9 @@ public:
     // A value of an option as a finite number or an integer; nullopt (and a message in
     // Fehler()) when it is not one.
     std::optional<double> Zahl(const std::string& name, int index = 0);
+    // The call of a command on one profile file with an optional --alpha: false (a usage error)
+    // with the reason in grund; alpha is left empty without --alpha.
+    bool ProfilMitWinkel(std::optional<double>& alpha, std::string& grund);
     std::optional<int> Ganzzahl(const std::string& name, int index = 0);
 
 private:

@@ -31,16 +31,8 @@ int BefehlAuslegungspunkt(const std::vector<std::string>& args, CliLauf& lauf) {
         return kErfolg;
     }
     std::optional<double> alpha;
-    bool gut = a.Gut() && a.Positionen().size() == 1;
-    if (gut && a.Hat("alpha")) {
-        alpha = a.Zahl("alpha");
-        gut = alpha.has_value();
-    }
-    if (!gut) {
-        lauf.fehler +=
-            (!a.Gut() ? a.Fehler()
-                      : std::string("Es muss genau eine Profildatei angegeben werden.")) +
-            "\n\n" + kHilfeAuslegungspunkt;
+    if (std::string grund; !a.ProfilMitWinkel(alpha, grund)) {
+        lauf.fehler += grund + "\n\n" + kHilfeAuslegungspunkt;
         return kFalscherAufruf;
     }
     const std::string& datei = a.Positionen()[0];

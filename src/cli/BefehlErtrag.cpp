@@ -87,18 +87,15 @@ int BefehlErtrag(const std::vector<std::string>& args, CliLauf& lauf) {
         lauf.aus += kHilfeErtrag;
         return kErfolg;
     }
-    if (!a.Gut() || a.Positionen().size() != 1) {
-        return FalscherAufruf(lauf, a.Gut() ? "Es muss genau eine Entwurfsdatei angegeben werden."
-                                            : a.Fehler());
-    }
+    std::optional<Windverteilung> wind;
+    std::optional<Betriebsart> art;
     std::string grund;
-    const std::optional<Windverteilung> wind = LiesWind(a, grund);
-    const std::optional<Betriebsart> art = wind ? LiesBetrieb(a, grund) : std::nullopt;
+    const bool gut = LiesErtragsaufruf(a, wind, art, grund);
     const std::string format = a.Hat("format") ? a.Werte("format")[0] : "json";
-    if (grund.empty() && format != "json" && format != "csv") {
+    if (gut && format != "json" && format != "csv") {
         grund = "Als --format gibt es json und csv.";
     }
-    if (!grund.empty() || !wind || !art) {
+    if (!gut || !grund.empty()) {
         return FalscherAufruf(lauf, grund);
     }
     Entwurfsumgebung umgebung;

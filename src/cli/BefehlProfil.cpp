@@ -64,14 +64,7 @@ int BefehlProfil(const std::vector<std::string>& args, CliLauf& lauf) {
         return kErfolg;
     }
     std::optional<double> alpha;
-    bool gut = a.Gut() && a.Positionen().size() == 1;
-    if (gut && a.Hat("alpha")) {
-        alpha = a.Zahl("alpha");
-        gut = alpha.has_value();
-    }
-    if (!gut) {
-        std::string grund =
-            !a.Gut() ? a.Fehler() : std::string("Es muss genau eine Profildatei angegeben werden.");
+    if (std::string grund; !a.ProfilMitWinkel(alpha, grund)) {
         lauf.fehler += grund + "\n\n" + kHilfeProfil;
         return kFalscherAufruf;
     }

@@ -60,14 +60,9 @@ int BefehlVergleich(const std::vector<std::string>& args, CliLauf& lauf) {
         lauf.aus += kHilfeVergleich;
         return kErfolg;
     }
-    if (!a.Gut() || a.Positionen().size() != 1) {
-        return FalscherAufruf(lauf, a.Gut() ? "Es muss genau eine Entwurfsdatei angegeben werden."
-                                            : a.Fehler());
-    }
-    std::string grund;
-    const std::optional<Windverteilung> wind = LiesWind(a, grund);
-    const std::optional<Betriebsart> art = wind ? LiesBetrieb(a, grund) : std::nullopt;
-    if (!wind || !art) {
+    std::optional<Windverteilung> wind;
+    std::optional<Betriebsart> art;
+    if (std::string grund; !LiesErtragsaufruf(a, wind, art, grund)) {
         return FalscherAufruf(lauf, grund);
     }
     Entwurfsumgebung u;

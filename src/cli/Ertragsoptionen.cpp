@@ -72,3 +72,14 @@ void SchreibeWind(JsonSchreiber& json, const Windverteilung& wind) {
     }
     json.Zahl("mittel", wind.Mittel()).ObjektEnde();
 }
+
+bool LiesErtragsaufruf(Argumente& a, std::optional<Windverteilung>& wind,
+                       std::optional<Betriebsart>& art, std::string& grund) {
+    if (!a.Gut() || a.Positionen().size() != 1) {
+        grund = a.Gut() ? "Es muss genau eine Entwurfsdatei angegeben werden." : a.Fehler();
+        return false;
+    }
+    wind = LiesWind(a, grund);
+    art = wind ? LiesBetrieb(a, grund) : std::nullopt;
+    return wind && art;
+}

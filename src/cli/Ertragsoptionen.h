@@ -29,6 +29,10 @@ inline const std::vector<Optionsbeschreibung> kErtragsoptionen = {
 std::optional<Windverteilung> LiesWind(Argumente& a, std::string& grund);
 // --betrieb fest|variabel, variabel without it.
 std::optional<Betriebsart> LiesBetrieb(const Argumente& a, std::string& grund);
+// The call of a yield command on one design: the options, the one file, the wind and the way
+// of running; false (a usage error) with the German reason.
+bool LiesErtragsaufruf(Argumente& a, std::optional<Windverteilung>& wind,
+                       std::optional<Betriebsart>& art, std::string& grund);
 
 // One design with everything an engine borrows, for one thread.
 struct Entwurfsumgebung {

@@ -9,46 +9,28 @@
 #include "doc/RuvekDoc.h"
 #include "drawings/Anzeige.h"
 #include "drawings/Fertigung.h"
+#include "drawings/Schnittexport.h"
 #include "engine/BerechneRad.h"
 #include "engine/ProfilSpeicher.h"
 #include "engine/Radfabrik.h"
 #include "platform/AufzeichnungsDC.h"
 #include "platform/Dateizugriff.h"
+#include "platform/Programmaufruf.h"
 #include "platform/qt/Fertigungssvg.h"
 #include "view/Ansichtslogik.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
-#include <system_error>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Whether two names reach the same file: the same device and inode when both exist, else the
-// same path once "." and ".." are resolved.
-bool DieselbeDatei(const std::string& a, const std::string& b) {
-    struct stat sa {};
-    struct stat sb {};
-    if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0) {
-        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-    }
-    std::error_code e1;
-    std::error_code e2;
-    const fs::path pa = fs::weakly_canonical(fs::absolute(a, e1), e1);
-    const fs::path pb = fs::weakly_canonical(fs::absolute(b, e2), e2);
-    return !e1 && !e2 && pa == pb;
-}
 
 // The two engines of the export: true size for the geometry, the data sheet's for the
 // Reynolds number.
@@ -62,16 +44,11 @@ struct Motoren {
     std::unique_ptr<CBerechneRad> m_Rotor;
 };
 
-void Zeige(CAnsichtslogik& ansicht, int anzeige) {
-    ansicht.m_Anzeige = anzeige;
-    ansicht.m_Massstabsart = MassstabsartFuer(anzeige);
-}
-
 std::unique_ptr<Motoren> ErzeugeMotoren(CRuvekDoc& dokument, Programmlauf& lauf) {
     auto m = std::make_unique<Motoren>(dokument, lauf);
-    Zeige(m->m_Ansicht, kAnzeigeSchnitt);
+    m->m_Ansicht.Stelle(kAnzeigeSchnitt);
     m->m_Wahr = ErzeugeRad(m->m_Ansicht.Umgebung(m->m_FlaecheWahr));
-    Zeige(m->m_Ansicht, kAnzeigeRad);
+    m->m_Ansicht.Stelle(kAnzeigeRad);
     m->m_Rotor = ErzeugeRad(m->m_Ansicht.Umgebung(m->m_FlaecheRotor));
     return m;
 }
@@ -89,30 +66,6 @@ std::vector<double> Lagen(const CBerechneRad& rad, std::optional<int> schnitte) 
     return lagen;
 }
 
-// A file made by a writer that takes a path, in a folder of its own that is removed again.
-class Arbeitsordner {
-public:
-    Arbeitsordner() {
-        std::string muster = (fs::temp_directory_path(m_Fehler) / "ruvek_export_XXXXXX").string();
-        if (!m_Fehler && ::mkdtemp(muster.data()) != nullptr) {
-            m_Ordner = muster;
-        }
-    }
-    Arbeitsordner(const Arbeitsordner&) = delete;
-    Arbeitsordner& operator=(const Arbeitsordner&) = delete;
-    ~Arbeitsordner() {
-        if (!m_Ordner.empty()) {
-            fs::remove_all(m_Ordner, m_Fehler);
-        }
-    }
-    bool Gut() const { return !m_Ordner.empty(); }
-    std::string Datei(const char* name) const { return (m_Ordner / name).string(); }
-
-private:
-    fs::path m_Ordner;
-    std::error_code m_Fehler;
-};
-
 bool LeseGanz(const std::string& pfad, std::string& inhalt) {
     std::ifstream f(pfad, std::ios::binary);
     inhalt.assign(std::istreambuf_iterator<char>(f), {});
@@ -123,12 +76,12 @@ bool LeseGanz(const std::string& pfad, std::string& inhalt) {
 // reason (the writer's, else grund as given).
 bool UeberDatei(const std::function<bool(const std::string&, std::string&)>& schreibe,
                 std::string& inhalt, std::string& grund) {
-    Arbeitsordner ordner;
-    if (!ordner.Gut()) {
+    const TemporaererOrdner ordner("ruvek_export");
+    if (ordner.Pfad().empty()) {
         grund = "Für die Ausgabe ist kein temporärer Ordner verfügbar.";
         return false;
     }
-    const std::string datei = ordner.Datei("ausgabe");
+    const std::string datei = ordner.Pfad() + "/ausgabe";
     return schreibe(datei, grund) && LeseGanz(datei, inhalt);
 }
 
@@ -200,15 +153,11 @@ bool ErzeugeFertigungsdatei(CRuvekDoc& dokument, Programmlauf& lauf,
 
 std::string Fertigungszielhindernis(const std::string& ziel, const CRuvekDoc& dokument) {
     const std::string kopf = "Die Datei " + ziel + " wird nicht geschrieben.\n";
-    const std::string& entwurf = dokument.GetPathName();
-    if (!entwurf.empty() && DieselbeDatei(ziel, entwurf)) {
-        return kopf + "Das ist die Datei des geöffneten Entwurfs.";
-    }
-    // The profile the engine reads: beside the design first, else in the working folder.
-    const std::string profil = ProfilDateiName(dokument.m_Daten);
-    if (!profil.empty() && (DieselbeDatei(ziel, profil) ||
-                            DieselbeDatei(ziel, ProfilPfad(profil, Entwurfsordner(dokument))))) {
-        return kopf + "Das ist die Profildatei des Entwurfs.";
+    if (std::string grund =
+            GeschuetzteDatei(ziel, dokument.GetPathName(), ProfilDateiName(dokument.m_Daten),
+                             Entwurfsordner(dokument));
+        !grund.empty()) {
+        return kopf + grund;
     }
     const Speicherziel art = PruefeSpeicherziel(ziel);
     if (!IstErsetzbar(art)) {

@@ -12,8 +12,7 @@
 #include <memory>
 
 void Zeichenlauf::Zeige(int anzeige) {
-    m_Ansicht.m_Anzeige = anzeige;
-    m_Ansicht.m_Massstabsart = MassstabsartFuer(anzeige);
+    m_Ansicht.Stelle(anzeige);
 }
 
 Malbericht Zeichenlauf::Male(CDC& dc, int anzeige) {

@@ -34,25 +34,14 @@ void Beende(CBerechneRad& rad, Exportergebnis ergebnis, const std::string& grund
     }
 }
 
-// Whether pfad names the file st describes (hard links and symbolic links included).
-bool IstDieselbeDatei(const struct stat& st, const std::string& pfad) {
-    struct stat anderes {};
-    return !pfad.empty() && ::stat(pfad.c_str(), &anderes) == 0 && anderes.st_dev == st.st_dev &&
-           anderes.st_ino == st.st_ino;
-}
-
 // Why an existing file must not or need not be replaced; empty when it may be.
-std::string Hindernis(const CBerechneRad& rad, const struct stat& st, Exportergebnis& ergebnis) {
+std::string Hindernis(const CBerechneRad& rad, const std::string& name, const struct stat& st,
+                      Exportergebnis& ergebnis) {
     ergebnis = Exportergebnis::Geschuetzt;
-    if (IstDieselbeDatei(st, rad.m_Dokumentpfad)) {
-        return "Das ist die Datei des geöffneten Entwurfs.";
-    }
-    // The profile as the engine read it (beside the design first), and the file of that name
-    // in the working directory.
-    const std::string profil = ProfilDateiName(*rad.m_Daten);
-    if (IstDieselbeDatei(st, ProfilPfad(profil, rad.m_Entwurfsordner)) ||
-        IstDieselbeDatei(st, profil)) {
-        return "Das ist die Profildatei des Entwurfs.";
+    if (std::string grund = GeschuetzteDatei(name, rad.m_Dokumentpfad,
+                                             ProfilDateiName(*rad.m_Daten), rad.m_Entwurfsordner);
+        !grund.empty()) {
+        return grund;
     }
     ergebnis = Exportergebnis::Fehlgeschlagen;
     if (S_ISDIR(st.st_mode)) {
@@ -74,6 +63,18 @@ bool ErsetzenBestaetigt(const std::string& name) {
 
 } // namespace
 
+std::string GeschuetzteDatei(const std::string& ziel, const std::string& entwurfspfad,
+                             const std::string& profilname, const std::string& entwurfsordner) {
+    if (DieselbeDatei(ziel, entwurfspfad)) {
+        return "Das ist die Datei des geöffneten Entwurfs.";
+    }
+    if (DieselbeDatei(ziel, ProfilPfad(profilname, entwurfsordner)) ||
+        DieselbeDatei(ziel, profilname)) {
+        return "Das ist die Profildatei des Entwurfs.";
+    }
+    return {};
+}
+
 void SchreibeSchnittexport(CBerechneRad& rad, const std::string& inhalt) {
     const VorhandeneDatei regel = rad.m_Schnittexport != nullptr ? rad.m_Schnittexport->m_Vorhandene
                                                                  : VorhandeneDatei::Fragen;
@@ -86,7 +87,7 @@ void SchreibeSchnittexport(CBerechneRad& rad, const std::string& inhalt) {
     const bool vorhanden = ::stat(name.c_str(), &st) == 0;
     if (vorhanden) {
         Exportergebnis ergebnis = Exportergebnis::Fehlgeschlagen;
-        const std::string grund = Hindernis(rad, st, ergebnis);
+        const std::string grund = Hindernis(rad, name, st, ergebnis);
         if (!grund.empty()) {
             Beende(rad, ergebnis, Nachricht(name, grund));
             return;

@@ -11,6 +11,12 @@
 
 class CBerechneRad;
 
+// Why ziel must never be replaced by an export of a design: it is the design's own file or the
+// profile the design reads (beside the design first, else in the working folder), under any
+// name or link. Empty when it is neither.
+std::string GeschuetzteDatei(const std::string& ziel, const std::string& entwurfspfad,
+                             const std::string& profilname, const std::string& entwurfsordner);
+
 // What becomes of an export file that exists already.
 enum class VorhandeneDatei {
     Fragen,         // a Ja/Nein question through the message hook

@@ -214,3 +214,10 @@ bool SchreibeAtomar(const std::string& pfad, const void* daten, std::size_t n, s
 void SetzeSchreibenOhneSync(bool ohneSync) {
     OhneSync() = ohneSync;
 }
+
+bool DieselbeDatei(const std::string& a, const std::string& b) {
+    struct stat sa {};
+    struct stat sb {};
+    return !a.empty() && !b.empty() && ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}

@@ -28,6 +28,10 @@ enum class Speicherziel {
 
 Speicherziel PruefeSpeicherziel(const std::string& pfad);
 
+// Whether two names reach the same existing file (the same device and inode: hard and symbolic
+// links included). False when either does not exist.
+bool DieselbeDatei(const std::string& a, const std::string& b);
+
 // True for the targets that may be written: a new file, or a regular file that is replaced.
 inline bool IstErsetzbar(Speicherziel ziel) {
     return ziel == Speicherziel::Frei || ziel == Speicherziel::Datei;

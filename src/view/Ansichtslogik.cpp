@@ -1,5 +1,6 @@
 #include "view/Ansichtslogik.h"
 
+#include "drawings/Anzeige.h"
 #include "drawings/Komplettdruck.h"
 #include "engine/BerechneRad.h"
 #include "engine/Programmlauf.h"
@@ -82,6 +83,11 @@ void CAnsichtslogik::BeiAenderung(Datenaenderung aenderung) {
     if (aenderung == Datenaenderung::Datenblatt || aenderung == Datenaenderung::Einstellungen) {
         Neuzeichnen();
     }
+}
+
+void CAnsichtslogik::Stelle(int anzeige) {
+    m_Anzeige = anzeige;
+    m_Massstabsart = MassstabsartFuer(anzeige);
 }
 
 void CAnsichtslogik::Zeige(int anzeige, int massstabsart) {

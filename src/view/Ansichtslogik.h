@@ -123,6 +123,9 @@ public:
     // Paints the current display on dc without computing: a chart whose curves are due draws
     // nothing and asks for BereiteVor (Vorbereiten). Messages are collected in the report.
     Malbericht Male(CDC& dc);
+    // Sets a display with its scale kind without a repaint, for runs without a window (the
+    // command line's pages, the manufacturing export's engines).
+    void Stelle(int anzeige);
 
     ProfilSpeicher m_ProfilSpeicher;
     Kurvenhalter m_Kurven;
