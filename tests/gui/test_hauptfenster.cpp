@@ -426,6 +426,9 @@ TEST(Hauptfenster, DruckschalterSchreibenDasPdfUndEnden) {
     // On a machine without any display: the answers and the print need none.
     l = Starte({"--version"}, {}, true);
     EXPECT_EQ(l.code, 0) << l.fehler.toStdString();
+    // Qt's own options are Qt's, not a wrong call.
+    l = Starte({"-platform", "offscreen", "--version"}, {}, true);
+    EXPECT_EQ(l.code, 0) << l.fehler.toStdString();
     const QString ohne = ordner.filePath("ohne Anzeige.pdf");
     l = Starte({"--drucken-auf", ohne, kBeispiel}, {}, true);
     EXPECT_EQ(l.code, 0) << l.fehler.toStdString();
