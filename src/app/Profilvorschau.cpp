@@ -125,9 +125,9 @@ void CProfilvorschau::paintEvent(QPaintEvent* /*ereignis*/) {
     const QRectF links(ganz.left(), ganz.top() + oben, breite, ganz.height() - oben);
     const QRectF rechts(ganz.left() + breite, ganz.top() + oben, breite, ganz.height() - oben);
     for (const auto& [tafel, titel, werte, farbe] :
-         {std::tuple{links, QStringLiteral("Auftriebsbeiwert über Anstellwinkel"), &auftrieb,
+         {std::tuple{links, QString::fromUtf8("Auftriebsbeiwert cA(α)"), &auftrieb,
                      QColor(Qt::darkBlue)},
-          std::tuple{rechts, QStringLiteral("Widerstandsbeiwert über Anstellwinkel"), &widerstand,
+          std::tuple{rechts, QString::fromUtf8("Widerstandsbeiwert cW(α)"), &widerstand,
                      QColor(Qt::darkRed)}}) {
         const Bereich b = Umfang(*werte);
         const QRectF feld = Tafel(maler, tafel, titel, b);
