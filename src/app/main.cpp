@@ -8,16 +8,19 @@
 
 int main(int argc, char** argv) {
     BereiteProzessVor();
-    // Help, version and a wrong call need no display, nor does a print from the command line:
-    // without one they run on the offscreen platform. Qt's own options (-platform, -style, ...)
-    // are still on this command line, so a wrong call is answered only after QApplication has
-    // taken them.
+    // Help and version are answered at once. A wrong call and a print from the command line
+    // need no display either: without one they run on the offscreen platform. Qt's own options
+    // (-platform, -style, ...) are still on this command line, so a wrong call is answered only
+    // after QApplication has taken them.
     QStringList vorab;
     for (int i = 0; i < argc; ++i) {
         vorab.append(QString::fromLocal8Bit(argv[i]));
     }
     const Startauftrag auftrag = LeseKommandozeile(vorab);
-    if (auftrag.m_Art != Startauftrag::Art::Starten || auftrag.m_Drucken) {
+    if (auftrag.m_Art == Startauftrag::Art::Hilfe || auftrag.m_Art == Startauftrag::Art::Version) {
+        return *BeantworteOhneFenster(auftrag);
+    }
+    if (auftrag.m_Art == Startauftrag::Art::Fehler || auftrag.m_Drucken) {
         if (OhneAnzeige()) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
