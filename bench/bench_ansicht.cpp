@@ -39,8 +39,7 @@ void Fensteranzeige(benchmark::State& state) {
     }
     CAnsichtslogik ansicht(dokument, lauf);
     const int anzeige = static_cast<int>(state.range(0));
-    ansicht.m_Anzeige = anzeige;
-    ansicht.m_Massstabsart = MassstabsartFuer(anzeige);
+    ansicht.Stelle(anzeige, MassstabsartFuer(anzeige));
     dokument.m_Daten.m_GrossdruckOben = 1;
     dokument.m_Daten.m_GrossdruckUnten = 1;
     if (ansicht.BrauchtVorbereitung()) {
@@ -56,7 +55,7 @@ void Fensteranzeige(benchmark::State& state) {
         const Malbericht bericht = ansicht.Male(dc);
         benchmark::DoNotOptimize(bericht);
     }
-    if (ansicht.m_Anzeige != anzeige) {
+    if (ansicht.Anzeige() != anzeige) {
         state.SkipWithError("Anzeige fiel zurück");
     }
 }

@@ -37,10 +37,7 @@ struct Beispiel {
     CAnsichtslogik m_Ansicht{m_Dokument, m_Lauf};
     bool m_Gut = false;
 
-    void Zeige(int anzeige, int massstabsart) {
-        m_Ansicht.m_Anzeige = anzeige;
-        m_Ansicht.m_Massstabsart = massstabsart;
-    }
+    void Zeige(int anzeige, int massstabsart) { m_Ansicht.Stelle(anzeige, massstabsart); }
 };
 
 void Anzeige(benchmark::State& state) {

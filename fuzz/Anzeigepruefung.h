@@ -336,13 +336,12 @@ private:
     // One display on one page: the preparation the view makes before a paint, then the paint.
     static std::string Male(CAnsichtslogik& ansicht, int anzeige, int projektion, int massstabsart,
                             const Geraet& g) {
-        ansicht.m_Anzeige = anzeige;
-        ansicht.m_Projektion = projektion;
-        ansicht.m_Massstabsart = massstabsart;
+        ansicht.Stelle(anzeige, massstabsart);
+        ansicht.SetzeProjektion(projektion);
         if (ansicht.BrauchtVorbereitung()) {
             ansicht.BereiteVor(g);
         }
-        if (ansicht.m_Anzeige != anzeige) {
+        if (ansicht.Anzeige() != anzeige) {
             return {}; // the preparation fell back: this display is not painted
         }
         CAufzeichnungsDC dc = Flaeche(g);
@@ -378,10 +377,10 @@ private:
                 d.m_Automatik = 0;
             }
             d.m_NeuBerechnen = 1;
-            ansicht.m_Anzeige = kennlinie;
-            ansicht.m_Projektion = s.m_Projektion;
+            ansicht.Stelle(kennlinie, ansicht.Massstabsart());
+            ansicht.SetzeProjektion(s.m_Projektion);
             ansicht.BereiteVor(s.m_Drucker != 0 ? g : Seiten()[0]);
-            if (ansicht.m_Anzeige == kennlinie) {
+            if (ansicht.Anzeige() == kennlinie) {
                 anzeigen.push_back(kennlinie);
             }
         }

@@ -342,7 +342,7 @@ bool CMainFrame::Fensterbefehl(int id) {
     case kFertigungsexport:
         if (aktiv != nullptr) {
             FuehreFertigungsexport(this, aktiv->Dokument(), m_Lauf.m_Lauf,
-                                   aktiv->Ansicht().Logik().m_Projektion != 0);
+                                   aktiv->Ansicht().Logik().Projektion() != 0);
         }
         return true;
     case kDruckereinrichtung:

@@ -392,9 +392,9 @@ bool CRuvekView::OnPreparePrinting() {
     if (m_OhneDialog) {
         bereit = m_Drucker.Drucker().isValid();
     } else {
-        bereit = m_Logik.m_Seriendruck == 0 ? m_Drucker.Dialog(this) : BereiteDruckVorOhneDialog();
+        bereit = m_Logik.Seriendruck() == 0 ? m_Drucker.Dialog(this) : BereiteDruckVorOhneDialog();
     }
-    m_Logik.m_DruckOK = bereit ? 1 : 0;
+    m_Logik.SetzeDruckOK(bereit);
     return bereit;
 }
 
@@ -467,7 +467,7 @@ bool CRuvekView::DruckeOhneDialog(bool komplett) {
     if (komplett) {
         std::unique_ptr<CDrucklauf> lauf;
         m_Logik.DruckeKomplett(Druckseiten(lauf));
-        gut = lauf != nullptr && m_Logik.m_DruckOK == 1;
+        gut = lauf != nullptr && m_Logik.DruckOK() == 1;
     } else if (OnPreparePrinting()) {
         CDrucklauf lauf(m_Drucker.Drucker());
         gut = DruckeAktuelleSeite(lauf);

@@ -34,8 +34,9 @@ bool Berechenbar(const CBerechneRad& rad) {
 
 // The sum of one chart kind over the stations from the hub to the tip; streifen(r, b) computes
 // one strip and leaves the engine's flags as Auftriebsanteil followed by Widerstandsanteil do.
+// wind: the wind speed (m/s) of the operating field's power; the other kinds are coefficients.
 template <class Streifen>
-Summenwert Blattsumme(CBerechneRad& rad, double lambda, Art art, Streifen streifen) {
+Summenwert Blattsumme(CBerechneRad& rad, double lambda, Art art, double wind, Streifen streifen) {
     const RadDaten& daten = *rad.m_Daten;
     const double d = daten.m_Nabe;
     const double R = rad.m_Radius;
@@ -81,15 +82,14 @@ Summenwert Blattsumme(CBerechneRad& rad, double lambda, Art art, Streifen streif
     const int z = daten.m_AnzahlFluegel;
     if (art == Art::Betrieb) {
         // Power of the wind through the annulus times the power coefficient, in kW.
-        return {rad.Staudruckflaeche() * daten.m_Windgeschwindigkeit * summe *
-                    rad.m_Wirkungsgradfaktor * z / 1000,
+        return {rad.Staudruckflaeche(wind) * wind * summe * rad.m_Wirkungsgradfaktor * z / 1000,
                 true};
     }
     return {z * summe, true};
 }
 
-Summenwert SchlichteSumme(CBerechneRad& rad, double lambda, Art art) {
-    return Blattsumme(rad, lambda, art, [&rad, lambda](double r, double b) {
+Summenwert SchlichteSumme(CBerechneRad& rad, double lambda, Art art, double wind = 0) {
+    return Blattsumme(rad, lambda, art, wind, [&rad, lambda](double r, double b) {
         Streifenteile t{};
         t.auftrieb = rad.Auftriebsanteil(&t.phi1, lambda, r, b);
         t.widerstand = rad.Widerstandsanteil(&t.phi2, lambda, r, b);
@@ -97,12 +97,12 @@ Summenwert SchlichteSumme(CBerechneRad& rad, double lambda, Art art) {
     });
 }
 
-Summenwert SchnelleSumme(CBerechneRad& rad, double lambda, Art art) {
+Summenwert SchnelleSumme(CBerechneRad& rad, double lambda, Art art, double wind = 0) {
     if (rad.m_Daten->m_Nabe >= 1) {
-        return Blattsumme(rad, lambda, art, [](double, double) { return Streifenteile{}; });
+        return Blattsumme(rad, lambda, art, wind, [](double, double) { return Streifenteile{}; });
     }
     CStreifenloeser loeser(rad);
-    return Blattsumme(rad, lambda, art, [&loeser, lambda](double r, double b) {
+    return Blattsumme(rad, lambda, art, wind, [&loeser, lambda](double r, double b) {
         const Streifenergebnis e = loeser.Streifen(lambda, r, b);
         return Streifenteile{e.m_Auftrieb, e.m_Winkel, e.m_Widerstand, e.m_Winkel};
     });
@@ -122,7 +122,10 @@ Summenwert Schubbeiwert(CBerechneRad& rad, double lambda) {
     return SchnelleSumme(rad, lambda, Art::Schub);
 }
 Summenwert LeistungKW(CBerechneRad& rad, double lambda) {
-    return SchnelleSumme(rad, lambda, Art::Betrieb);
+    return SchnelleSumme(rad, lambda, Art::Betrieb, rad.m_Daten->m_Windgeschwindigkeit);
+}
+Summenwert LeistungKWBei(CBerechneRad& rad, double lambda, double wind) {
+    return SchnelleSumme(rad, lambda, Art::Betrieb, wind);
 }
 
 namespace Schlicht {
@@ -137,7 +140,7 @@ Summenwert Schubbeiwert(CBerechneRad& rad, double lambda) {
     return SchlichteSumme(rad, lambda, Art::Schub);
 }
 Summenwert LeistungKW(CBerechneRad& rad, double lambda) {
-    return SchlichteSumme(rad, lambda, Art::Betrieb);
+    return SchlichteSumme(rad, lambda, Art::Betrieb, rad.m_Daten->m_Windgeschwindigkeit);
 }
 
 } // namespace Schlicht

@@ -22,9 +22,10 @@ namespace Blattsummen {
 Summenwert Leistungsbeiwert(CBerechneRad& rad, double lambda); // Cp chart (CGrafik::Wert)
 Summenwert Momentbeiwert(CBerechneRad& rad, double lambda);    // Cm chart (CGrafik2::Wert)
 Summenwert Schubbeiwert(CBerechneRad& rad, double lambda);     // Cs chart (CGrafik3::Wert)
-// Operating field (CGrafik4::Wert): the power in kW at tip-speed ratio lambda and the record's
-// current m_Windgeschwindigkeit, which is read at every call.
+// Operating field (CGrafik4::Wert): the power in kW at tip-speed ratio lambda and wind speed
+// wind (m/s); LeistungKW at the record's design wind speed.
 Summenwert LeistungKW(CBerechneRad& rad, double lambda);
+Summenwert LeistungKWBei(CBerechneRad& rad, double lambda, double wind);
 
 // The same sums, literally over the engine's strip operations (reference for tests and
 // benchmarks).

@@ -4,6 +4,7 @@
 
 #include "charts/Blattsummen.h"
 #include "charts/Diagrammbericht.h"
+#include "charts/Kurvenbereich.h"
 #include "doc/RadDaten.h"
 #include "engine/Abschneiden.h"
 #include "engine/BerechneRad.h"
@@ -71,17 +72,10 @@ CGrafik::CGrafik(std::int32_t rechts, std::int32_t unten, std::int32_t links, st
     m_Intervalle = 50;
     m_YMax = -1e38;
     m_YMin = 1e38;
-    const bool manuell = d.m_Automatik == 0;
-    m_XMax = (d.m_MaxX > 0 && manuell) ? d.m_MaxX : d.m_Schnellaufzahl + 5;
-    if (d.m_MinX > 0 && manuell) {
-        m_XMin = d.m_MinX;
-    } else {
-        m_XMin = d.m_Schnellaufzahl - 5;
-        if (m_XMin <= 0) {
-            m_XMin = 1;
-        }
-    }
-    m_SchrittX = (m_XMax - m_XMin) / 50;
+    const Kurvenbereich bereich = KurvenbereichFuer(d);
+    m_XMin = bereich.m_Von;
+    m_XMax = bereich.m_Bis;
+    m_SchrittX = bereich.m_Schritt;
     m_TeilX = 5;
     m_TeilY = 5;
     m_Streifen = 50;
@@ -119,6 +113,14 @@ void CGrafik::SetzeZeile(char (&zeile)[80], const std::string& text) {
 
 int CGrafik::Zeichne() {
     if (Berechne() == kKurveFehlt || KurveLeer(m_pRad->m_Kurve1)) {
+        ZeigeMeldung(kNichtBerechenbar, Knoepfe::OK);
+        return kDiagrammNichtGezeichnet;
+    }
+    return ZeichneMitBereichen();
+}
+
+int CGrafik::ZeichneVorhandene() {
+    if (KurveLeer(m_pRad->m_Kurve1)) {
         ZeigeMeldung(kNichtBerechenbar, Knoepfe::OK);
         return kDiagrammNichtGezeichnet;
     }

@@ -45,10 +45,19 @@ public:
     CGrafik& operator=(const CGrafik&) = delete;
 
     // Overridden by the chart kinds where they differ.
+    // Computes the curves when the record asks for it, then draws the chart: 0 drawn, 1 not.
     virtual int Zeichne();
+    // Computes the chart's curves into the buffers (with progress and the cancel question) and
+    // draws nothing: 0 when there is a curve to draw, 1 when not (after the message).
+    virtual int Vorausberechne();
+    // Draws the chart from the stored curves and computes nothing: 0 drawn, 1 not.
+    virtual int ZeichneVorhandene();
     virtual void ZeichneRahmen();
     virtual double Wert(double x);
+    // Computes the curve when the record asks for it (kKurveVorhanden when it was current).
     virtual int Berechne();
+    // Computes the curve and the cross-check whatever the record says, clearing its request.
+    virtual int Rechne();
     virtual void BereichY();
     virtual void Abbildung();
     virtual void ZeichneKurve();
@@ -139,8 +148,10 @@ protected:
     // The stored cross-check, dashed and named, when it belongs to this chart.
     void ZeichneVergleich();
     // Computes a curve point by point over m_XMin..m_XMax into kurve, with progress and the
-    // cancel question; x stored as the rotational speed when alsDrehzahl.
-    Laufergebnis LaufeKurve(Kurvenpunkt* kurve, CProgressDlg& fortschritt, bool alsDrehzahl);
+    // cancel question; x stored as the rotational speed at the wind speed drehzahlBeiWind (m/s)
+    // when one is given.
+    Laufergebnis LaufeKurve(Kurvenpunkt* kurve, CProgressDlg& fortschritt,
+                            std::optional<double> drehzahlBeiWind = std::nullopt);
     void Berichte();
     // Marks a curve run of the program run for its scope.
     class Laufmarke {

@@ -172,25 +172,11 @@ constexpr std::array<Betriebskurve, 5> kBetriebskurven = {{
     {4, "4 m/s", "Kennlinie (4 m/s) kann nicht berechnet werden!"},
 }};
 
-// The record's wind speed is the design value again on every exit of the chart.
-class Windgeschwindigkeitshalter {
-public:
-    explicit Windgeschwindigkeitshalter(RadDaten& daten)
-        : m_Daten(daten), m_Gespeichert(daten.m_Windgeschwindigkeit) {}
-    ~Windgeschwindigkeitshalter() { m_Daten.m_Windgeschwindigkeit = m_Gespeichert; }
-    Windgeschwindigkeitshalter(const Windgeschwindigkeitshalter&) = delete;
-    Windgeschwindigkeitshalter& operator=(const Windgeschwindigkeitshalter&) = delete;
-
-private:
-    RadDaten& m_Daten;
-    double m_Gespeichert;
-};
-
 } // namespace
 
 CGrafik4::CGrafik4(std::int32_t rechts, std::int32_t unten, std::int32_t links, std::int32_t oben,
                    CBerechneRad* rad)
-    : CGrafik(rechts, unten, links, oben, rad) {
+    : CGrafik(rechts, unten, links, oben, rad), m_Wind(rad->m_Daten->m_Windgeschwindigkeit) {
     m_Ueberschrift = "Leistung=f(Drehzahl,Windgeschwindigkeit)";
     m_AchseX = "Umdrehungen/Min";
     m_AchseY = "KW";
@@ -201,7 +187,7 @@ CGrafik4::CGrafik4(std::int32_t rechts, std::int32_t unten, std::int32_t links, 
 }
 
 double CGrafik4::Wert(double x) {
-    const Summenwert s = Blattsummen::LeistungKW(*m_pRad, x);
+    const Summenwert s = Blattsummen::LeistungKWBei(*m_pRad, x, m_Wind);
     m_Berechenbar = s.berechenbar;
     return s.wert;
 }
@@ -210,7 +196,7 @@ Laufergebnis CGrafik4::BerechneKurve(Kurvenpunkt* kurve) {
     if (m_pDaten->m_NeuBerechnen == 0) {
         return Laufergebnis::Aktuell;
     }
-    return LaufeKurve(kurve, m_Fortschritt, true);
+    return LaufeKurve(kurve, m_Fortschritt, m_Wind);
 }
 
 int CGrafik4::ZeichneKurveAus(Kurvenpunkt* kurve) {
@@ -218,29 +204,63 @@ int CGrafik4::ZeichneKurveAus(Kurvenpunkt* kurve) {
     return letzte == 0 ? kOhneLinie : letzte;
 }
 
-int CGrafik4::Zeichne() {
-    RadDaten& d = *m_pDaten;
-    const Windgeschwindigkeitshalter halter(d);
-    const double lambda = d.m_Schnellaufzahl;
-    const double lo = lambda - 8 > 0 ? lambda - 8 : 0.1;
-    const double hi = lambda + 8;
-    double nLo = m_pRad->Drehzahl(lo);
-    double nHi = m_pRad->Drehzahl(hi);
+CGrafik4::Drehzahlen CGrafik4::Drehzahlbereich() {
+    const RadDaten& d = *m_pDaten;
     if (d.m_Automatik == 0) {
         // The X limits (1/min) replace the speed limits; the X range is set after the run.
         UebernimmGrenzen();
-        nLo = d.m_MinX;
-        nHi = d.m_MaxX;
+        return {d.m_MinX, d.m_MaxX};
     }
-    const std::array<Kurvenpunkt*, 5> kurven = {
-        m_pRad->m_Kurve1, m_pRad->m_Kurve2, m_pRad->m_Kurve3, m_pRad->m_Kurve4, m_pRad->m_Kurve5};
+    const double lambda = d.m_Schnellaufzahl;
+    const double lo = lambda - 8 > 0 ? lambda - 8 : 0.1;
+    const double hi = lambda + 8;
+    return {m_pRad->Drehzahl(lo), m_pRad->Drehzahl(hi)};
+}
+
+std::array<Kurvenpunkt*, 5> CGrafik4::Kurven() const {
+    return {m_pRad->m_Kurve1, m_pRad->m_Kurve2, m_pRad->m_Kurve3, m_pRad->m_Kurve4,
+            m_pRad->m_Kurve5};
+}
+
+int CGrafik4::Zeichne() {
+    const Drehzahlen n = Drehzahlbereich();
     std::array<bool, 5> zeichnen{};
-    if (!Betriebsfeld(nLo, nHi, kurven, zeichnen)) {
+    if (!Betriebsfeld(n, m_pDaten->m_NeuBerechnen != 0, zeichnen)) {
         return kDiagrammNichtGezeichnet;
     }
-    m_XMin = nLo;
-    m_XMax = nHi;
-    m_SchrittX = (nHi - nLo) / m_Intervalle;
+    const int ergebnis = ZeichneFeld(n, zeichnen);
+    m_pDaten->m_NeuBerechnen = 0;
+    return ergebnis;
+}
+
+int CGrafik4::Vorausberechne() {
+    std::array<bool, 5> zeichnen{};
+    const bool gut = Betriebsfeld(Drehzahlbereich(), true, zeichnen);
+    m_Fortschritt.DestroyWindow();
+    m_pDaten->m_NeuBerechnen = 0;
+    return gut ? kDiagrammGezeichnet : kDiagrammNichtGezeichnet;
+}
+
+int CGrafik4::ZeichneVorhandene() {
+    const Drehzahlen n = Drehzahlbereich();
+    std::array<bool, 5> zeichnen{};
+    if (!Betriebsfeld(n, false, zeichnen)) {
+        return kDiagrammNichtGezeichnet;
+    }
+    if (!zeichnen[0]) {
+        // Without the 12 m/s curve there is no Y range.
+        ZeigeMeldung(kBetriebskurven[0].meldung, Knoepfe::OK);
+        return kDiagrammNichtGezeichnet;
+    }
+    return ZeichneFeld(n, zeichnen);
+}
+
+int CGrafik4::ZeichneFeld(Drehzahlen n, const std::array<bool, 5>& zeichnen) {
+    const RadDaten& d = *m_pDaten;
+    m_Wind = d.m_Windgeschwindigkeit;
+    m_XMin = n.nLo;
+    m_XMax = n.nHi;
+    m_SchrittX = (n.nHi - n.nLo) / m_Intervalle;
     if (d.m_Automatik != 0) {
         BereichY(); // over the 12 m/s curve, the highest
         m_YMin = 0;
@@ -253,6 +273,7 @@ int CGrafik4::Zeichne() {
         return kDiagrammNichtGezeichnet;
     }
     ZeichneGeruest();
+    const std::array<Kurvenpunkt*, 5> kurven = Kurven();
     for (std::size_t k = 0; k < kurven.size(); ++k) {
         if (!zeichnen[k]) {
             continue;
@@ -265,47 +286,45 @@ int CGrafik4::Zeichne() {
         }
     }
     Berichte();
-    d.m_NeuBerechnen = 0;
     return kDiagrammGezeichnet;
 }
 
-bool CGrafik4::Betriebsfeld(double nLo, double nHi, const std::array<Kurvenpunkt*, 5>& kurven,
-                            std::array<bool, 5>& zeichnen) {
-    RadDaten& d = *m_pDaten;
-    const bool neu = d.m_NeuBerechnen != 0;
-    const Laufmarke marke(m_pRad->Lauf().m_LaufAktiv, neu);
-    if (neu) {
-        m_Fortschritt.Erzeuge(); // one bar for all five curves
-        m_Fortschritt.SetzeBereich(1, 250);
-        m_Fortschritt.SetzeSchritt(1);
-    }
-    for (std::size_t k = 0; k < kurven.size(); ++k) {
-        // The engine's conversions and the curve function read the speed from the record.
-        d.m_Windgeschwindigkeit = kBetriebskurven[k].windgeschwindigkeit;
-        m_XMin = m_pRad->Schnellaufzahl(nLo);
-        m_XMax = m_pRad->Schnellaufzahl(nHi);
-        m_SchrittX = (m_XMax - m_XMin) / m_Intervalle;
-        const Laufergebnis r = BerechneKurve(kurven[k]);
-        if (r == Laufergebnis::Aktuell) {
-            // The stored curves are current; one that was not computable was stored empty.
-            for (std::size_t j = 0; j < kurven.size(); ++j) {
-                zeichnen[j] = !KurveLeer(kurven[j]);
-            }
-            return true;
+bool CGrafik4::Betriebsfeld(Drehzahlen n, bool neu, std::array<bool, 5>& zeichnen) {
+    const std::array<Kurvenpunkt*, 5> kurven = Kurven();
+    if (!neu) {
+        // The stored curves are current; one that was not computable was stored empty.
+        for (std::size_t j = 0; j < kurven.size(); ++j) {
+            zeichnen[j] = !KurveLeer(kurven[j]);
         }
+        return true;
+    }
+    const Laufmarke marke(m_pRad->Lauf().m_LaufAktiv);
+    m_Fortschritt.Erzeuge(); // one bar for all five curves
+    m_Fortschritt.SetzeBereich(1, 250);
+    m_Fortschritt.SetzeSchritt(1);
+    for (std::size_t k = 0; k < kurven.size(); ++k) {
+        // The curve function and the stored speeds take the wind speed of this curve.
+        m_Wind = kBetriebskurven[k].windgeschwindigkeit;
+        m_XMin = m_pRad->Schnellaufzahl(n.nLo, m_Wind);
+        m_XMax = m_pRad->Schnellaufzahl(n.nHi, m_Wind);
+        m_SchrittX = (m_XMax - m_XMin) / m_Intervalle;
+        const Laufergebnis r = LaufeKurve(kurven[k], m_Fortschritt, m_Wind);
         if (r == Laufergebnis::Abgebrochen) {
             LeereKurve(kurven[k]); // half a curve without its end marker
+            m_Wind = m_pDaten->m_Windgeschwindigkeit;
             return false;
         }
         if (r == Laufergebnis::NichtsBerechenbar) {
             LeereKurve(kurven[k]);
             ZeigeMeldung(kBetriebskurven[k].meldung, Knoepfe::OK);
             if (k == 0) {
+                m_Wind = m_pDaten->m_Windgeschwindigkeit;
                 return false; // without the 12 m/s curve there is no Y range
             }
             continue;
         }
         zeichnen[k] = !KurveLeer(kurven[k]);
     }
+    m_Wind = m_pDaten->m_Windgeschwindigkeit;
     return true;
 }

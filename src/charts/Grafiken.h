@@ -20,6 +20,9 @@ public:
     ~CGrafik1() = default;
 
     int Zeichne() override;
+    // A polar is there to be drawn: nothing to compute.
+    int Vorausberechne() override { return 0; }
+    int ZeichneVorhandene() override { return Zeichne(); }
     double Wert(double x) override;
     void BereichY() override;
     void ZeichneKurve() override;
@@ -70,21 +73,36 @@ public:
     ~CGrafik4() = default;
 
     int Zeichne() override;
+    int Vorausberechne() override;
+    int ZeichneVorhandene() override;
+    // The power in kW at tip-speed ratio x and the wind speed of the curve being computed.
     double Wert(double x) override;
     // Draws one buffer like ZeichneKurve; the index of the last point reached with a line,
     // kOhneLinie when no line was drawn. The curve's name goes to the point at half of it.
     virtual int ZeichneKurveAus(Kurvenpunkt* kurve);
     static constexpr int kOhneLinie = 10;
-    // One curve at the record's current wind speed, rotational speed as x.
+    // One curve at the wind speed m_Wind, rotational speed as x.
     virtual Laufergebnis BerechneKurve(Kurvenpunkt* kurve);
 
     CProgressDlg m_Fortschritt;
+    // The wind speed (m/s) of the curve being computed; the design's outside a run.
+    double m_Wind;
 
 private:
-    // The run of the five curves between the rotational speeds nLo and nHi; which of them are
-    // to be drawn. False when the chart is not drawn (12 m/s not computable, or cancelled).
-    bool Betriebsfeld(double nLo, double nHi, const std::array<Kurvenpunkt*, 5>& kurven,
-                      std::array<bool, 5>& zeichnen);
+    // The rotational speeds of the X axis: the automatic ones around the design tip-speed
+    // ratio, or the manual limits (which then also set the axes).
+    struct Drehzahlen {
+        double nLo;
+        double nHi;
+    };
+    Drehzahlen Drehzahlbereich();
+    std::array<Kurvenpunkt*, 5> Kurven() const;
+    // The run of the five curves between the rotational speeds nLo and nHi, computing when neu
+    // (else the stored curves are current); which of them are to be drawn. False when the chart
+    // is not drawn (12 m/s not computable, or cancelled).
+    bool Betriebsfeld(Drehzahlen n, bool neu, std::array<bool, 5>& zeichnen);
+    // Axes, frame and the curves to be drawn with their names.
+    int ZeichneFeld(Drehzahlen n, const std::array<bool, 5>& zeichnen);
 };
 
 // Drag coefficient over the angle of attack.

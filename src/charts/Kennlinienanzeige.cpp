@@ -52,14 +52,47 @@ std::optional<int> Vorpruefung(CBerechneRad& rad, Diagrammbericht* bericht, Art 
     return std::nullopt;
 }
 
-template <class Grafik> int ZeigeDiagramm(CBerechneRad& rad, Diagrammbericht* bericht, Art art) {
+// What a display operation does with its chart: the whole display (compute when the record
+// asks, then draw), or one of its halves.
+enum class Schritt { Ganz, Rechnen, Zeichnen };
+
+template <class Grafik>
+int ZeigeDiagramm(CBerechneRad& rad, Diagrammbericht* bericht, Art art,
+                  Schritt schritt = Schritt::Ganz) {
     if (const std::optional<int> ergebnis = Vorpruefung(rad, bericht, art)) {
         return *ergebnis;
     }
     Grafik grafik(Anteil(0.9, rad.m_SeitenBreite), Anteil(0.5, rad.m_SeitenHoehe),
                   Anteil(0.2, rad.m_SeitenBreite), Anteil(0.15, rad.m_SeitenHoehe), &rad);
     grafik.SetzeBericht(bericht);
+    switch (schritt) {
+    case Schritt::Rechnen:
+        return grafik.Vorausberechne();
+    case Schritt::Zeichnen:
+        return grafik.ZeichneVorhandene();
+    case Schritt::Ganz:
+        break;
+    }
     return grafik.Zeichne();
+}
+
+int Diagrammschritt(CBerechneRad& rad, Kennlinienart art, Diagrammbericht* bericht,
+                    Schritt schritt) {
+    switch (art) {
+    case Kennlinienart::Cp:
+        return ZeigeDiagramm<CGrafik>(rad, bericht, Art::Kennlinie, schritt);
+    case Kennlinienart::Cm:
+        return ZeigeDiagramm<CGrafik2>(rad, bericht, Art::Kennlinie, schritt);
+    case Kennlinienart::Cs:
+        return ZeigeDiagramm<CGrafik3>(rad, bericht, Art::Kennlinie, schritt);
+    case Kennlinienart::Auftrieb:
+        return ZeigeDiagramm<CGrafik1>(rad, bericht, Art::Polare, schritt);
+    case Kennlinienart::Betrieb:
+        return ZeigeDiagramm<CGrafik4>(rad, bericht, Art::Kennlinie, schritt);
+    case Kennlinienart::Widerstand:
+        return ZeigeDiagramm<CGrafik5>(rad, bericht, Art::Polare, schritt);
+    }
+    return kDiagrammNichtGezeichnet;
 }
 
 } // namespace
@@ -86,4 +119,12 @@ int CBerechneRad::ZeichneBetriebskennlinien(Diagrammbericht* bericht) {
 
 int CBerechneRad::ZeichneWiderstandskennlinie(Diagrammbericht* bericht) {
     return ZeigeDiagramm<CGrafik5>(*this, bericht, Art::Polare);
+}
+
+int CBerechneRad::BerechneKennlinie(Kennlinienart art) {
+    return Diagrammschritt(*this, art, nullptr, Schritt::Rechnen);
+}
+
+int CBerechneRad::MaleKennlinie(Kennlinienart art, Diagrammbericht* bericht) {
+    return Diagrammschritt(*this, art, bericht, Schritt::Zeichnen);
 }

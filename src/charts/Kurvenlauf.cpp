@@ -23,17 +23,21 @@ constexpr int kHoechstePunkte = kKurvenpunkte - 2;
 } // namespace
 
 int CGrafik::Berechne() {
-    CProgressDlg fortschritt;
     if (m_pDaten->m_NeuBerechnen == 0) {
         return kKurveVorhanden; // the stored curve is current
     }
+    return Rechne();
+}
+
+int CGrafik::Rechne() {
+    CProgressDlg fortschritt;
     // Cleared before the run, so that a run that fails or is cancelled is not started again by
     // the next repaint.
     m_pDaten->m_NeuBerechnen = 0;
     fortschritt.Erzeuge();
     fortschritt.SetzeBereich(1, 50);
     fortschritt.SetzeSchritt(1);
-    if (LaufeKurve(m_pRad->m_Kurve1, fortschritt, false) != Laufergebnis::Berechnet) {
+    if (LaufeKurve(m_pRad->m_Kurve1, fortschritt) != Laufergebnis::Berechnet) {
         LeereKurve(m_pRad->m_Kurve1);
         BerechneVergleich();
         return kKurveFehlt;
@@ -65,7 +69,16 @@ void CGrafik::BerechneVergleich() {
     k.m_VergleichGroesse = groesse;
 }
 
-Laufergebnis CGrafik::LaufeKurve(Kurvenpunkt* kurve, CProgressDlg& fortschritt, bool alsDrehzahl) {
+int CGrafik::Vorausberechne() {
+    if (Rechne() == kKurveFehlt || KurveLeer(m_pRad->m_Kurve1)) {
+        ZeigeMeldung(kNichtBerechenbar, Knoepfe::OK);
+        return kDiagrammNichtGezeichnet;
+    }
+    return kDiagrammGezeichnet;
+}
+
+Laufergebnis CGrafik::LaufeKurve(Kurvenpunkt* kurve, CProgressDlg& fortschritt,
+                                 std::optional<double> drehzahlBeiWind) {
     if (!std::isfinite(m_XMin) || !std::isfinite(m_XMax) || !std::isfinite(m_SchrittX)) {
         return Laufergebnis::NichtsBerechenbar;
     }
@@ -96,7 +109,7 @@ Laufergebnis CGrafik::LaufeKurve(Kurvenpunkt* kurve, CProgressDlg& fortschritt, 
                 y = WertFuerLauf(x, berechenbar);
                 fertig = true;
             }
-            kurve[i] = Kurvenpunkt{alsDrehzahl ? m_pRad->Drehzahl(x) : x, y};
+            kurve[i] = Kurvenpunkt{drehzahlBeiWind ? m_pRad->Drehzahl(x, *drehzahlBeiWind) : x, y};
             ++i;
             gespeichert = true;
             x += m_SchrittX;

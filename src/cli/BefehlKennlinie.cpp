@@ -4,6 +4,7 @@
 #include "cli/Terminalfortschritt.h"
 
 #include "charts/Diagrammbericht.h"
+#include "charts/Kurvenbereich.h"
 #include "doc/Kennlinienintervalle.h"
 #include "doc/RuvekDoc.h"
 #include "drawings/Anzeige.h"
@@ -199,26 +200,6 @@ std::string AlsCsv(const Ergebnis& e, Kurvenhalter& kurven, const Modellwahl& mo
     return csv;
 }
 
-// The tip-speed ratios of a chart's curve run: from the chart's lower limit by repeated addition
-// of a fiftieth of its range while within it, at most 51.
-std::vector<double> Kurvenlambdas(const RadDaten& d) {
-    const bool manuell = d.m_Automatik == 0;
-    const double xmax = (d.m_MaxX > 0 && manuell) ? d.m_MaxX : d.m_Schnellaufzahl + 5;
-    double xmin = (d.m_MinX > 0 && manuell) ? d.m_MinX : d.m_Schnellaufzahl - 5;
-    if (!(d.m_MinX > 0 && manuell) && xmin <= 0) {
-        xmin = 1;
-    }
-    const double schritt = (xmax - xmin) / 50;
-    std::vector<double> lambdas;
-    for (double x = xmin; x <= xmax && lambdas.size() < 51; x += schritt) {
-        lambdas.push_back(x);
-        if (!(schritt > 0)) {
-            break;
-        }
-    }
-    return lambdas;
-}
-
 // The cross-check's curve of the chart kind anzeige; points without a solution are left out.
 std::vector<Kurvenpunkt> Bemkurve(const CBemvergleich& bem, int anzeige,
                                   const std::vector<double>& lambdas) {
@@ -358,7 +339,8 @@ int BefehlKennlinie(const std::vector<std::string>& args, CliLauf& lauf) {
             lauf.aus += StationenAlsJson(*rad, bem);
             return kErfolg;
         }
-        modell.bem = Bemkurve(bem, art->anzeige, Kurvenlambdas(dokument.m_Daten));
+        modell.bem =
+            Bemkurve(bem, art->anzeige, Kurvenlambdas(KurvenbereichFuer(dokument.m_Daten)));
     }
     lauf.aus += format == "csv" ? AlsCsv(e, kurven, modell)
                                 : AlsJson(art->name, e, kurven, lauf.meldungen, modell);

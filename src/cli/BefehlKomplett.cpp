@@ -39,7 +39,7 @@ int BefehlKomplett(const std::vector<std::string>& args, CliLauf& lauf) {
     }
     // The blade page and every section page draw the airfoil: with the flat substitute
     // contour they would show a line where the profile belongs.
-    if (zl.m_Ansicht.m_ProfilSpeicher.m_Letzte.m_Ersatzprofil != 0) {
+    if (zl.m_Ansicht.Profile().m_Letzte.m_Ersatzprofil != 0) {
         lauf.fehler += "Ohne brauchbare Profildatei wird kein Profil gezeichnet und keine Datei "
                        "geschrieben.\n";
         return kUnbrauchbar;

@@ -46,15 +46,15 @@ std::unique_ptr<CBerechneRad> BaueEntwurf(const std::string& pfad, Entwurfsumgeb
     if (!u.dokument.DateiOeffnen(pfad) || u.dokument.GetPathName().empty()) {
         return nullptr;
     }
-    std::unique_ptr<CBerechneRad> rad = ErzeugeRad(u.Umgebung());
-    if (!rad) {
-        lauf.fehler += std::string(kKeineFluegelform) + "\n";
+    Radbau bau = BaueRad(u.Umgebung());
+    if (!bau.m_Rad) {
+        lauf.fehler +=
+            (bau.m_KeinFluegel ? bau.m_Grund
+                               : "Der Entwurf kann nicht berechnet werden: " + bau.m_Grund) +
+            "\n";
         return nullptr;
     }
-    if (!rad->IstGueltig()) {
-        lauf.fehler += "Der Entwurf kann nicht berechnet werden: " + rad->m_Ungueltig + "\n";
-        return nullptr;
-    }
+    std::unique_ptr<CBerechneRad> rad = std::move(bau.m_Rad);
     if (rad->m_AnzahlAuftrieb <= 0 || rad->m_AnzahlWiderstand <= 0) {
         lauf.fehler += "Kennlinie kann nicht berechnet werden, da keine Profilkennliniendaten "
                        "vorhanden sind !\n";

@@ -11,6 +11,7 @@
 #include "engine/Kurvenpunkt.h"
 #include "engine/ProfilSpeicher.h"
 #include "engine/Programmlauf.h"
+#include "ertrag/Ertragsumgebung.h"
 #include "ertrag/Leistungskurve.h"
 #include "ertrag/Windverteilung.h"
 #include "platform/AufzeichnungsDC.h"
@@ -34,15 +35,15 @@ std::optional<Betriebsart> LiesBetrieb(const Argumente& a, std::string& grund);
 bool LiesErtragsaufruf(Argumente& a, std::optional<Windverteilung>& wind,
                        std::optional<Betriebsart>& art, std::string& grund);
 
-// One design with everything an engine borrows, for one thread.
+// One design with everything an engine borrows, for one thread, in the yield computations'
+// own surroundings.
 struct Entwurfsumgebung {
     CRuvekDoc dokument;
     ProfilSpeicher speicher;
-    Kurvenhalter kurven;
     Programmlauf lauf;
-    CAufzeichnungsDC bildschirm = CAufzeichnungsDC::Bildschirm();
+    Ertragsumgebung rechnen;
 
-    Radumgebung Umgebung() { return {&dokument, &bildschirm, &speicher, &kurven, &lauf, 0, 1}; }
+    Radumgebung Umgebung() { return rechnen.Umgebung(dokument, speicher, lauf); }
 };
 
 // Opens the design and builds the engine of its method; on failure the German reason has gone

@@ -18,7 +18,7 @@ void Zeichenlauf::Zeige(int anzeige) {
 Malbericht Zeichenlauf::Male(CDC& dc, int anzeige) {
     Zeige(anzeige);
     if (IstErtragsanzeige(anzeige)) {
-        return MaleErtragsanzeige(Umgebung(dc), anzeige, m_Ansicht.m_Ertragsanzeigen, false);
+        return MaleErtragsanzeige(Umgebung(dc), anzeige, m_Ansicht.Ergebnisse());
     }
     return MaleAnzeige(Umgebung(dc), anzeige);
 }
@@ -29,7 +29,7 @@ bool LeseAusgabeOptionen(Argumente& a, Zeichenlauf& lauf, std::string& fehler) {
     if (!BestimmeAusgabe(pfad, format, lauf.m_Ziel, fehler)) {
         return false;
     }
-    lauf.m_Ansicht.m_Projektion = a.Hat("projektion") ? 1 : 0;
+    lauf.m_Ansicht.SetzeProjektion(a.Hat("projektion") ? 1 : 0);
     // The page writers' own limits: a page checked here is the page they draw.
     Ausgabeziel& ziel = lauf.m_Ziel;
     if (a.Hat("drucker")) {
@@ -115,16 +115,13 @@ CAufzeichnungsDC Probeflaeche(const Ausgabeziel& z) {
 int PruefeZeichenbar(Zeichenlauf& lauf, int anzeige, CliLauf& cli) {
     CAufzeichnungsDC dc = Probeflaeche(lauf.m_Ziel);
     lauf.Zeige(anzeige);
-    std::unique_ptr<CBerechneRad> rad = ErzeugeRad(lauf.Umgebung(dc));
-    if (!rad) {
-        cli.fehler += std::string(kKeineFluegelform) + "\n";
-        return kUnbrauchbar;
+    const Radbau bau = BaueRad(lauf.Umgebung(dc));
+    if (bau.m_KeinFluegel) {
+        cli.fehler += bau.m_Grund + "\n";
+    } else if (!bau.m_Rad) {
+        cli.fehler += "Der Entwurf kann nicht gezeichnet werden: " + bau.m_Grund + "\n";
     }
-    if (!rad->IstGueltig()) {
-        cli.fehler += "Der Entwurf kann nicht gezeichnet werden: " + rad->m_Ungueltig + "\n";
-        return kUnbrauchbar;
-    }
-    return kErfolg;
+    return bau.m_Rad ? kErfolg : kUnbrauchbar;
 }
 
 int BerechneDiagramm(Zeichenlauf& lauf, int anzeige, CliLauf& cli) {
@@ -132,7 +129,7 @@ int BerechneDiagramm(Zeichenlauf& lauf, int anzeige, CliLauf& cli) {
     lauf.Zeige(anzeige);
     // The curves are computed for the screen page, as the program's window computes them.
     lauf.m_Ansicht.BereiteVor(Geraet{});
-    if (lauf.m_Ansicht.m_Anzeige != anzeige) {
+    if (lauf.m_Ansicht.Anzeige() != anzeige) {
         cli.fehler += "Die Kennlinie kann nicht gezeichnet werden.\n";
         return kUnbrauchbar;
     }

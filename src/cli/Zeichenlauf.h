@@ -52,6 +52,6 @@ CAufzeichnungsDC Probeflaeche(const Ausgabeziel& z);
 // drawn; on failure the reason is in cli.fehler and the result is kUnbrauchbar, else kErfolg.
 int PruefeZeichenbar(Zeichenlauf& lauf, int anzeige, CliLauf& cli);
 
-// Computes a chart's curves with one paint on a recording surface (with the progress on a
+// Computes a chart's curves as a window does before its paint (with the progress on a
 // terminal); kUnbrauchbar with the reason in cli.fehler when the chart cannot be made.
 int BerechneDiagramm(Zeichenlauf& lauf, int anzeige, CliLauf& cli);

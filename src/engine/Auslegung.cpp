@@ -206,17 +206,28 @@ void CBerechneRad::BestimmeLeistungsbeiwert() {
 }
 
 double CBerechneRad::Drehzahl(double lambda) const {
-    return lambda * 60 * m_Daten->m_Windgeschwindigkeit / (m_Durchmesser * kPi);
+    return Drehzahl(lambda, m_Daten->m_Windgeschwindigkeit);
+}
+
+double CBerechneRad::Drehzahl(double lambda, double wind) const {
+    return lambda * 60 * wind / (m_Durchmesser * kPi);
 }
 
 double CBerechneRad::Schnellaufzahl(double n) const {
-    return m_Durchmesser * n * kPi / (m_Daten->m_Windgeschwindigkeit * 60);
+    return Schnellaufzahl(n, m_Daten->m_Windgeschwindigkeit);
+}
+
+double CBerechneRad::Schnellaufzahl(double n, double wind) const {
+    return m_Durchmesser * n * kPi / (wind * 60);
 }
 
 double CBerechneRad::Staudruckflaeche() const {
+    return Staudruckflaeche(m_Daten->m_Windgeschwindigkeit);
+}
+
+double CBerechneRad::Staudruckflaeche(double wind) const {
     // rho/2 * pi/4 * (D^2 - (d*D)^2) * v^2 with rho = 1.25 kg/m^3.
     const double D2 = m_Durchmesser * m_Durchmesser;
     const double d = m_Daten->m_Nabe;
-    const double v = m_Daten->m_Windgeschwindigkeit;
-    return (D2 - d * D2 * d) * 0.4908738515625 * v * v;
+    return (D2 - d * D2 * d) * 0.4908738515625 * wind * wind;
 }

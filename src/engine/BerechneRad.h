@@ -25,6 +25,9 @@ struct Polarnachschlag;
 struct RadDaten;
 struct Schnittexport;
 
+// The six charts of the engine.
+enum class Kennlinienart { Cp, Cm, Cs, Auftrieb, Betrieb, Widerstand };
+
 // The program converts every angle with this value of pi, not the full-precision one.
 inline constexpr double kPi = 3.14159265;
 
@@ -51,9 +54,15 @@ public:
     // until the factory builds the optimal blade in this engine's place.
     bool Methode5Zurueckgefallen() const { return m_Methode5OhnePolare; }
 
+    // Speed of rotation (1/min) at a tip-speed ratio, tip-speed ratio at a speed, and the
+    // dynamic pressure times the swept annulus (N): at the design wind speed of the record, or
+    // at the wind speed given (m/s) for an operating point away from the design.
     double Drehzahl(double lambda) const;
+    double Drehzahl(double lambda, double wind) const;
     double Schnellaufzahl(double n) const;
+    double Schnellaufzahl(double n, double wind) const;
     double Staudruckflaeche() const;
+    double Staudruckflaeche(double wind) const;
     double Leistungsanteil(double r);
     double Leistungsbeiwert();
 
@@ -124,6 +133,12 @@ public:
     int ZeichneAuftriebskennlinie(Diagrammbericht* bericht = nullptr);
     int ZeichneBetriebskennlinien(Diagrammbericht* bericht = nullptr);
     int ZeichneWiderstandskennlinie(Diagrammbericht* bericht = nullptr);
+    // The two halves of a chart display for a view that computes before it paints. Berechne
+    // computes the chart's curves into the buffers (with progress and the cancel question,
+    // whatever the record's request says, which it clears) and draws nothing; Male draws the
+    // chart from the stored curves and computes nothing. Both 0 or 1 as the display operation.
+    int BerechneKennlinie(Kennlinienart art);
+    int MaleKennlinie(Kennlinienart art, Diagrammbericht* bericht = nullptr);
 
     // The values of the program run this engine draws in (the surroundings' or its own).
     Programmlauf& Lauf() { return *m_Lauf; }

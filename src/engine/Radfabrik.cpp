@@ -39,3 +39,16 @@ std::unique_ptr<CBerechneRad> ErzeugeRad(const Radumgebung& umgebung, bool* zuru
     umgebung.m_Dokument->MeldeAenderung(Datenaenderung::Methode5Zurueckgefallen);
     return std::make_unique<CBerechneRad>(umgebung);
 }
+
+Radbau BaueRad(const Radumgebung& umgebung) {
+    Radbau bau;
+    bau.m_Rad = ErzeugeRad(umgebung, &bau.m_Zurueckgefallen);
+    if (!bau.m_Rad) {
+        bau.m_KeinFluegel = true;
+        bau.m_Grund = kKeineFluegelform;
+    } else if (!bau.m_Rad->IstGueltig()) {
+        bau.m_Grund = bau.m_Rad->m_Ungueltig;
+        bau.m_Rad.reset();
+    }
+    return bau;
+}

@@ -1,6 +1,7 @@
 #include "ertrag/Leistungskurve.h"
 
 #include "charts/Blattsummen.h"
+#include "charts/Kurvenbereich.h"
 #include "doc/RadDaten.h"
 #include "engine/BerechneRad.h"
 
@@ -8,29 +9,9 @@
 
 namespace {
 
-// The engine's conversions read the wind speed from the record: it is the design value again
-// on every exit.
-class Windhalter {
-public:
-    explicit Windhalter(RadDaten& daten)
-        : m_Daten(daten), m_Gespeichert(daten.m_Windgeschwindigkeit) {}
-    ~Windhalter() { m_Daten.m_Windgeschwindigkeit = m_Gespeichert; }
-    Windhalter(const Windhalter&) = delete;
-    Windhalter& operator=(const Windhalter&) = delete;
-
-private:
-    RadDaten& m_Daten;
-    double m_Gespeichert;
-};
-
 // The automatic X range of the Cp chart.
-struct Bereich {
-    double von;
-    double bis;
-};
-Bereich CpBereich(const RadDaten& d) {
-    const double lambda = d.m_Schnellaufzahl;
-    return {lambda - 5 > 0 ? lambda - 5 : 1, lambda + 5};
+Kurvenbereich CpBereich(const RadDaten& d) {
+    return AutomatischerKurvenbereich(d.m_Schnellaufzahl);
 }
 
 // A point that is not computable ranks below every computable one.
@@ -73,11 +54,10 @@ BestesCp GoldenerSchnitt(CBerechneRad& rad, double a, double b, BestesCp bestes)
     return bestes;
 }
 
-// Power of the wind through the annulus at the record's wind speed times the blade sum, in kW:
+// Power of the wind through the annulus at wind speed wind (m/s) times the blade sum, in kW:
 // the operating field's formula with the blade sum of the Cp chart.
-double Windleistung(CBerechneRad& rad, double cp) {
-    return rad.Staudruckflaeche() * rad.m_Daten->m_Windgeschwindigkeit * cp *
-           rad.m_Wirkungsgradfaktor / 1000;
+double Windleistung(CBerechneRad& rad, double cp, double wind) {
+    return rad.Staudruckflaeche(wind) * wind * cp * rad.m_Wirkungsgradfaktor / 1000;
 }
 
 } // namespace
@@ -97,12 +77,8 @@ const char* Betriebsartname(Betriebsart art) {
 }
 
 std::vector<Cppunkt> BerechneCpKurve(CBerechneRad& rad) {
-    const Bereich bereich = CpBereich(*rad.m_Daten);
-    const double schritt = (bereich.bis - bereich.von) / 50;
     std::vector<Cppunkt> kurve;
-    // As the curve run steps: repeated addition while x stays in the range.
-    double x = bereich.von;
-    for (int i = 0; i < 51 && x <= bereich.bis; ++i, x += schritt) {
+    for (const double x : Kurvenlambdas(CpBereich(*rad.m_Daten))) {
         const Summenwert w = Blattsummen::Leistungsbeiwert(rad, x);
         kurve.push_back({x, w.wert, w.berechenbar});
     }
@@ -110,12 +86,12 @@ std::vector<Cppunkt> BerechneCpKurve(CBerechneRad& rad) {
 }
 
 BestesCp SucheBestesCp(CBerechneRad& rad) {
-    const Bereich bereich = CpBereich(*rad.m_Daten);
+    const Kurvenbereich bereich = CpBereich(*rad.m_Daten);
     BestesCp bestes;
     int besteStelle = -1;
     constexpr int kGanzeSchritte = 10;
     for (int i = 0; i <= kGanzeSchritte; ++i) {
-        const double lambda = bereich.von + i;
+        const double lambda = bereich.m_Von + i;
         const Summenwert w = Blattsummen::Leistungsbeiwert(rad, lambda);
         if (w.berechenbar && (!bestes.m_Gefunden || w.wert > bestes.m_Cp)) {
             bestes = {lambda, w.wert, true};
@@ -132,8 +108,7 @@ BestesCp SucheBestesCp(CBerechneRad& rad) {
 }
 
 Leistungskurve BerechneLeistungskurve(CBerechneRad& rad, Betriebsart art, const BestesCp& bestes) {
-    RadDaten& d = *rad.m_Daten;
-    const Windhalter halter(d);
+    const RadDaten& d = *rad.m_Daten;
     Leistungskurve kurve;
     kurve.m_Art = art;
     kurve.m_Nennleistung = d.m_Leistung / 1000;
@@ -144,18 +119,17 @@ Leistungskurve BerechneLeistungskurve(CBerechneRad& rad, Betriebsart art, const 
     for (int i = 0; i < kKlassen; ++i) {
         Leistungsklasse k;
         k.m_Wind = kErsterWind + kKlassenbreite * i;
-        d.m_Windgeschwindigkeit = k.m_Wind;
         if (art == Betriebsart::Fest) {
             k.m_Drehzahl = kurve.m_Drehzahl;
-            k.m_Schnellaufzahl = rad.Schnellaufzahl(kurve.m_Drehzahl);
-            const Summenwert w = Blattsummen::LeistungKW(rad, k.m_Schnellaufzahl);
+            k.m_Schnellaufzahl = rad.Schnellaufzahl(kurve.m_Drehzahl, k.m_Wind);
+            const Summenwert w = Blattsummen::LeistungKWBei(rad, k.m_Schnellaufzahl, k.m_Wind);
             k.m_Berechenbar = w.berechenbar && std::isfinite(w.wert);
             k.m_Leistung = w.wert;
         } else {
             k.m_Schnellaufzahl = bestes.m_Schnellaufzahl;
-            k.m_Drehzahl = rad.Drehzahl(bestes.m_Schnellaufzahl);
+            k.m_Drehzahl = rad.Drehzahl(bestes.m_Schnellaufzahl, k.m_Wind);
             k.m_Berechenbar = bestes.m_Gefunden;
-            k.m_Leistung = bestes.m_Gefunden ? Windleistung(rad, bestes.m_Cp) : 0;
+            k.m_Leistung = bestes.m_Gefunden ? Windleistung(rad, bestes.m_Cp, k.m_Wind) : 0;
         }
         if (!k.m_Berechenbar) {
             k.m_Leistung = 0;

@@ -66,7 +66,7 @@ inline constexpr double kLetzterWind = 25;
 inline constexpr double kKlassenbreite = 0.5;
 inline constexpr int kKlassen = 49;
 
-// The power curve of a valid design (the record's wind speed is the design value again on
-// return). For variable speed, bestes is the highest power coefficient to run at; a curve
-// without it has no computable bin.
+// The power curve of a valid design; each bin's wind speed is an argument of the engine's
+// conversions, the record is only read. For variable speed, bestes is the highest power coefficient
+// to run at; a curve without it has no computable bin.
 Leistungskurve BerechneLeistungskurve(CBerechneRad& rad, Betriebsart art, const BestesCp& bestes);

@@ -1,7 +1,9 @@
 #include "view/Ansichtslogik.h"
 
+#include "charts/Grafik.h"
 #include "drawings/Anzeige.h"
 #include "drawings/Komplettdruck.h"
+#include "drawings/Schnittexport.h"
 #include "engine/BerechneRad.h"
 #include "engine/Programmlauf.h"
 #include "engine/Radfabrik.h"
@@ -11,26 +13,16 @@
 
 namespace {
 
-// The values of the program run that a drawing sets from the surface it first meets: the
-// computation pass draws on a stand-in surface and must leave them as it found them.
-struct Zeichenwerte {
-    explicit Zeichenwerte(Programmlauf& lauf)
-        : m_Lauf(lauf), m_Zeilenabstand(lauf.m_Zeilenabstand), m_SehnenX(lauf.m_SehnenX),
-          m_Seitennummer(lauf.m_Seitennummer), m_Kopfabstand(lauf.m_Kopfabstand) {}
-    ~Zeichenwerte() {
-        m_Lauf.m_Zeilenabstand = m_Zeilenabstand;
-        m_Lauf.m_SehnenX = m_SehnenX;
-        m_Lauf.m_Seitennummer = m_Seitennummer;
-        m_Lauf.m_Kopfabstand = m_Kopfabstand;
-    }
-    Zeichenwerte(const Zeichenwerte&) = delete;
-    Zeichenwerte& operator=(const Zeichenwerte&) = delete;
+// Marks a window's preparation for its scope: no window paints until it is done.
+class Vorbereitungsmarke {
+public:
+    explicit Vorbereitungsmarke(bool& aktiv) : m_Aktiv(aktiv) { m_Aktiv = true; }
+    ~Vorbereitungsmarke() { m_Aktiv = false; }
+    Vorbereitungsmarke(const Vorbereitungsmarke&) = delete;
+    Vorbereitungsmarke& operator=(const Vorbereitungsmarke&) = delete;
 
-    Programmlauf& m_Lauf;
-    std::int32_t m_Zeilenabstand;
-    std::int32_t m_SehnenX;
-    std::int32_t m_Seitennummer;
-    std::int32_t m_Kopfabstand;
+private:
+    bool& m_Aktiv;
 };
 
 } // namespace
@@ -64,7 +56,7 @@ Radumgebung CAnsichtslogik::Umgebung(CDC& dc) {
     u.m_Dokument = &m_Dokument;
     u.m_pDC = &dc;
     u.m_Speicher = &m_ProfilSpeicher;
-    u.m_Kurven = &m_Kurven;
+    u.m_Kurven = &m_Ergebnisse.Kurven();
     u.m_Lauf = &m_Lauf;
     u.m_Projektion = m_Projektion;
     u.m_Massstabsart = m_Massstabsart;
@@ -80,14 +72,22 @@ void CAnsichtslogik::Neuzeichnen() {
 void CAnsichtslogik::BeiAenderung(Datenaenderung aenderung) {
     // What the paint itself writes into the record (the fallback, the consumed export request,
     // the print's continuation) is already on the page being drawn.
-    if (aenderung == Datenaenderung::Datenblatt || aenderung == Datenaenderung::Einstellungen) {
+    if (aenderung == Datenaenderung::Datenblatt) {
+        // The data sheet's OK asks every chart for its curves again, changed or not.
+        m_Ergebnisse.VerwirfKurven();
+        Neuzeichnen();
+    } else if (aenderung == Datenaenderung::Einstellungen) {
         Neuzeichnen();
     }
 }
 
 void CAnsichtslogik::Stelle(int anzeige) {
+    Stelle(anzeige, MassstabsartFuer(anzeige));
+}
+
+void CAnsichtslogik::Stelle(int anzeige, int massstabsart) {
     m_Anzeige = anzeige;
-    m_Massstabsart = MassstabsartFuer(anzeige);
+    m_Massstabsart = massstabsart;
 }
 
 void CAnsichtslogik::Zeige(int anzeige, int massstabsart) {
@@ -119,15 +119,16 @@ void CAnsichtslogik::OnProjektion() {
 }
 
 void CAnsichtslogik::OnVergleich() {
-    m_Kurven.m_VergleichZeigen = !m_Kurven.m_VergleichZeigen;
-    // The cross-check is computed with the chart's own run: not a change of the design.
-    m_Dokument.m_Daten.m_NeuBerechnen = 1;
+    // The cross-check is computed with the chart's own run, which its snapshot now asks for:
+    // not a change of the design.
+    bool& zeigen = m_Ergebnisse.Kurven().m_VergleichZeigen;
+    zeigen = !zeigen;
     Neuzeichnen();
 }
 
 Befehlszustand CAnsichtslogik::OnUpdateVergleich() const {
     const bool mit = m_Anzeige == kAnzeigeCp || m_Anzeige == kAnzeigeCm || m_Anzeige == kAnzeigeCs;
-    return {mit, m_Kurven.m_VergleichZeigen};
+    return {mit, m_Ergebnisse.Kurven().m_VergleichZeigen};
 }
 
 Befehlszustand CAnsichtslogik::OnUpdateProjektion() {
@@ -164,6 +165,9 @@ void CAnsichtslogik::UebernimmSchnittanzahl(const SchnittAnzahlWerte& anzahl) {
 
 void CAnsichtslogik::UebernimmKennlinien(const KennlinienWerte& k) {
     SpeichereKennlinienWerte(k, m_Dokument.m_Daten);
+    // The dialog's OK computes this window's curves again, whether the intervals changed or
+    // not; another window sees the change in its snapshot.
+    m_Ergebnisse.VerwirfKurven();
     m_Dokument.MeldeAenderung(Datenaenderung::Einstellungen);
 }
 
@@ -200,20 +204,28 @@ void CAnsichtslogik::NachRechtsklick() {
 }
 
 void CAnsichtslogik::ResetKurven() {
-    for (auto& puffer : m_Kurven.m_Puffer) {
-        for (std::size_t i = 0; i + 1 < puffer.size(); ++i) {
-            puffer[i] = Kurvenpunkt{0.0, 0.0};
-        }
-    }
+    m_Ergebnisse.LeereKurven();
+}
+
+Rechenstand CAnsichtslogik::Kurvenstand() const {
+    return KennlinienStand(m_Dokument, m_Anzeige, m_Massstabsart,
+                           m_Ergebnisse.Kurven().m_VergleichZeigen);
+}
+
+bool CAnsichtslogik::ExportAusstehend() const {
+    // A pending section export may ask whether to replace a file, which no paint may do.
+    return m_Dokument.m_Daten.m_SchnittSpeichern != 0 &&
+           (m_Anzeige == kAnzeigeSchnitt || m_Anzeige == kAnzeigeFluegel);
 }
 
 bool CAnsichtslogik::BrauchtVorbereitung() const {
-    const RadDaten& d = m_Dokument.m_Daten;
-    // A pending section export may ask whether to replace a file, which no paint may do.
-    const bool export_ =
-        d.m_SchnittSpeichern != 0 && (m_Anzeige == kAnzeigeSchnitt || m_Anzeige == kAnzeigeFluegel);
-    const bool ertrag = IstErtragsanzeige(m_Anzeige) && !m_Ertragsanzeigen.Aktuell(m_Anzeige, d);
-    return (RechnetKurven(m_Anzeige) && d.m_NeuBerechnen != 0) || export_ || ertrag;
+    if (ExportAusstehend()) {
+        return true;
+    }
+    if (IstErtragsanzeige(m_Anzeige)) {
+        return !m_Ergebnisse.ErtragAktuell(m_Anzeige, ErtragsStand(m_Dokument, m_Anzeige));
+    }
+    return RechnetKurven(m_Anzeige) && !m_Ergebnisse.KurvenAktuell(Kurvenstand());
 }
 
 void CAnsichtslogik::NachMalen(const Malbericht& bericht) {
@@ -226,26 +238,60 @@ void CAnsichtslogik::NachMalen(const Malbericht& bericht) {
 }
 
 void CAnsichtslogik::BereiteVor(const Geraet& geraet) {
-    CAufzeichnungsDC dc = geraet.m_Drucker
-                              ? CAufzeichnungsDC::Drucker(geraet.m_BreiteMm, geraet.m_HoeheMm)
-                              : CAufzeichnungsDC::Bildschirm();
     if (m_Lauf.m_VorbereitungAktiv || m_Lauf.m_LaufAktiv) {
         return; // the window computing now repaints every window when it is done
     }
-    const bool exportBestellt = m_Dokument.m_Daten.m_SchnittSpeichern != 0;
-    Malbericht bericht;
-    {
-        const Zeichenwerte zeichenwerte(m_Lauf);
-        m_Lauf.m_VorbereitungAktiv = true;
-        bericht = IstErtragsanzeige(m_Anzeige)
-                      ? MaleErtragsanzeige(Umgebung(dc), m_Anzeige, m_Ertragsanzeigen, true)
-                      : MaleAnzeige(Umgebung(dc), m_Anzeige);
-        m_Lauf.m_VorbereitungAktiv = false;
+    // The page the engine is sized for; only a pending section export draws on it.
+    CAufzeichnungsDC dc = geraet.m_Drucker
+                              ? CAufzeichnungsDC::Drucker(geraet.m_BreiteMm, geraet.m_HoeheMm)
+                              : CAufzeichnungsDC::Bildschirm();
+    const Vorbereitungsmarke marke(m_Lauf.m_VorbereitungAktiv);
+    if (ExportAusstehend()) {
+        BereiteExportVor(dc);
+    } else if (IstErtragsanzeige(m_Anzeige)) {
+        Malbericht bericht;
+        bericht.m_Ergebnis =
+            m_Ergebnisse.BerechneErtrag(m_Anzeige, m_Dokument, m_ProfilSpeicher, m_Lauf);
+        NachMalen(bericht);
+    } else if (RechnetKurven(m_Anzeige)) {
+        BereiteKurvenVor(dc);
     }
-    if (exportBestellt && m_Dokument.m_Daten.m_SchnittSpeichern == 0) {
-        m_Dokument.MeldeAenderung(Datenaenderung::ExportErledigt);
+}
+
+void CAnsichtslogik::BereiteKurvenVor(CDC& dc) {
+    m_Ergebnisse.VerwirfKurven();
+    const Radbau bau = BaueRad(Umgebung(dc));
+    if (!bau.m_Rad) {
+        if (bau.m_KeinFluegel) {
+            // Nothing to compute until the record changes; the paint says why.
+            m_Ergebnisse.KurvenBerechnet(Kurvenstand());
+        } else {
+            m_Anzeige = kAnzeigeLeer;
+        }
+        return;
     }
-    NachMalen(bericht);
+    const int ergebnis = bau.m_Rad->BerechneKennlinie(*KennlinienartFuer(m_Anzeige));
+    if (ergebnis == kDiagrammGezeichnet) {
+        m_Ergebnisse.KurvenBerechnet(Kurvenstand());
+    } else {
+        OnRad(); // after the chart's message
+    }
+}
+
+void CAnsichtslogik::BereiteExportVor(CDC& dc) {
+    const Radbau bau = BaueRad(Umgebung(dc));
+    if (!bau.m_Rad && !bau.m_KeinFluegel) {
+        m_Anzeige = kAnzeigeLeer;
+        return;
+    }
+    if (bau.m_Rad) {
+        ExportiereAusstehendenSchnitt(*bau.m_Rad, m_Anzeige, VorhandeneDatei::Fragen);
+    } else {
+        // No blade, no section: the request ends here rather than being asked for again.
+        m_Dokument.m_Daten.m_SchnittSpeichern = 0;
+        ZeigeMeldung(kKeineFluegelform, Knoepfe::OK);
+    }
+    m_Dokument.MeldeAenderung(Datenaenderung::ExportErledigt);
 }
 
 Malbericht CAnsichtslogik::Male(CDC& dc) {
@@ -261,8 +307,8 @@ Malbericht CAnsichtslogik::Male(CDC& dc) {
     }
     CMeldungssammler sammler;
     Malbericht bericht = IstErtragsanzeige(m_Anzeige)
-                             ? MaleErtragsanzeige(Umgebung(dc), m_Anzeige, m_Ertragsanzeigen, false)
-                             : MaleAnzeige(Umgebung(dc), m_Anzeige);
+                             ? MaleErtragsanzeige(Umgebung(dc), m_Anzeige, m_Ergebnisse)
+                             : MaleAnzeige(Umgebung(dc), m_Anzeige, nullptr, Malweise::NurZeichnen);
     bericht.m_Meldungen = sammler.Meldungen();
     NachMalen(bericht);
     return bericht;
@@ -275,16 +321,16 @@ Grossdruckbericht CAnsichtslogik::Druckhindernis(int anzeige) {
     CAufzeichnungsDC dc = CAufzeichnungsDC::Drucker(200, 287);
     Radumgebung umgebung = Umgebung(dc);
     umgebung.m_Massstabsart = MassstabsartFuer(anzeige);
-    const std::unique_ptr<CBerechneRad> rad = ErzeugeRad(umgebung);
+    const Radbau bau = BaueRad(umgebung);
     Grossdruckbericht hindernis;
-    if (!rad) {
+    if (bau.m_KeinFluegel) {
         hindernis.m_Ende = Grossdruckende::Ungueltig;
-        hindernis.m_Grund = kKeineFluegelform;
-    } else if (!rad->IstGueltig()) {
+        hindernis.m_Grund = bau.m_Grund;
+    } else if (!bau.m_Rad) {
         hindernis.m_Ende = Grossdruckende::Ungueltig;
-        hindernis.m_Grund = "Der Entwurf kann nicht gedruckt werden.\n" + rad->m_Ungueltig;
+        hindernis.m_Grund = "Der Entwurf kann nicht gedruckt werden.\n" + bau.m_Grund;
     } else if (anzeige == kAnzeigeGrossdruck) {
-        hindernis.m_Grund = Grossdruckmangel(*rad);
+        hindernis.m_Grund = Grossdruckmangel(*bau.m_Rad);
         if (!hindernis.m_Grund.empty()) {
             hindernis.m_Ende = Grossdruckende::Unbrauchbar;
         }

@@ -6,8 +6,9 @@
 // The desktop view is a thin widget over it; ruvek-cli draws through it as well.
 //
 // A paint only draws. What a display needs computed (a chart's curves, with its progress, event
-// pump and cancel question) is computed by BereiteVor before the paint is asked for; messages
-// that a paint raises anyway are collected and handed back to be shown after it.
+// pump and cancel question, a yield page) is computed by BereiteVor into the window's results
+// before the paint is asked for; messages that a paint raises anyway are collected and handed
+// back to be shown after it.
 
 #include "doc/Kennlinienintervalle.h"
 #include "doc/RuvekDoc.h"
@@ -17,8 +18,8 @@
 #include "engine/Kurvenpunkt.h"
 #include "engine/ProfilSpeicher.h"
 #include "engine/Radumgebung.h"
+#include "view/Anzeigeergebnisse.h"
 #include "view/Anzeigemaler.h"
-#include "view/Ertragsanzeigen.h"
 
 #include <functional>
 #include <string>
@@ -66,9 +67,25 @@ public:
     CAnsichtslogik& operator=(const CAnsichtslogik&) = delete;
 
     CRuvekDoc& Dokument() { return m_Dokument; }
+    const CRuvekDoc& Dokument() const { return m_Dokument; }
     Programmlauf& Lauf() { return m_Lauf; }
     // The surroundings of an engine for a paint on dc with the current state.
     Radumgebung Umgebung(CDC& dc);
+
+    // The display shown (kAnzeige…), its scale kind (Massstabsart) and whether the blade is
+    // drawn in projection (1) or development (0).
+    int Anzeige() const { return m_Anzeige; }
+    int Massstabsart() const { return m_Massstabsart; }
+    int Projektion() const { return m_Projektion; }
+    void SetzeProjektion(int projektion) { m_Projektion = projektion; }
+    // During a print run: 0 for its first page (prepared with the print dialog), 1 after it;
+    // whether the last page got a printer (1) or not (0).
+    int Seriendruck() const { return m_Seriendruck; }
+    int DruckOK() const { return m_DruckOK; }
+    void SetzeDruckOK(bool bereit) { m_DruckOK = bereit ? 1 : 0; }
+    // The profile cache and the computed results of this window.
+    ProfilSpeicher& Profile() { return m_ProfilSpeicher; }
+    Anzeigeergebnisse& Ergebnisse() { return m_Ergebnisse; }
 
     // Called whenever the display must be painted again (the widget invalidates itself).
     std::function<void()> m_Neuzeichnen;
@@ -77,10 +94,12 @@ public:
     void OnRad();
     void OnFluegel();
     void OnProjektion();
-    // The yield pages: computed before their first paint and again after the record changed.
+    // The yield pages: computed before their first paint and again after the design changed.
     void OnJahresertrag();
     void OnFluegelvergleich();
-    // Displays 2 and 3 have no projection: there the command is off and m_Projektion 0.
+    // Displays 2 and 3 have no projection: there the command is off, and asking for its state
+    // also sets the projection back to the development (m_Projektion 0), as the menu's update
+    // does before every showing.
     Befehlszustand OnUpdateProjektion();
     // "BEM-Vergleich": shows or hides the cross-check curve of the Cp, Cm and Cs charts; the
     // curves are computed again with it. Enabled in those three charts only.
@@ -114,27 +133,21 @@ public:
     // both contours are complete, then the rotor display; refused or incomplete runs say why.
     Grossdruckbericht DruckeGrossdruck(const SchnittWerte& s, const Seitenquelle& seite);
 
-    // Whether the current display has to be computed before it can be painted.
+    // Whether the current display has to be computed before it can be painted: its results do
+    // not match the design as it is now, or a section export is pending.
     bool BrauchtVorbereitung() const;
     // Computes what the current display needs, outside any paint: a chart's curves with their
-    // progress and cancel question, and the messages of building the engine, shown at once.
-    // Falls back as a paint would (display 0, or the rotor after a chart that cannot be made).
+    // progress and cancel question, a yield page, a pending section export with its replace
+    // question; the messages are shown at once. Falls back as a paint would (display 0, or the
+    // rotor after a chart that cannot be made).
     void BereiteVor(const Geraet& geraet);
-    // Paints the current display on dc without computing: a chart whose curves are due draws
-    // nothing and asks for BereiteVor (Vorbereiten). Messages are collected in the report.
+    // Paints the current display on dc without computing: a display whose results are due
+    // draws nothing and asks for BereiteVor (Vorbereiten). Messages are collected in the report.
     Malbericht Male(CDC& dc);
-    // Sets a display with its scale kind without a repaint, for runs without a window (the
-    // command line's pages, the manufacturing export's engines).
+    // Sets a display with its scale kind (that of the display, or the one given) without a
+    // repaint, for runs without a window (the command line's pages) and tests.
     void Stelle(int anzeige);
-
-    ProfilSpeicher m_ProfilSpeicher;
-    Kurvenhalter m_Kurven;
-    Ertragsanzeigen m_Ertragsanzeigen;
-    int m_Projektion = 0;
-    int m_Seriendruck = 0;
-    int m_DruckOK = 1;
-    int m_Massstabsart = kMassstabRad;
-    int m_Anzeige = kAnzeigeRad;
+    void Stelle(int anzeige, int massstabsart);
 
 private:
     void Zeige(int anzeige, int massstabsart);
@@ -142,8 +155,22 @@ private:
     void NachMalen(const Malbericht& bericht);
     void BeiAenderung(Datenaenderung aenderung);
     Grossdruckbericht Druckhindernis(int anzeige);
+    // The snapshot the current chart's curves must match.
+    Rechenstand Kurvenstand() const;
+    bool ExportAusstehend() const;
+    // The three kinds of preparation; each falls back as a paint would.
+    void BereiteKurvenVor(CDC& dc);
+    void BereiteExportVor(CDC& dc);
+    void BereiteErtragVor();
 
     CRuvekDoc& m_Dokument;
     Programmlauf& m_Lauf;
+    ProfilSpeicher m_ProfilSpeicher;
+    Anzeigeergebnisse m_Ergebnisse;
+    int m_Projektion = 0;
+    int m_Seriendruck = 0;
+    int m_DruckOK = 1;
+    int m_Massstabsart = kMassstabRad;
+    int m_Anzeige = kAnzeigeRad;
     int m_Verbindung;
 };

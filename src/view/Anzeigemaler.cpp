@@ -5,9 +5,10 @@
 #include "engine/BerechneRad.h"
 #include "engine/Programmlauf.h"
 #include "engine/Radfabrik.h"
-#include "view/Ertragsanzeigen.h"
+#include "view/Anzeigeergebnisse.h"
 
 #include <memory>
+#include <optional>
 
 bool RechnetKurven(int anzeige) {
     return anzeige == kAnzeigeCp || anzeige == kAnzeigeCm || anzeige == kAnzeigeCs ||
@@ -56,6 +57,25 @@ void ZeichneGeometrie(CBerechneRad& rad, int anzeige) {
 
 } // namespace
 
+std::optional<Kennlinienart> KennlinienartFuer(int anzeige) {
+    switch (anzeige) {
+    case kAnzeigeCp:
+        return Kennlinienart::Cp;
+    case kAnzeigeCm:
+        return Kennlinienart::Cm;
+    case kAnzeigeCs:
+        return Kennlinienart::Cs;
+    case kAnzeigeAuftrieb:
+        return Kennlinienart::Auftrieb;
+    case kAnzeigeBetrieb:
+        return Kennlinienart::Betrieb;
+    case kAnzeigeWiderstand:
+        return Kennlinienart::Widerstand;
+    default:
+        return std::nullopt;
+    }
+}
+
 namespace {
 
 // The engine of a paint, or nullptr with the reason in the report: held back while a curve
@@ -67,54 +87,47 @@ std::unique_ptr<CBerechneRad> RadFuerMalen(const Radumgebung& umgebung, Malberic
         bericht.m_Ergebnis = Malergebnis::Zurueckgestellt;
         return nullptr;
     }
-    std::unique_ptr<CBerechneRad> rad = ErzeugeRad(umgebung, &bericht.m_Zurueckgefallen);
-    if (!rad) {
-        bericht.m_Ergebnis = Malergebnis::KeinFluegel;
-        return nullptr;
+    Radbau bau = BaueRad(umgebung);
+    bericht.m_Zurueckgefallen = bau.m_Zurueckgefallen;
+    if (!bau.m_Rad) {
+        bericht.m_Ergebnis = bau.m_KeinFluegel ? Malergebnis::KeinFluegel : Malergebnis::Ungueltig;
+        bericht.m_Grund = bau.m_KeinFluegel ? std::string() : bau.m_Grund;
     }
-    if (!rad->IstGueltig()) {
-        bericht.m_Ergebnis = Malergebnis::Ungueltig;
-        bericht.m_Grund = rad->m_Ungueltig;
-        return nullptr;
-    }
-    return rad;
+    return std::move(bau.m_Rad);
 }
 
 } // namespace
 
-Malbericht MaleAnzeige(const Radumgebung& umgebung, int anzeige, Diagrammbericht* diagramm) {
+Malbericht MaleAnzeige(const Radumgebung& umgebung, int anzeige, Diagrammbericht* diagramm,
+                       Malweise weise) {
     Malbericht bericht;
     std::unique_ptr<CBerechneRad> rad = RadFuerMalen(umgebung, bericht);
     if (!rad) {
         return bericht;
     }
     if (IstDiagramm(anzeige)) {
-        bericht.m_Diagramm = ZeichneDiagramm(*rad, anzeige, diagramm) == kDiagrammGezeichnet
-                                 ? Diagrammergebnis::Gezeichnet
-                                 : Diagrammergebnis::NichtGezeichnet;
+        const int ergebnis = weise == Malweise::NurZeichnen
+                                 ? rad->MaleKennlinie(*KennlinienartFuer(anzeige), diagramm)
+                                 : ZeichneDiagramm(*rad, anzeige, diagramm);
+        bericht.m_Diagramm = ergebnis == kDiagrammGezeichnet ? Diagrammergebnis::Gezeichnet
+                                                             : Diagrammergebnis::NichtGezeichnet;
     } else {
         ZeichneGeometrie(*rad, anzeige);
     }
     return bericht;
 }
 
-Malbericht MaleErtragsanzeige(const Radumgebung& umgebung, int anzeige, Ertragsanzeigen& seiten,
-                              bool berechnen) {
+Malbericht MaleErtragsanzeige(const Radumgebung& umgebung, int anzeige,
+                              const Anzeigeergebnisse& ergebnisse) {
     Malbericht bericht;
     std::unique_ptr<CBerechneRad> rad = RadFuerMalen(umgebung, bericht);
-    if (berechnen) {
-        if (bericht.m_Ergebnis != Malergebnis::Zurueckgestellt) {
-            seiten.Berechne(anzeige, umgebung, rad.get());
-        }
-        return bericht;
-    }
     if (!rad) {
         return bericht;
     }
-    if (!seiten.Aktuell(anzeige, umgebung.m_Dokument->m_Daten)) {
+    if (!ergebnisse.ErtragAktuell(anzeige, ErtragsStand(*umgebung.m_Dokument, anzeige))) {
         bericht.m_Ergebnis = Malergebnis::Vorbereiten;
         return bericht;
     }
-    seiten.Zeichne(anzeige, *rad);
+    ergebnisse.ZeichneErtrag(anzeige, *rad);
     return bericht;
 }

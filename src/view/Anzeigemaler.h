@@ -6,17 +6,19 @@
 #include "drawings/Anzeige.h"
 #include "engine/Radumgebung.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
+class Anzeigeergebnisse;
 struct Diagrammbericht;
 
 enum class Malergebnis {
     Gezeichnet,
     KeinFluegel,     // no blade method chosen (m_Methode outside 1..6): nothing is drawn
     Ungueltig,       // the design cannot be computed: nothing is drawn, the view shows display 0
-    Zurueckgestellt, // a curve run pumps events: nothing is drawn, paint again after the run
-    Vorbereiten,     // a chart's curves must be computed first, outside the paint
+    Zurueckgestellt, // a window computes and pumps events: nothing is drawn, paint again after
+    Vorbereiten,     // the display's results must be computed first, outside the paint
 };
 
 // What a chart operation returns.
@@ -36,19 +38,26 @@ struct Malbericht {
     std::vector<std::string> m_Meldungen;
 };
 
-// Whether a chart display computes curves (and so pumps events and may ask to cancel) when the
-// record asks for it: the curves over tip-speed ratio and the operating field, not the polars.
+// Whether a chart display computes curves (and so pumps events and may ask to cancel): the
+// curves over tip-speed ratio and the operating field, not the polars.
 bool RechnetKurven(int anzeige);
 
-// Paints display `anzeige` in the surroundings. diagramm, when given, receives what a chart
-// drew. Holds back (Zurueckgestellt) while a curve run of the program run is active.
+// The chart of a chart display; nullopt for the other displays.
+enum class Kennlinienart;
+std::optional<Kennlinienart> KennlinienartFuer(int anzeige);
+
+// How a paint treats a chart: as one display operation that computes its curves when the
+// record asks for it (a page of its own: the command line's charts), or drawing only what the
+// buffers hold (a view that computed before the paint).
+enum class Malweise { Ganz, NurZeichnen };
+
+// Paints display `anzeige` (not a yield page) in the surroundings. diagramm, when given,
+// receives what a chart drew. Holds back (Zurueckgestellt) while a curve run of the program run
+// is active.
 Malbericht MaleAnzeige(const Radumgebung& umgebung, int anzeige,
-                       Diagrammbericht* diagramm = nullptr);
+                       Diagrammbericht* diagramm = nullptr, Malweise weise = Malweise::Ganz);
 
-class Ertragsanzeigen;
-
-// Paints a yield page (IstErtragsanzeige) in the surroundings from what seiten holds for it, or,
-// with berechnen, computes that page into seiten and draws nothing (before the paint). A page
-// not computed for the current record draws nothing and reports Vorbereiten.
-Malbericht MaleErtragsanzeige(const Radumgebung& umgebung, int anzeige, Ertragsanzeigen& seiten,
-                              bool berechnen);
+// Paints a yield page (IstErtragsanzeige) from what ergebnisse holds for it; a page not
+// computed for the design as it is now draws nothing and reports Vorbereiten.
+Malbericht MaleErtragsanzeige(const Radumgebung& umgebung, int anzeige,
+                              const Anzeigeergebnisse& ergebnisse);

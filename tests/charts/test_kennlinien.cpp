@@ -204,12 +204,12 @@ TEST_F(Kennlinien, BetriebsfeldDesZweiMeterRotors) {
 }
 
 // The operating field with a scripted power: a speed listed is not computable; counts calls
-// per wind speed.
+// per wind speed (the chart's argument for the curve being computed, never the record's).
 class CSkriptFeld : public CGrafik4 {
 public:
     using CGrafik4::CGrafik4;
     double Wert(double x) override {
-        const double v = m_pDaten->m_Windgeschwindigkeit;
+        const double v = m_Wind;
         ++m_Aufrufe[static_cast<int>(v)];
         if (m_BeiWert) {
             m_BeiWert(static_cast<int>(v), m_Aufrufe[static_cast<int>(v)]);

@@ -34,11 +34,10 @@ using gui_test::PdfSeiten;
 TEST(Ansicht, GeometrieanzeigenZeichnenAufDenBildschirm) {
     Fenster f;
     for (int anzeige : {kAnzeigeRad, kAnzeigeFluegel, kAnzeigeSchnitt}) {
-        f.Logik().m_Anzeige = anzeige;
-        f.Logik().m_Massstabsart = MassstabsartFuer(anzeige);
+        f.Logik().Stelle(anzeige, MassstabsartFuer(anzeige));
         f.Male();
         EXPECT_TRUE(f.HatZeichnung()) << anzeige;
-        EXPECT_EQ(f.Logik().m_Anzeige, anzeige);
+        EXPECT_EQ(f.Logik().Anzeige(), anzeige);
     }
 }
 
@@ -46,7 +45,7 @@ TEST(Ansicht, GeometrieanzeigenZeichnenAufDenBildschirm) {
 // open and the main window disabled; the next paint draws the stored curve.
 TEST(Ansicht, DiagrammWirdMitFortschrittBerechnetDannGezeichnet) {
     Fenster f;
-    f.Logik().m_Anzeige = kAnzeigeCp;
+    f.Logik().Stelle(kAnzeigeCp, f.Logik().Massstabsart());
     f.Daten().m_NeuBerechnen = 1;
     bool fensterGesehen = false;
     bool gesperrt = false;
@@ -67,7 +66,7 @@ TEST(Ansicht, DiagrammWirdMitFortschrittBerechnetDannGezeichnet) {
     EXPECT_TRUE(f.rahmen.isEnabled());
     EXPECT_EQ(f.fortschritt.Fenster(), nullptr);
     f.Male();
-    EXPECT_EQ(f.Logik().m_Anzeige, kAnzeigeCp);
+    EXPECT_EQ(f.Logik().Anzeige(), kAnzeigeCp);
     EXPECT_TRUE(f.HatZeichnung());
 }
 
@@ -82,7 +81,7 @@ TEST(Ansicht, ErtragsseitenAusIhrenBefehlen) {
         }
         ASSERT_NE(aktion, nullptr) << id;
         aktion->trigger();
-        EXPECT_EQ(f.Logik().m_Anzeige,
+        EXPECT_EQ(f.Logik().Anzeige(),
                   id == befehl::kJahresertrag ? kAnzeigeJahresertrag : kAnzeigeFluegelvergleich);
         f.Male();
         EXPECT_FALSE(f.Logik().BrauchtVorbereitung()) << id;
@@ -98,7 +97,7 @@ TEST(Ansicht, AbgebrochenerLaufFragtUndFolgtDerAntwort) {
     for (const bool ja : {true, false}) {
         SCOPED_TRACE(ja ? "Ja" : "Nein");
         Fenster f;
-        f.Logik().m_Anzeige = kAnzeigeCp;
+        f.Logik().Stelle(kAnzeigeCp, f.Logik().Massstabsart());
         f.Daten().m_NeuBerechnen = 1;
         QString frage;
         QString hinweis;
@@ -129,7 +128,7 @@ TEST(Ansicht, AbgebrochenerLaufFragtUndFolgtDerAntwort) {
         EXPECT_EQ(hinweis,
                   ja ? QString::fromUtf8("Kennlinie kann nicht berechnet werden!") : QString());
         EXPECT_TRUE(f.rahmen.isEnabled());
-        EXPECT_EQ(f.Logik().m_Anzeige, ja ? kAnzeigeRad : kAnzeigeCp);
+        EXPECT_EQ(f.Logik().Anzeige(), ja ? kAnzeigeRad : kAnzeigeCp);
     }
 }
 
@@ -196,11 +195,11 @@ TEST(Ansicht, ProjektionsbefehlIstInDenSchnittanzeigenAus) {
     f.Ansicht().AktualisiereBefehle();
     EXPECT_TRUE(projektion->isEnabled());
     EXPECT_TRUE(projektion->isChecked());
-    f.Logik().m_Anzeige = kAnzeigeSchnitt;
+    f.Logik().Stelle(kAnzeigeSchnitt, f.Logik().Massstabsart());
     f.Ansicht().AktualisiereBefehle();
     EXPECT_FALSE(projektion->isEnabled());
     EXPECT_FALSE(projektion->isChecked());
-    EXPECT_EQ(f.Logik().m_Projektion, 0);
+    EXPECT_EQ(f.Logik().Projektion(), 0);
 }
 
 // The complete print's jobs all go into the one PDF file the print dialog chose.
@@ -220,7 +219,7 @@ TEST(Ansicht, KomplettdruckSchreibtJedeSeiteInEinPdf) {
     f.Ansicht().Befehl(befehl::kDruckenKomplett)->trigger();
     EXPECT_EQ(dialoge, 1);
     EXPECT_EQ(PdfSeiten(pdf), 7);
-    EXPECT_EQ(f.Logik().m_Anzeige, kAnzeigeSchnitt);
+    EXPECT_EQ(f.Logik().Anzeige(), kAnzeigeSchnitt);
 }
 
 // A design opened from another folder than the working directory finds the profile beside it.
@@ -248,8 +247,8 @@ TEST(Ansicht, EntwurfAusAnderemOrdnerFindetSeinProfil) {
     QTest::qWait(50);
     wache.stop();
     EXPECT_EQ(boxen, 0);
-    EXPECT_EQ(fenster.Ansicht().Logik().m_Anzeige, kAnzeigeRad);
-    EXPECT_EQ(fenster.Ansicht().Logik().m_ProfilSpeicher.m_Ersatzprofil, 0);
+    EXPECT_EQ(fenster.Ansicht().Logik().Anzeige(), kAnzeigeRad);
+    EXPECT_EQ(fenster.Ansicht().Logik().Profile().m_Ersatzprofil, 0);
 }
 
 } // namespace

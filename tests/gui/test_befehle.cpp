@@ -47,7 +47,7 @@ TEST(Befehle, KennlinienbefehlMitAbbruchBehaeltDieAnzeige) {
     });
     f.Ansicht().Befehl(befehl::kCpKennlinie)->trigger();
     EXPECT_TRUE(gesehen);
-    EXPECT_EQ(f.Logik().m_Anzeige, kAnzeigeFluegel);
+    EXPECT_EQ(f.Logik().Anzeige(), kAnzeigeFluegel);
 }
 
 // A chart the design cannot make (manual X limits at 0) says so once and leaves the window on
@@ -67,12 +67,12 @@ TEST(Befehle, NichtBerechenbaresDiagrammFaelltAufDenRotorZurueck) {
         d.accept();
     });
     f.Ansicht().Befehl(befehl::kCmKennlinie)->trigger();
-    EXPECT_EQ(f.Logik().m_Anzeige, kAnzeigeCm);
+    EXPECT_EQ(f.Logik().Anzeige(), kAnzeigeCm);
     f.Male();
     QTest::qWait(100);
     EXPECT_TRUE(meldung.startsWith(QString::fromUtf8("Die Grenzen für die X-Achse")))
         << meldung.toStdString();
-    EXPECT_EQ(f.Logik().m_Anzeige, kAnzeigeRad);
+    EXPECT_EQ(f.Logik().Anzeige(), kAnzeigeRad);
 }
 
 // Method 5 without polars: one message, then the optimal blade from then on.
@@ -114,7 +114,7 @@ TEST(Befehle, RechtsklickOeffnetDenDialogDerAnzeige) {
           Fall{kAnzeigeCp, "CKennlneDlg"}, Fall{kAnzeigeBetrieb, "CKennlneDlg"},
           Fall{kAnzeigeRad, ""}, Fall{kAnzeigeGrossdruck, ""}, Fall{kAnzeigeWiderstand, ""}}) {
         SCOPED_TRACE(fall.anzeige);
-        f.Logik().m_Anzeige = fall.anzeige;
+        f.Logik().Stelle(fall.anzeige, f.Logik().Massstabsart());
         f.Daten().m_NeuBerechnen = 0;
         std::string gesehen;
         BeiModal<QDialog>(
@@ -126,7 +126,7 @@ TEST(Befehle, RechtsklickOeffnetDenDialogDerAnzeige) {
         f.Rechtsklick();
         QTest::qWait(fall.dialog[0] == '\0' ? 350 : 20);
         EXPECT_EQ(gesehen, fall.dialog);
-        EXPECT_EQ(f.Logik().m_Anzeige, fall.anzeige);
+        EXPECT_EQ(f.Logik().Anzeige(), fall.anzeige);
     }
 }
 
@@ -153,7 +153,7 @@ TEST(Befehle, GrossdruckDes3kWBeispielsEndetNachSeinerLetztenSeite) {
     EXPECT_EQ(PdfSeiten(pdf), 2);
     EXPECT_EQ(f.Daten().m_GrossdruckOben, -1);
     EXPECT_EQ(f.Daten().m_GrossdruckUnten, -1);
-    EXPECT_EQ(f.Logik().m_Anzeige, kAnzeigeRad);
+    EXPECT_EQ(f.Logik().Anzeige(), kAnzeigeRad);
 }
 
 // Rasterises the first page of a PDF at 254 dpi: one pixel per 0.1 mm.

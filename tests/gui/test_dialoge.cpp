@@ -405,7 +405,7 @@ TEST(Datenblattdialog, EingabetasteBestaetigtUndDieAnsichtBehaeltIhreAnzeige) {
     testhilfen::Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
     gui_test::Rahmen fenster(lauf);
     ASSERT_TRUE(fenster.Oeffne(QString::fromUtf8(datenblattfaelle::kBeispiel)));
-    fenster.Ansicht().Logik().m_Anzeige = kAnzeigeFluegel;
+    fenster.Ansicht().Logik().Stelle(kAnzeigeFluegel, fenster.Ansicht().Logik().Massstabsart());
     BeiModal<CDatenblatt>([&](CDatenblatt& d) {
         Type(d.Feld(kFeldSchnellaufzahl), "7");
         QTest::keyClick(d.Feld(kFeldSchnellaufzahl), Qt::Key_Return);
@@ -413,7 +413,7 @@ TEST(Datenblattdialog, EingabetasteBestaetigtUndDieAnsichtBehaeltIhreAnzeige) {
     fenster.Ansicht().OnDatenblatt();
     EXPECT_EQ(fenster.Dokument().m_Daten.m_Schnellaufzahl, 7.0);
     EXPECT_TRUE(fenster.Dokument().IsModified());
-    EXPECT_EQ(fenster.Ansicht().Logik().m_Anzeige, kAnzeigeFluegel);
+    EXPECT_EQ(fenster.Ansicht().Logik().Anzeige(), kAnzeigeFluegel);
 }
 
 // The profile file chooser: a file in the design's folder or below it is named relative to it,
@@ -647,7 +647,7 @@ TEST(Schnittdialog, HakenOhneNamenVerweigertDerBefehl) {
     EXPECT_EQ(meldungen.Texte(),
               std::vector<std::string>{"Bitte Dateiname für Profildaten angeben!"});
     EXPECT_EQ(std::memcmp(&fenster.Dokument().m_Daten, &vorher, sizeof vorher), 0);
-    EXPECT_EQ(fenster.Ansicht().Logik().m_Anzeige, kAnzeigeRad);
+    EXPECT_EQ(fenster.Ansicht().Logik().Anzeige(), kAnzeigeRad);
 
     meldungen.Leere();
     BeiModal<CFluegelElement>([&](CFluegelElement& d) {
@@ -657,7 +657,7 @@ TEST(Schnittdialog, HakenOhneNamenVerweigertDerBefehl) {
     fenster.Ansicht().OnFluegelschnitt();
     EXPECT_TRUE(meldungen.Texte().empty());
     EXPECT_EQ(fenster.Dokument().m_Daten.m_SchnittPosition, static_cast<double>(0.4f));
-    EXPECT_EQ(fenster.Ansicht().Logik().m_Anzeige, kAnzeigeSchnitt);
+    EXPECT_EQ(fenster.Ansicht().Logik().Anzeige(), kAnzeigeSchnitt);
     EXPECT_FALSE(fenster.Dokument().IsModified());
 }
 

@@ -44,23 +44,23 @@ struct Fenster {
 
 TEST(Ansichtslogik, BeginntMitDemRotorInDerAbwicklung) {
     Fenster f;
-    EXPECT_EQ(f.ansicht.m_Anzeige, kAnzeigeRad);
-    EXPECT_EQ(f.ansicht.m_Massstabsart, kMassstabRad);
-    EXPECT_EQ(f.ansicht.m_Projektion, 0);
-    EXPECT_EQ(f.ansicht.m_Seriendruck, 0);
-    EXPECT_EQ(f.ansicht.m_DruckOK, 1);
+    EXPECT_EQ(f.ansicht.Anzeige(), kAnzeigeRad);
+    EXPECT_EQ(f.ansicht.Massstabsart(), kMassstabRad);
+    EXPECT_EQ(f.ansicht.Projektion(), 0);
+    EXPECT_EQ(f.ansicht.Seriendruck(), 0);
+    EXPECT_EQ(f.ansicht.DruckOK(), 1);
 }
 
 TEST(Ansichtslogik, AnzeigebefehleSetzenAnzeigeUndMassstabUndZeichnenNeu) {
     Fenster f;
     f.ansicht.OnFluegel();
-    EXPECT_EQ(f.ansicht.m_Anzeige, kAnzeigeFluegel);
-    EXPECT_EQ(f.ansicht.m_Massstabsart, kMassstabFluegel);
+    EXPECT_EQ(f.ansicht.Anzeige(), kAnzeigeFluegel);
+    EXPECT_EQ(f.ansicht.Massstabsart(), kMassstabFluegel);
     f.ansicht.OnProjektion();
-    EXPECT_EQ(f.ansicht.m_Projektion, 1);
+    EXPECT_EQ(f.ansicht.Projektion(), 1);
     f.ansicht.OnRad();
-    EXPECT_EQ(f.ansicht.m_Anzeige, kAnzeigeRad);
-    EXPECT_EQ(f.ansicht.m_Massstabsart, kMassstabRad);
+    EXPECT_EQ(f.ansicht.Anzeige(), kAnzeigeRad);
+    EXPECT_EQ(f.ansicht.Massstabsart(), kMassstabRad);
     EXPECT_EQ(f.neuzeichnen, 3);
 }
 
@@ -77,12 +77,12 @@ TEST(Ansichtslogik, ProjektionsbefehlFolgtDerAnzeige) {
                              Fall{kAnzeigeCp, true, 1}, Fall{kAnzeigeLeer, true, 1}}) {
         SCOPED_TRACE(fall.anzeige);
         Fenster f;
-        f.ansicht.m_Projektion = 1;
-        f.ansicht.m_Anzeige = fall.anzeige;
+        f.ansicht.SetzeProjektion(1);
+        f.ansicht.Stelle(fall.anzeige, f.ansicht.Massstabsart());
         const Befehlszustand z = f.ansicht.OnUpdateProjektion();
         EXPECT_EQ(z.m_Aktiv, fall.aktiv);
         EXPECT_EQ(z.m_Markiert, fall.aktiv);
-        EXPECT_EQ(f.ansicht.m_Projektion, fall.projektionDanach);
+        EXPECT_EQ(f.ansicht.Projektion(), fall.projektionDanach);
     }
 }
 
@@ -102,7 +102,7 @@ TEST(Ansichtslogik, RechtsklickdialogJeAnzeige) {
         {kAnzeigeWiderstand, Rechtsklickdialog::Keiner},
     };
     for (const auto& [anzeige, dialog] : faelle) {
-        f.ansicht.m_Anzeige = anzeige;
+        f.ansicht.Stelle(anzeige, f.ansicht.Massstabsart());
         EXPECT_EQ(f.ansicht.RechtsklickDialog(), dialog) << anzeige;
     }
 }
@@ -122,7 +122,7 @@ TEST(Ansichtslogik, SchnittexportOhneNamenWirdAbgelehntUndNichtsGespeichert) {
     ASSERT_EQ(f.meldungen.Texte().size(), 1U);
     EXPECT_EQ(f.meldungen.Texte()[0], "Bitte Dateiname für Profildaten angeben!");
     EXPECT_EQ(f.dokument.m_Daten.m_SchnittPosition, vorher.m_SchnittPosition);
-    EXPECT_EQ(f.ansicht.m_Anzeige, kAnzeigeRad);
+    EXPECT_EQ(f.ansicht.Anzeige(), kAnzeigeRad);
 
     // A name the record's 79-byte field cannot hold is refused, not cut.
     EXPECT_FALSE(f.ansicht.OnFluegelschnitt({0.3F, 1, 2.0F, std::string(80, 'a')}));
@@ -137,8 +137,8 @@ TEST(Ansichtslogik, SchnitteinstellungenWerdenGespeichertOhneDasDokumentZuAender
     EXPECT_EQ(d.m_Massstab, 2);
     EXPECT_EQ(d.m_SchnittSpeichern, 0);
     EXPECT_EQ(SchnittDateiName(d), "ohne.txt");
-    EXPECT_EQ(f.ansicht.m_Anzeige, kAnzeigeSchnitt);
-    EXPECT_EQ(f.ansicht.m_Massstabsart, kMassstabWahreGroesse);
+    EXPECT_EQ(f.ansicht.Anzeige(), kAnzeigeSchnitt);
+    EXPECT_EQ(f.ansicht.Massstabsart(), kMassstabWahreGroesse);
     EXPECT_FALSE(f.dokument.IsModified());
 }
 
@@ -146,7 +146,7 @@ TEST(Ansichtslogik, DiagrammbefehlZeigtDasDiagrammErstNachOk) {
     Fenster f;
     f.dokument.m_Daten.m_NeuBerechnen = 0;
     f.ansicht.Kennlinienbefehl(kAnzeigeCp, nullptr);
-    EXPECT_EQ(f.ansicht.m_Anzeige, kAnzeigeRad);
+    EXPECT_EQ(f.ansicht.Anzeige(), kAnzeigeRad);
     EXPECT_EQ(f.dokument.m_Daten.m_NeuBerechnen, 0);
     EXPECT_EQ(f.neuzeichnen, 1); // repainted all the same
 
@@ -155,7 +155,7 @@ TEST(Ansichtslogik, DiagrammbefehlZeigtDasDiagrammErstNachOk) {
     k.m_MinX = 2;
     k.m_MaxX = 10;
     f.ansicht.Kennlinienbefehl(kAnzeigeCm, &k);
-    EXPECT_EQ(f.ansicht.m_Anzeige, kAnzeigeCm);
+    EXPECT_EQ(f.ansicht.Anzeige(), kAnzeigeCm);
     EXPECT_EQ(f.dokument.m_Daten.m_NeuBerechnen, 1);
     EXPECT_EQ(f.dokument.m_Daten.m_MaxX, 10);
     EXPECT_FALSE(f.dokument.IsModified());
@@ -168,7 +168,7 @@ TEST(Ansichtslogik, KennlinienWerdenVorDemZeichnenBerechnetNichtDabei) {
     Fenster f;
     CSkriptFortschritt fortschritt;
     f.ansicht.Kennlinienbefehl(kAnzeigeCp, nullptr);
-    f.ansicht.m_Anzeige = kAnzeigeCp;
+    f.ansicht.Stelle(kAnzeigeCp, f.ansicht.Massstabsart());
     f.dokument.m_Daten.m_NeuBerechnen = 1;
 
     auto erst = CAufzeichnungsDC::Bildschirm();
@@ -180,7 +180,7 @@ TEST(Ansichtslogik, KennlinienWerdenVorDemZeichnenBerechnetNichtDabei) {
     EXPECT_EQ(fortschritt.Fenster(), 1);
     EXPECT_GT(fortschritt.Pumpaufrufe(), 0);
     EXPECT_EQ(f.dokument.m_Daten.m_NeuBerechnen, 0);
-    EXPECT_EQ(f.ansicht.m_Anzeige, kAnzeigeCp);
+    EXPECT_EQ(f.ansicht.Anzeige(), kAnzeigeCp);
     // The stand-in surface of the computation sets nothing of the program run.
     EXPECT_EQ(f.lauf.m_Kopfabstand, 0);
 
@@ -199,10 +199,10 @@ TEST(Ansichtslogik, UnmoeglichesDiagrammFaelltAufDenRotorZurueck) {
     Fenster f;
     f.dokument.m_Daten.m_Automatik = 0;
     f.dokument.m_Daten.m_MinX = 0; // refused by the chart with its own message
-    f.ansicht.m_Anzeige = kAnzeigeCp;
+    f.ansicht.Stelle(kAnzeigeCp, f.ansicht.Massstabsart());
     f.dokument.m_Daten.m_NeuBerechnen = 1;
     f.BereiteVor();
-    EXPECT_EQ(f.ansicht.m_Anzeige, kAnzeigeRad);
+    EXPECT_EQ(f.ansicht.Anzeige(), kAnzeigeRad);
     ASSERT_EQ(f.meldungen.Texte().size(), 1U);
     EXPECT_NE(f.meldungen.Texte()[0].find("X-Achse"), std::string::npos);
 }
@@ -213,11 +213,11 @@ TEST(Ansichtslogik, NichtBerechenbarerEntwurfLeertDieAnsicht) {
     auto dc = CAufzeichnungsDC::Bildschirm();
     const Malbericht bericht = f.Male(dc);
     EXPECT_EQ(bericht.m_Ergebnis, Malergebnis::Ungueltig);
-    EXPECT_EQ(f.ansicht.m_Anzeige, kAnzeigeLeer);
+    EXPECT_EQ(f.ansicht.Anzeige(), kAnzeigeLeer);
     EXPECT_TRUE(f.meldungen.Texte().empty());
     // Only a display command leaves display 0.
     f.ansicht.OnFluegel();
-    EXPECT_EQ(f.ansicht.m_Anzeige, kAnzeigeFluegel);
+    EXPECT_EQ(f.ansicht.Anzeige(), kAnzeigeFluegel);
 }
 
 // A message box inside a paint would run the event loop with the painter active: the paint
@@ -238,11 +238,11 @@ TEST(Ansichtslogik, ZeichnenWartetWaehrendEinLaufPumpt) {
     Fenster f;
     f.lauf.m_LaufAktiv = true;
     for (int anzeige : {kAnzeigeRad, kAnzeigeSchnitt, kAnzeigeFluegel, kAnzeigeAuftrieb}) {
-        f.ansicht.m_Anzeige = anzeige;
+        f.ansicht.Stelle(anzeige, f.ansicht.Massstabsart());
         auto dc = CAufzeichnungsDC::Bildschirm();
         EXPECT_EQ(f.Male(dc).m_Ergebnis, Malergebnis::Zurueckgestellt) << anzeige;
         EXPECT_TRUE(dc.Aufrufe().empty());
-        EXPECT_EQ(f.ansicht.m_Anzeige, anzeige);
+        EXPECT_EQ(f.ansicht.Anzeige(), anzeige);
     }
 }
 
@@ -391,7 +391,7 @@ namespace {
 
 // Draws a chart after its run, as the window does.
 std::string ZeichneDiagramm(Fenster& f, int anzeige) {
-    f.ansicht.m_Anzeige = anzeige;
+    f.ansicht.Stelle(anzeige, f.ansicht.Massstabsart());
     f.dokument.m_Daten.m_NeuBerechnen = 1;
     f.BereiteVor();
     auto dc = CAufzeichnungsDC::Bildschirm();
@@ -405,7 +405,7 @@ TEST(Ansichtslogik, BemVergleichZeichnetEineZweiteGestrichelteKurve) {
     Fenster f;
     CSkriptFortschritt fortschritt;
     for (int anzeige : {kAnzeigeRad, kAnzeigeBetrieb, kAnzeigeAuftrieb}) {
-        f.ansicht.m_Anzeige = anzeige;
+        f.ansicht.Stelle(anzeige, f.ansicht.Massstabsart());
         EXPECT_FALSE(f.ansicht.OnUpdateVergleich().m_Aktiv) << anzeige;
     }
     for (int anzeige : {kAnzeigeCp, kAnzeigeCm, kAnzeigeCs}) {

@@ -35,7 +35,7 @@ struct Drucklauf {
     }
     CAnsichtslogik::Seitenquelle Drucker(bool dialogAbgebrochen = false) {
         return [this, dialogAbgebrochen](bool erste) -> CDC* {
-            seiten.push_back({ansicht.m_Anzeige, ansicht.m_Massstabsart,
+            seiten.push_back({ansicht.Anzeige(), ansicht.Massstabsart(),
                               dokument.m_Daten.m_SchnittPosition, erste});
             if (erste && dialogAbgebrochen) {
                 return nullptr;
@@ -73,8 +73,8 @@ TEST(Komplettdruck, DrucktRotorFluegelUndSchnitteVonDerNabeBisZurSpitze) {
         EXPECT_NEAR(d.seiten[k + 2].schnitt, erwartet[k], 1e-12);
     }
     // Afterwards the window shows the last section; the run is over.
-    EXPECT_EQ(d.ansicht.m_Anzeige, kAnzeigeSchnitt);
-    EXPECT_EQ(d.ansicht.m_Seriendruck, 0);
+    EXPECT_EQ(d.ansicht.Anzeige(), kAnzeigeSchnitt);
+    EXPECT_EQ(d.ansicht.Seriendruck(), 0);
     EXPECT_NEAR(d.dokument.m_Daten.m_SchnittPosition, 1.0, 1e-12);
 }
 
@@ -83,9 +83,9 @@ TEST(Komplettdruck, AbgebrochenerErsterDialogDrucktNichtsWeiter) {
     d.ansicht.OnFluegel();
     d.ansicht.DruckeKomplett(d.Drucker(true));
     ASSERT_EQ(d.seiten.size(), 1U);
-    EXPECT_EQ(d.ansicht.m_Anzeige, kAnzeigeRad);
-    EXPECT_EQ(d.ansicht.m_DruckOK, 0);
-    EXPECT_EQ(d.ansicht.m_Seriendruck, 0);
+    EXPECT_EQ(d.ansicht.Anzeige(), kAnzeigeRad);
+    EXPECT_EQ(d.ansicht.DruckOK(), 0);
+    EXPECT_EQ(d.ansicht.Seriendruck(), 0);
 }
 
 TEST(Komplettdruck, UnbrauchbareSchnittzahlWirdVorDerErstenSeiteAbgelehnt) {
@@ -111,7 +111,7 @@ TEST(Grossdruck, SeitenBisBeideKonturenFertigSindDannDerRotor) {
     EXPECT_EQ(d.dokument.m_Daten.m_GrossdruckOben, -1);
     EXPECT_EQ(d.dokument.m_Daten.m_GrossdruckUnten, -1);
     EXPECT_EQ(d.dokument.m_Daten.m_Massstab, static_cast<double>(0.16F));
-    EXPECT_EQ(d.ansicht.m_Anzeige, kAnzeigeRad);
+    EXPECT_EQ(d.ansicht.Anzeige(), kAnzeigeRad);
     // The export settings of the dialog are not the large print's.
     EXPECT_TRUE(d.meldungen.Texte().empty());
     EXPECT_EQ(d.dokument.m_Daten.m_SchnittSpeichern, 0);
@@ -136,7 +136,7 @@ TEST(Grossdruck, AbgebrochenerErsterDialogBleibtBeimGrossdruck) {
     Drucklauf d;
     EXPECT_EQ(d.ansicht.DruckeGrossdruck({0.5F, 0, 0.16F, ""}, d.Drucker(true)).m_Seiten, 0);
     EXPECT_EQ(d.seiten.size(), 1U);
-    EXPECT_EQ(d.ansicht.m_Anzeige, kAnzeigeGrossdruck);
+    EXPECT_EQ(d.ansicht.Anzeige(), kAnzeigeGrossdruck);
 }
 
 // A design that cannot be computed, or a section that cannot be printed, is refused before the
@@ -149,7 +149,7 @@ TEST(Grossdruck, NichtBerechenbarerEntwurfBeendetDenLaufVorDerErstenSeite) {
     EXPECT_TRUE(d.seiten.empty());
     ASSERT_EQ(d.meldungen.Texte().size(), 1U);
     EXPECT_EQ(d.meldungen.Texte()[0].rfind("Der Entwurf kann nicht gedruckt werden.\n", 0), 0U);
-    EXPECT_EQ(d.ansicht.m_Anzeige, kAnzeigeRad);
+    EXPECT_EQ(d.ansicht.Anzeige(), kAnzeigeRad);
 }
 
 TEST(Grossdruck, UnbrauchbarerSchnittWirdVorDerErstenSeiteAbgelehnt) {

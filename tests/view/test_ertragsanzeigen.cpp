@@ -34,6 +34,11 @@ struct Fenster {
         Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
         ansicht.BereiteVor(Geraet{});
     }
+    // Where the window's profile file is found, as for its paints.
+    bool BrauchtVorbereitung() {
+        Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
+        return ansicht.BrauchtVorbereitung();
+    }
     void Zeige(int anzeige) {
         anzeige == kAnzeigeJahresertrag ? ansicht.OnJahresertrag() : ansicht.OnFluegelvergleich();
     }
@@ -85,15 +90,15 @@ TEST(Ertragsanzeigen, WerdenVorDemMalenBerechnetUndDannGezeichnet) {
     for (const Seite& s : kSeiten) {
         Fenster f;
         f.Zeige(s.anzeige);
-        EXPECT_EQ(f.ansicht.m_Anzeige, s.anzeige);
-        EXPECT_TRUE(f.ansicht.BrauchtVorbereitung());
+        EXPECT_EQ(f.ansicht.Anzeige(), s.anzeige);
+        EXPECT_TRUE(f.BrauchtVorbereitung());
         auto vorher = CAufzeichnungsDC::Bildschirm();
         EXPECT_EQ(f.Male(vorher).m_Ergebnis, Malergebnis::Vorbereiten);
         EXPECT_TRUE(vorher.Aufrufe().empty());
 
         f.BereiteVor();
-        EXPECT_FALSE(f.ansicht.BrauchtVorbereitung());
-        EXPECT_EQ(f.ansicht.m_Anzeige, s.anzeige);
+        EXPECT_FALSE(f.BrauchtVorbereitung());
+        EXPECT_EQ(f.ansicht.Anzeige(), s.anzeige);
         auto dc = CAufzeichnungsDC::Bildschirm();
         EXPECT_EQ(f.Male(dc).m_Ergebnis, Malergebnis::Gezeichnet);
         const std::vector<std::string> texte = Texte(dc);
@@ -120,12 +125,12 @@ TEST(Ertragsanzeigen, GeaenderterEntwurfWirdNeuBerechnet) {
         f.Male(alt);
 
         f.dokument.m_Daten.m_NeuBerechnen = 0;
-        EXPECT_FALSE(f.ansicht.BrauchtVorbereitung());
+        EXPECT_FALSE(f.BrauchtVorbereitung());
         f.dokument.m_Daten.m_NeuBerechnen = 1;
-        EXPECT_FALSE(f.ansicht.BrauchtVorbereitung());
+        EXPECT_FALSE(f.BrauchtVorbereitung());
 
         f.dokument.m_Daten.m_Leistung = 800;
-        EXPECT_TRUE(f.ansicht.BrauchtVorbereitung());
+        EXPECT_TRUE(f.BrauchtVorbereitung());
         auto zwischen = CAufzeichnungsDC::Bildschirm();
         EXPECT_EQ(f.Male(zwischen).m_Ergebnis, Malergebnis::Vorbereiten);
         EXPECT_TRUE(zwischen.Aufrufe().empty());
@@ -148,7 +153,7 @@ TEST(Ertragsanzeigen, FluegelvergleichLaesstDenEntwurfWieErWar) {
     EXPECT_EQ(f.dokument.m_Daten.m_Methode, 3);
     EXPECT_EQ(Abbild(vorher), Abbild(f.dokument.m_Daten));
     EXPECT_FALSE(f.dokument.IsModified());
-    EXPECT_FALSE(f.ansicht.BrauchtVorbereitung());
+    EXPECT_FALSE(f.BrauchtVorbereitung());
 }
 
 // Without a blade method nothing can be computed: one attempt, then the page stays empty
@@ -160,7 +165,7 @@ TEST(Ertragsanzeigen, OhneFluegelOderOhneEntwurfKeinEndlosesVorbereiten) {
         f.dokument.m_Daten.m_Methode = 0;
         f.Zeige(s.anzeige);
         f.BereiteVor();
-        EXPECT_FALSE(f.ansicht.BrauchtVorbereitung()) << s.anzeige;
+        EXPECT_FALSE(f.BrauchtVorbereitung()) << s.anzeige;
         auto dc = CAufzeichnungsDC::Bildschirm();
         EXPECT_EQ(f.Male(dc).m_Ergebnis, Malergebnis::KeinFluegel);
         EXPECT_TRUE(dc.Aufrufe("TextOut").empty());
@@ -169,7 +174,7 @@ TEST(Ertragsanzeigen, OhneFluegelOderOhneEntwurfKeinEndlosesVorbereiten) {
         g.dokument.m_Daten.m_Schnellaufzahl = -1;
         g.Zeige(s.anzeige);
         g.BereiteVor();
-        EXPECT_EQ(g.ansicht.m_Anzeige, kAnzeigeLeer) << s.anzeige;
+        EXPECT_EQ(g.ansicht.Anzeige(), kAnzeigeLeer) << s.anzeige;
     }
 }
 
