@@ -78,6 +78,7 @@ CChildFrame* CDokumentvorlage::NeuesFenster(const CChildFrame& fenster) {
 
 CChildFrame* CDokumentvorlage::ErzeugeFenster(Eintrag& eintrag) {
     auto* ansicht = new CRuvekView(*eintrag.m_Dokument, m_Lauf, m_Drucker);
+    ansicht->m_AlleNeuzeichnen = [this] { ZeichneAlleNeu(); };
     auto* fenster = new CChildFrame(*this, *eintrag.m_Dokument, ansicht);
     eintrag.m_Fenster.push_back(fenster);
     m_Flaeche.addSubWindow(fenster);
@@ -85,6 +86,14 @@ CChildFrame* CDokumentvorlage::ErzeugeFenster(Eintrag& eintrag) {
     fenster->showMaximized();
     m_Flaeche.setActiveSubWindow(fenster);
     return fenster;
+}
+
+void CDokumentvorlage::ZeichneAlleNeu() {
+    for (const auto& e : m_Dokumente) {
+        for (CChildFrame* f : e->m_Fenster) {
+            f->Ansicht().viewport()->update();
+        }
+    }
 }
 
 CDokumentvorlage::Eintrag* CDokumentvorlage::Suche(const CRuvekDoc& dokument) const {

@@ -54,6 +54,8 @@ public:
 
     // Called by a window as it goes.
     void FensterWeg(CChildFrame* fenster);
+    // Repaints every window of every design.
+    void ZeichneAlleNeu();
 
 signals:
     // A design was opened or closed.

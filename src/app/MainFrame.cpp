@@ -43,43 +43,6 @@ namespace {
 // The window title of the frame, before the active design's name.
 const char* const kRahmentitel = "Norvalt";
 
-// Every command of both menu bars, of the tool bar and of the accelerators.
-std::vector<int> AlleBefehle() {
-    std::vector<int> ids;
-    auto fuege = [&ids](int id) {
-        if (id != kTrenner && std::find(ids.begin(), ids.end(), id) == ids.end()) {
-            ids.push_back(id);
-        }
-    };
-    for (const auto& menues : {MenueOhneDokument(), MenueMitDokument()}) {
-        for (const Menue& m : menues) {
-            for (const Menueeintrag& e : m.m_Eintraege) {
-                fuege(e.m_Id);
-            }
-        }
-    }
-    for (int i = 1; i < kZuletztAnzahl; ++i) {
-        fuege(kLetzteDatei + i);
-    }
-    for (const Tastenkuerzel& t : Tastenkuerzel128()) {
-        fuege(t.m_Id);
-    }
-    return ids;
-}
-
-const char* Menuetext(int id) {
-    for (const auto& menues : {MenueMitDokument(), MenueOhneDokument()}) {
-        for (const Menue& m : menues) {
-            for (const Menueeintrag& e : m.m_Eintraege) {
-                if (e.m_Id == id) {
-                    return e.m_Text;
-                }
-            }
-        }
-    }
-    return "";
-}
-
 } // namespace
 
 CMainFrame::CMainFrame(Anwendungslauf& lauf, CZuletztliste& zuletzt, QWidget* eltern)
@@ -125,8 +88,15 @@ QAction* CMainFrame::Befehl(int id) const {
 }
 
 void CMainFrame::ErzeugeBefehle() {
-    for (int id : AlleBefehle()) {
-        const char* text = Menuetext(id);
+    // One action per command row, and the further places of the recent-file list.
+    std::vector<std::pair<int, const char*>> befehle;
+    for (const Befehlszeile& z : Befehlszeilen()) {
+        befehle.emplace_back(z.m_Id, z.m_Text);
+    }
+    for (int i = 1; i < kZuletztAnzahl; ++i) {
+        befehle.emplace_back(kLetzteDatei + i, "");
+    }
+    for (const auto& [id, text] : befehle) {
         auto* aktion = new QAction(QString::fromUtf8(text), this);
         aktion->setObjectName(QString::number(id));
         aktion->setData(id);
@@ -153,8 +123,8 @@ void CMainFrame::ErzeugeBefehle() {
         tasten.append(QKeySequence(QString::fromLatin1(t.m_Tasten), QKeySequence::PortableText));
         a->setShortcuts(tasten);
     }
-    for (int id : {kProjektion, kBemVergleich, kSymbolleiste, kStatusleiste}) {
-        m_Befehle.at(id)->setCheckable(true);
+    for (auto& [id, aktion] : m_Befehle) {
+        aktion->setCheckable(IstSchalter(id));
     }
 }
 
@@ -242,7 +212,7 @@ void CMainFrame::AktualisiereZuletzt() {
             const QString pfad = QDir::toNativeSeparators(QString::fromStdString(eintraege[i]));
             a->setText(QString::fromStdString(Zuletzttext(i + 1, pfad.toStdString())));
         } else {
-            a->setText(QString::fromUtf8(Menuetext(kLetzteDatei)));
+            a->setText(QString::fromUtf8(BefehlszeileFuer(kLetzteDatei)->m_Text));
         }
         // With an empty list the first entry stands greyed for the list.
         a->setVisible(da || i == 0);
@@ -264,20 +234,17 @@ CRuvekView* CMainFrame::AktiveAnsicht() const {
 
 void CMainFrame::AktualisiereBefehle() {
     CRuvekView* ansicht = AktiveAnsicht();
+    // A command of the design is as its window's logic says; the switches show its state.
     for (auto& [id, aktion] : m_Befehle) {
-        if (BrauchtDokument(id)) {
-            aktion->setEnabled(ansicht != nullptr);
+        if (!BrauchtDokument(id)) {
+            continue;
         }
-    }
-    if (ansicht != nullptr) {
-        ansicht->AktualisiereBefehle();
-    }
-    // The switches of the view show its state.
-    for (int id : {kProjektion, kBemVergleich}) {
-        QAction* schalter = m_Befehle.at(id);
-        const QAction* eigene = ansicht != nullptr ? ansicht->Befehl(id) : nullptr;
-        schalter->setEnabled(eigene != nullptr && eigene->isEnabled());
-        schalter->setChecked(eigene != nullptr && eigene->isChecked());
+        const Befehlszustand z =
+            ansicht != nullptr ? ansicht->Logik().Zustand(id) : Befehlszustand{false, false};
+        aktion->setEnabled(z.m_Aktiv);
+        if (IstSchalter(id)) {
+            aktion->setChecked(z.m_Markiert);
+        }
     }
     m_Befehle.at(kSymbolleiste)->setChecked(!m_Symbolleiste->isHidden());
     m_Befehle.at(kStatusleiste)->setChecked(!statusBar()->isHidden());
@@ -298,9 +265,7 @@ void CMainFrame::Ausfuehren(int id) {
     }
     // A command of the design goes to the active window's view.
     if (CRuvekView* ansicht = AktiveAnsicht()) {
-        if (QAction* eigene = ansicht->Befehl(id)) {
-            eigene->trigger();
-        }
+        ansicht->Ausfuehren(id);
     }
     AktualisiereBefehle();
 }

@@ -8,8 +8,6 @@
 #include "platform/qt/QtDC.h"
 #include "view/Befehlstabelle.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -49,7 +48,6 @@ CRuvekView::CRuvekView(CRuvekDoc& dokument, Programmlauf& lauf, CDruckerwahl& dr
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
     m_Logik.m_Neuzeichnen = [this] { Neuzeichnen(); };
-    ErzeugeBefehle();
     OnInitialUpdate();
 }
 
@@ -65,74 +63,48 @@ Malbericht CRuvekView::OnDraw(CDC& dc) {
 
 CRuvekView::~CRuvekView() = default;
 
-QAction* CRuvekView::NeuerBefehl(int id, const char* text, std::function<void()> handler) {
-    auto* aktion = new QAction(QString::fromUtf8(text), this);
-    aktion->setObjectName(QString::number(id));
-    aktion->setData(id);
-    connect(aktion, &QAction::triggered, this, std::move(handler));
-    m_Befehle.push_back(aktion);
-    return aktion;
-}
-
-void CRuvekView::ErzeugeBefehle() {
+bool CRuvekView::Ausfuehren(int id) {
     using namespace befehl;
-    auto befehl = [this](int id, const char* text, void (CRuvekView::*handler)()) {
-        return NeuerBefehl(id, text, [this, handler] { (this->*handler)(); });
-    };
-    befehl(kDatenblatt, "&Datenblatt", &CRuvekView::OnDatenblatt);
-    befehl(kRad, "&Rad", &CRuvekView::OnRad);
-    befehl(kFluegel, "&Flügel", &CRuvekView::OnFluegel);
-    befehl(kFluegelschnitt, "Flügelschnitt", &CRuvekView::OnFluegelschnitt);
-    befehl(kProjektion, "&Projektionsansicht", &CRuvekView::OnProjektion)->setCheckable(true);
-    befehl(kDruckenKomplett, "D&rucken komplett", &CRuvekView::OnDruckenKomplett);
-    befehl(kProfilGrossdruck, "&Profil-Großdruck", &CRuvekView::OnProfilGrossdruck);
     struct Kennlinie {
         int id;
-        const char* text;
         int anzeige;
     };
-    for (const Kennlinie& k :
-         {Kennlinie{kCpKennlinie, "&Cp-Kennlinie", kAnzeigeCp},
-          Kennlinie{kCmKennlinie, "C&m-Kennlinie", kAnzeigeCm},
-          Kennlinie{kCsKennlinie, "C&s-Kennlinie", kAnzeigeCs},
-          Kennlinie{kBetriebskennlinien, "&Betriebskennlinien", kAnzeigeBetrieb},
-          Kennlinie{kAuftrieb, "&Auftriebsprofilkennlinie", kAnzeigeAuftrieb},
-          Kennlinie{kWiderstand, "&Widerstandsprofilkennline", kAnzeigeWiderstand}}) {
-        const int anzeige = k.anzeige;
-        NeuerBefehl(k.id, k.text, [this, anzeige] { OnKennlinie(anzeige); });
-    }
-    befehl(kJahresertrag, "&Jahresertrag", &CRuvekView::OnJahresertrag);
-    befehl(kFluegelvergleich, "Flügel&vergleich", &CRuvekView::OnFluegelvergleich);
-    // The main window carries the shortcuts: with several views, one key must not reach two.
-    befehl(kDrucken, "&Drucken...\tStrg+P", &CRuvekView::OnFilePrint);
-    befehl(kDirektDrucken, "", &CRuvekView::OnFilePrintDirect);
-    befehl(kSeitenansicht, "Sei&tenansicht", &CRuvekView::OnFilePrintPreview);
-    befehl(kBemVergleich, "BEM-&Vergleich", &CRuvekView::OnVergleich)->setCheckable(true);
-    befehl(kEdit, "&Edit", &CRuvekView::OnEdit);
-    befehl(kQuorvel, "&Quorvel", &CRuvekView::OnQuorvel);
-    for (QAction* a : m_Befehle) {
-        addAction(a);
-    }
-}
-
-QAction* CRuvekView::Befehl(int id) const {
-    for (QAction* a : m_Befehle) {
-        if (a->data().toInt() == id) {
-            return a;
+    static constexpr Kennlinie kKennlinien[] = {
+        {kCpKennlinie, kAnzeigeCp},    {kCmKennlinie, kAnzeigeCm},
+        {kCsKennlinie, kAnzeigeCs},    {kBetriebskennlinien, kAnzeigeBetrieb},
+        {kAuftrieb, kAnzeigeAuftrieb}, {kWiderstand, kAnzeigeWiderstand},
+    };
+    static const std::map<int, void (CRuvekView::*)()> kHandler = {
+        {kDatenblatt, &CRuvekView::OnDatenblatt},
+        {kRad, &CRuvekView::OnRad},
+        {kFluegel, &CRuvekView::OnFluegel},
+        {kFluegelschnitt, &CRuvekView::OnFluegelschnitt},
+        {kProjektion, &CRuvekView::OnProjektion},
+        {kDruckenKomplett, &CRuvekView::OnDruckenKomplett},
+        {kProfilGrossdruck, &CRuvekView::OnProfilGrossdruck},
+        {kJahresertrag, &CRuvekView::OnJahresertrag},
+        {kFluegelvergleich, &CRuvekView::OnFluegelvergleich},
+        {kDrucken, &CRuvekView::OnFilePrint},
+        {kDirektDrucken, &CRuvekView::OnFilePrintDirect},
+        {kSeitenansicht, &CRuvekView::OnFilePrintPreview},
+        {kBemVergleich, &CRuvekView::OnVergleich},
+        {kEdit, &CRuvekView::OnEdit},
+        {kQuorvel, &CRuvekView::OnQuorvel},
+    };
+    for (const Kennlinie& k : kKennlinien) {
+        if (k.id == id) {
+            emit BefehlErhalten(id);
+            OnKennlinie(k.anzeige);
+            return true;
         }
     }
-    return nullptr;
-}
-
-void CRuvekView::AktualisiereBefehle() {
-    const Befehlszustand z = m_Logik.OnUpdateProjektion();
-    QAction* projektion = Befehl(befehl::kProjektion);
-    projektion->setEnabled(z.m_Aktiv);
-    projektion->setChecked(z.m_Markiert);
-    const Befehlszustand v = m_Logik.OnUpdateVergleich();
-    QAction* vergleich = Befehl(befehl::kBemVergleich);
-    vergleich->setEnabled(v.m_Aktiv);
-    vergleich->setChecked(v.m_Markiert);
+    const auto it = kHandler.find(id);
+    if (it == kHandler.end()) {
+        return false;
+    }
+    emit BefehlErhalten(id);
+    (this->*(it->second))();
+    return true;
 }
 
 QSize CRuvekView::Seitengroesse() const {
@@ -217,10 +189,10 @@ void CRuvekView::BereiteVorFalls(const Geraet& geraet) {
     // Returns at once while another window computes; its end repaints this one.
     m_Logik.BereiteVor(geraet);
     // Every window whose paint the computation held back draws now.
-    for (QWidget* w : QApplication::allWidgets()) {
-        if (auto* ansicht = qobject_cast<CRuvekView*>(w)) {
-            ansicht->viewport()->update();
-        }
+    if (m_AlleNeuzeichnen) {
+        m_AlleNeuzeichnen();
+    } else {
+        viewport()->update();
     }
 }
 
@@ -357,12 +329,10 @@ void CRuvekView::OnRad() {
 
 void CRuvekView::OnJahresertrag() {
     m_Logik.OnJahresertrag();
-    AktualisiereBefehle();
 }
 
 void CRuvekView::OnFluegelvergleich() {
     m_Logik.OnFluegelvergleich();
-    AktualisiereBefehle();
 }
 
 void CRuvekView::OnFluegel() {
@@ -378,7 +348,6 @@ void CRuvekView::OnFluegelschnitt() {
 
 void CRuvekView::OnProjektion() {
     m_Logik.OnProjektion();
-    AktualisiereBefehle();
 }
 
 void CRuvekView::OnKennlinie(int anzeige) {
@@ -493,7 +462,6 @@ void CRuvekView::StarteWerkzeug(const char* programm) {
 
 void CRuvekView::OnVergleich() {
     m_Logik.OnVergleich();
-    AktualisiereBefehle();
 }
 
 void CRuvekView::OnEdit() {

@@ -17,7 +17,6 @@
 class CDruckerwahl;
 class CDrucklauf;
 class CRuvekDoc;
-class QAction;
 class QPainter;
 struct Programmlauf;
 
@@ -31,11 +30,13 @@ public:
     CAnsichtslogik& Logik() { return m_Logik; }
     CRuvekDoc& Dokument() { return m_Logik.Dokument(); }
 
-    // The commands of the view by command id, for the menus.
-    QAction* Befehl(int id) const;
-    const std::vector<QAction*>& Befehle() const { return m_Befehle; }
-    // Sets the enabled and ticked state of the commands that have an update rule.
-    void AktualisiereBefehle();
+    // A command of the design, handed over by the main window, which owns the commands' actions
+    // and asks the view logic for their state. False for a command that is not the view's.
+    bool Ausfuehren(int id);
+
+    // Repaints every window of the program, after a computation that held their paints back;
+    // set by the template that owns the windows (without one, this window only).
+    std::function<void()> m_AlleNeuzeichnen;
 
     // Zoom of the page: 1 is the screen's logical resolution.
     double Zoom() const { return m_Zoom; }
@@ -79,6 +80,10 @@ public:
     static constexpr double kKleinsterZoom = 0.25;
     static constexpr double kGroessterZoom = 8.0;
 
+signals:
+    // A command reached this view (before its handler runs).
+    void BefehlErhalten(int id);
+
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
@@ -88,8 +93,6 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    void ErzeugeBefehle();
-    QAction* NeuerBefehl(int id, const char* text, std::function<void()> handler);
     void RichteRollbalken();
     void Neuzeichnen();
     // After a paint: what the logic reported that needs the event loop (computing a display,
@@ -111,7 +114,6 @@ private:
 
     CAnsichtslogik m_Logik;
     CDruckerwahl& m_Drucker;
-    std::vector<QAction*> m_Befehle;
     double m_Zoom = 1.0;
     bool m_VorbereitungGeplant = false;
     bool m_OhneDialog = false;

@@ -9,6 +9,7 @@
 #include "engine/Radfabrik.h"
 #include "platform/AufzeichnungsDC.h"
 #include "platform/Meldung.h"
+#include "view/Befehlstabelle.h"
 #include "view/Meldungssammler.h"
 
 namespace {
@@ -137,6 +138,17 @@ Befehlszustand CAnsichtslogik::OnUpdateProjektion() {
         return {false, false};
     }
     return {true, m_Projektion == 1};
+}
+
+Befehlszustand CAnsichtslogik::Zustand(int id) {
+    switch (id) {
+    case befehl::kProjektion:
+        return OnUpdateProjektion();
+    case befehl::kBemVergleich:
+        return OnUpdateVergleich();
+    default:
+        return {};
+    }
 }
 
 bool CAnsichtslogik::UebernimmSchnitt(const SchnittWerte& s) {

@@ -105,6 +105,9 @@ public:
     // curves are computed again with it. Enabled in those three charts only.
     void OnVergleich();
     Befehlszustand OnUpdateVergleich() const;
+    // The state of a command of the design (befehl::…) in this window: the update rules above,
+    // enabled and not ticked for every other command.
+    Befehlszustand Zustand(int id);
     // The section dialog's OK: false after the file-name message, and nothing is stored.
     bool UebernimmSchnitt(const SchnittWerte& s);
     // The same from the section command, which then shows the section.

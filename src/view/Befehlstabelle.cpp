@@ -4,82 +4,186 @@
 #include <array>
 
 using namespace befehl;
+using Dokument = Befehlszeile::Dokument;
+using Art = Befehlszeile::Art;
 
 namespace {
 
+// One row per command: id, menu text (with '&' before the mnemonic and '\t' before the
+// shortcut), tool-bar picture, tool tip, status prompt, whether it needs a design and what kind
+// of command it is. The program's own prompts stand as they are (typing errors included); the
+// standard commands carry the usual German prompts of such programs.
+constexpr std::array kZeilen{
+    Befehlszeile{kDatenblatt, "&Datenblatt", "datenblatt", "Datenblatt", "Öffnet den Datendialog",
+                 Dokument::Noetig, Art::Befehl},
+    Befehlszeile{kDateneingabe, "", nullptr, nullptr, "Öffnet den Dialog zur Dateneingabe",
+                 Dokument::Noetig, Art::OhneHandler},
+    Befehlszeile{kRad, "&Rad", "rad", "Rad", "Zeichnet das Windrad", Dokument::Noetig, Art::Befehl},
+    Befehlszeile{kFluegel, "&Flügel", "fluegel", "Flügel", "Zeichnet den Flügel", Dokument::Noetig,
+                 Art::Befehl},
+    Befehlszeile{kFluegelschnitt, "Flügelschnitt", "fluegelschnitt", "Flügelschnitt",
+                 "Zeichnet einen Flügelschnitt", Dokument::Noetig, Art::Befehl},
+    Befehlszeile{kProjektion, "&Projektionsansicht", nullptr, nullptr,
+                 "Stellt Flügel in Projektionsansicht dar", Dokument::Noetig, Art::Schalter},
+    Befehlszeile{kCpKennlinie, "&Cp-Kennlinie", "cp", "Cp-Kennlinie", "Berechnet die Cp-Kennlinie",
+                 Dokument::Noetig, Art::Befehl},
+    Befehlszeile{kCmKennlinie, "C&m-Kennlinie", "cm", "Cm-Kennlinie", "Berechnet die Cm-Kennlinie",
+                 Dokument::Noetig, Art::Befehl},
+    Befehlszeile{kCsKennlinie, "C&s-Kennlinie", "cs", "Cs-Kennlinie",
+                 "Berechnet die die Cs-Kennline", Dokument::Noetig, Art::Befehl},
+    Befehlszeile{kBetriebskennlinien, "&Betriebskennlinien", "betrieb", "Betriebskennlinien",
+                 "Berechnet das Betriebskennlinienfeld", Dokument::Noetig, Art::Befehl},
+    Befehlszeile{kAuftrieb, "&Auftriebsprofilkennlinie", "auftrieb", "Auftriebsprofilkennlinie",
+                 "Stellt den Auftriebsbeiwert dar", Dokument::Noetig, Art::Befehl},
+    Befehlszeile{kWiderstand, "&Widerstandsprofilkennline", "widerstand",
+                 "Widerstandsprofilkennline", "Sellt den Widerstandsbeiwert dar", Dokument::Noetig,
+                 Art::Befehl},
+    Befehlszeile{kJahresertrag, "&Jahresertrag", nullptr, nullptr,
+                 "Berechnet Leistungskurve und Jahresertrag", Dokument::Noetig, Art::Befehl},
+    Befehlszeile{kFluegelvergleich, "Flügel&vergleich", nullptr, nullptr,
+                 "Vergleicht die Cp-Kennlinien der Flügel", Dokument::Noetig, Art::Befehl},
+    Befehlszeile{kBemVergleich, "BEM-&Vergleich", nullptr, nullptr,
+                 "Zeigt in den Cp-, Cm- und Cs-Kennlinien gestrichelt die Kennlinie einer "
+                 "Blattelement-Impuls-Rechnung (BEM) zum Vergleich",
+                 Dokument::Noetig, Art::Schalter},
+    Befehlszeile{kNeu, "&Neu\tStrg+N", "neu", "Neu", "Erstellt ein neues Dokument", Dokument::Frei,
+                 Art::Befehl},
+    Befehlszeile{kOeffnen, "Ö&ffnen...\tStrg+O", "oeffnen", "Öffnen",
+                 "Öffnet ein bestehendes Dokument", Dokument::Frei, Art::Befehl},
+    Befehlszeile{kSchliessen, "&Schließen", nullptr, nullptr, "Schließt das aktive Dokument",
+                 Dokument::Noetig, Art::Befehl},
+    Befehlszeile{kSpeichern, "S&peichern\tStrg+S", "speichern", "Speichern",
+                 "Speichert das aktive Dokument", Dokument::Noetig, Art::Befehl},
+    Befehlszeile{kSpeichernUnter, "Speichern &unter...", nullptr, nullptr,
+                 "Speichert das aktive Dokument unter einem neuen Namen", Dokument::Noetig,
+                 Art::Befehl},
+    Befehlszeile{kDruckereinrichtung, "Drucker&einrichtung...", nullptr, nullptr,
+                 "Ändert die Druckeroptionen", Dokument::Frei, Art::Befehl},
+    Befehlszeile{kDrucken, "&Drucken...\tStrg+P", "drucken", "Drucken",
+                 "Druckt das aktive Dokument", Dokument::Noetig, Art::Befehl},
+    Befehlszeile{kSeitenansicht, "Sei&tenansicht", nullptr, nullptr, "Zeigt ganze Seiten an",
+                 Dokument::Noetig, Art::Befehl},
+    Befehlszeile{kBeenden, "&Beenden", nullptr, nullptr,
+                 "Beendet das Programm und fragt, ob geänderte Dokumente gespeichert werden sollen",
+                 Dokument::Frei, Art::Befehl},
+    Befehlszeile{kNeuesFenster, "Neues &Fenster", nullptr, nullptr,
+                 "Öffnet ein weiteres Fenster für das aktive Dokument", Dokument::Noetig,
+                 Art::Befehl},
+    Befehlszeile{kSymboleAnordnen, "&Symbole anordnen", nullptr, nullptr,
+                 "Ordnet die Symbole am unteren Fensterrand an", Dokument::Noetig, Art::Befehl},
+    Befehlszeile{kUeberlappend, "Über&lappend", nullptr, nullptr,
+                 "Ordnet die Fenster überlappend an", Dokument::Noetig, Art::Befehl},
+    Befehlszeile{kNebeneinander, "&Nebeneinander", nullptr, nullptr,
+                 "Ordnet die Fenster nebeneinander an", Dokument::Noetig, Art::Befehl},
+    Befehlszeile{kInfo, "Inf&o über Ruvek...", "info", "Info über Ruvek",
+                 "Zeigt Programminformationen und Version an", Dokument::Frei, Art::Befehl},
+    Befehlszeile{kDokumentation, "&Dokumentation", nullptr, nullptr, "Zeigt die Dokumentation an",
+                 Dokument::Frei, Art::Befehl},
+    Befehlszeile{kFertigungsexport, "E&xportieren…", nullptr, nullptr,
+                 "Gibt den Flügel für die Fertigung aus (CSV, JSON, DXF, SVG, STEP, STL)",
+                 Dokument::Noetig, Art::Befehl},
+    Befehlszeile{kProfilImport, "Profil &importieren…", nullptr, nullptr,
+                 "Macht aus einer Koordinatendatei und Polaren eine Profildatei", Dokument::Frei,
+                 Art::Befehl},
+    Befehlszeile{kSymbolleiste, "&Symbolleiste", nullptr, nullptr,
+                 "Blendet die Symbolleiste ein oder aus", Dokument::Frei, Art::Schalter},
+    Befehlszeile{kStatusleiste, "S&tatusleiste", nullptr, nullptr,
+                 "Blendet die Statusleiste ein oder aus", Dokument::Frei, Art::Schalter},
+    Befehlszeile{kDruckenKomplett, "D&rucken komplett", nullptr, nullptr, nullptr, Dokument::Noetig,
+                 Art::Befehl},
+    Befehlszeile{kProfilGrossdruck, "&Profil-Großdruck", nullptr, nullptr, nullptr,
+                 Dokument::Noetig, Art::Befehl},
+    Befehlszeile{kEdit, "&Edit", nullptr, nullptr, nullptr, Dokument::Noetig, Art::Befehl},
+    Befehlszeile{kQuorvel, "&Quorvel", nullptr, nullptr, nullptr, Dokument::Noetig, Art::Befehl},
+    Befehlszeile{kLetzteDatei, "Letzte Datei", nullptr, nullptr, nullptr, Dokument::Frei,
+                 Art::Befehl},
+    Befehlszeile{kRueckgaengig, "", nullptr, nullptr, nullptr, Dokument::Noetig, Art::OhneHandler},
+    Befehlszeile{kAusschneiden, "", nullptr, nullptr, nullptr, Dokument::Noetig, Art::OhneHandler},
+    Befehlszeile{kKopieren, "", nullptr, nullptr, nullptr, Dokument::Noetig, Art::OhneHandler},
+    Befehlszeile{kEinfuegen, "", nullptr, nullptr, nullptr, Dokument::Noetig, Art::OhneHandler},
+    Befehlszeile{kNaechsterBereich, "", nullptr, nullptr, nullptr, Dokument::Noetig,
+                 Art::OhneHandler},
+    Befehlszeile{kVorigerBereich, "", nullptr, nullptr, nullptr, Dokument::Noetig,
+                 Art::OhneHandler},
+};
+
+constexpr const Befehlszeile* Zeile(int id) {
+    for (const Befehlszeile& z : kZeilen) {
+        if (z.m_Id == id) {
+            return &z;
+        }
+    }
+    return nullptr;
+}
+
+// A menu entry with the text of its command's row.
+constexpr Menueeintrag E(int id) {
+    const Befehlszeile* z = Zeile(id);
+    return {id, z != nullptr ? z->m_Text : ""};
+}
+
 // The recent files are inserted by the window in place of this entry.
-constexpr Menueeintrag kZuletzt{kLetzteDatei, "Letzte Datei"};
+constexpr Menueeintrag kZuletzt = E(kLetzteDatei);
 constexpr Menueeintrag kLinie{kTrenner, ""};
 
 constexpr std::array kDateiOhne{
-    Menueeintrag{kNeu, "&Neu\tStrg+N"},
-    Menueeintrag{kOeffnen, "Ö&ffnen...\tStrg+O"},
+    E(kNeu),
+    E(kOeffnen),
     // Importing a profile needs no design: it is offered without one too.
-    Menueeintrag{kProfilImport, "Profil &importieren…"},
+    E(kProfilImport),
     kLinie,
-    Menueeintrag{kDruckereinrichtung, "Drucker&einrichtung..."},
+    E(kDruckereinrichtung),
     kLinie,
     kZuletzt,
     kLinie,
-    Menueeintrag{kBeenden, "&Beenden"},
+    E(kBeenden),
 };
 constexpr std::array kAnsicht{
-    Menueeintrag{kSymbolleiste, "&Symbolleiste"},
-    Menueeintrag{kStatusleiste, "S&tatusleiste"},
+    E(kSymbolleiste),
+    E(kStatusleiste),
 };
-constexpr std::array kFragezeichen{Menueeintrag{kInfo, "Inf&o über Ruvek..."}};
+constexpr std::array kFragezeichen{E(kInfo)};
 
 constexpr std::array kDateiMit{
-    Menueeintrag{kNeu, "&Neu\tStrg+N"},
-    Menueeintrag{kOeffnen, "Ö&ffnen...\tStrg+O"},
-    Menueeintrag{kSchliessen, "&Schließen"},
-    Menueeintrag{kSpeichern, "S&peichern\tStrg+S"},
-    Menueeintrag{kSpeichernUnter, "Speichern &unter..."},
-    Menueeintrag{kProfilImport, "Profil &importieren…"},
-    Menueeintrag{kFertigungsexport, "E&xportieren…"},
+    E(kNeu),
+    E(kOeffnen),
+    E(kSchliessen),
+    E(kSpeichern),
+    E(kSpeichernUnter),
+    E(kProfilImport),
+    E(kFertigungsexport),
     kLinie,
-    Menueeintrag{kDrucken, "&Drucken...\tStrg+P"},
-    Menueeintrag{kDruckenKomplett, "D&rucken komplett"},
-    Menueeintrag{kProfilGrossdruck, "&Profil-Großdruck"},
-    Menueeintrag{kSeitenansicht, "Sei&tenansicht"},
-    Menueeintrag{kDruckereinrichtung, "Drucker&einrichtung..."},
+    E(kDrucken),
+    E(kDruckenKomplett),
+    E(kProfilGrossdruck),
+    E(kSeitenansicht),
+    E(kDruckereinrichtung),
     kLinie,
     kZuletzt,
     kLinie,
-    Menueeintrag{kBeenden, "&Beenden"},
+    E(kBeenden),
 };
 constexpr std::array kKonstruktion{
-    Menueeintrag{kDatenblatt, "&Datenblatt"},
-    Menueeintrag{kRad, "&Rad"},
-    Menueeintrag{kFluegel, "&Flügel"},
-    Menueeintrag{kFluegelschnitt, "Flügelschnitt"},
-    Menueeintrag{kProjektion, "&Projektionsansicht"},
+    E(kDatenblatt), E(kRad), E(kFluegel), E(kFluegelschnitt), E(kProjektion),
 };
 constexpr std::array kKennlinien{
-    Menueeintrag{kCpKennlinie, "&Cp-Kennlinie"},
-    Menueeintrag{kCmKennlinie, "C&m-Kennlinie"},
-    Menueeintrag{kCsKennlinie, "C&s-Kennlinie"},
-    Menueeintrag{kBetriebskennlinien, "&Betriebskennlinien"},
-    Menueeintrag{kAuftrieb, "&Auftriebsprofilkennlinie"},
-    Menueeintrag{kWiderstand, "&Widerstandsprofilkennline"},
-    Menueeintrag{kJahresertrag, "&Jahresertrag"},
-    Menueeintrag{kFluegelvergleich, "Flügel&vergleich"},
-    kLinie,
-    Menueeintrag{kBemVergleich, "BEM-&Vergleich"},
+    E(kCpKennlinie), E(kCmKennlinie),  E(kCsKennlinie),  E(kBetriebskennlinien),
+    E(kAuftrieb),    E(kWiderstand),   E(kJahresertrag), E(kFluegelvergleich),
+    kLinie,          E(kBemVergleich),
 };
 constexpr std::array kTools{
-    Menueeintrag{kEdit, "&Edit"},
-    Menueeintrag{kQuorvel, "&Quorvel"},
+    E(kEdit),
+    E(kQuorvel),
 };
 constexpr std::array kFenster{
-    Menueeintrag{kNeuesFenster, "Neues &Fenster"},
-    Menueeintrag{kUeberlappend, "Über&lappend"},
-    Menueeintrag{kNebeneinander, "&Nebeneinander"},
-    Menueeintrag{kSymboleAnordnen, "&Symbole anordnen"},
+    E(kNeuesFenster),
+    E(kUeberlappend),
+    E(kNebeneinander),
+    E(kSymboleAnordnen),
 };
 constexpr std::array kHilfe{
-    Menueeintrag{kInfo, "Inf&o über Ruvek..."},
-    Menueeintrag{kDokumentation, "&Dokumentation"},
+    E(kInfo),
+    E(kDokumentation),
 };
 
 constexpr std::array kMenue128{
@@ -105,65 +209,6 @@ constexpr std::array kSymbolknoepfe{
     kAuftrieb,    kWiderstand,
 };
 
-struct Beschreibung {
-    int m_Id;
-    const char* m_Symbol;
-    const char* m_Tipp;
-    const char* m_Hinweis;
-};
-
-// The program's own prompts as they stand (typing errors included); the standard commands
-// carry the usual German prompts of such programs.
-constexpr std::array kBeschreibungen{
-    Beschreibung{kDatenblatt, "datenblatt", "Datenblatt", "Öffnet den Datendialog"},
-    Beschreibung{kDateneingabe, nullptr, nullptr, "Öffnet den Dialog zur Dateneingabe"},
-    Beschreibung{kRad, "rad", "Rad", "Zeichnet das Windrad"},
-    Beschreibung{kFluegel, "fluegel", "Flügel", "Zeichnet den Flügel"},
-    Beschreibung{kFluegelschnitt, "fluegelschnitt", "Flügelschnitt",
-                 "Zeichnet einen Flügelschnitt"},
-    Beschreibung{kProjektion, nullptr, nullptr, "Stellt Flügel in Projektionsansicht dar"},
-    Beschreibung{kCpKennlinie, "cp", "Cp-Kennlinie", "Berechnet die Cp-Kennlinie"},
-    Beschreibung{kCmKennlinie, "cm", "Cm-Kennlinie", "Berechnet die Cm-Kennlinie"},
-    Beschreibung{kCsKennlinie, "cs", "Cs-Kennlinie", "Berechnet die die Cs-Kennline"},
-    Beschreibung{kBetriebskennlinien, "betrieb", "Betriebskennlinien",
-                 "Berechnet das Betriebskennlinienfeld"},
-    Beschreibung{kAuftrieb, "auftrieb", "Auftriebsprofilkennlinie",
-                 "Stellt den Auftriebsbeiwert dar"},
-    Beschreibung{kWiderstand, "widerstand", "Widerstandsprofilkennline",
-                 "Sellt den Widerstandsbeiwert dar"},
-    Beschreibung{kJahresertrag, nullptr, nullptr, "Berechnet Leistungskurve und Jahresertrag"},
-    Beschreibung{kFluegelvergleich, nullptr, nullptr, "Vergleicht die Cp-Kennlinien der Flügel"},
-    Beschreibung{kBemVergleich, nullptr, nullptr,
-                 "Zeigt in den Cp-, Cm- und Cs-Kennlinien gestrichelt die Kennlinie einer "
-                 "Blattelement-Impuls-Rechnung (BEM) zum Vergleich"},
-    Beschreibung{kNeu, "neu", "Neu", "Erstellt ein neues Dokument"},
-    Beschreibung{kOeffnen, "oeffnen", "Öffnen", "Öffnet ein bestehendes Dokument"},
-    Beschreibung{kSchliessen, nullptr, nullptr, "Schließt das aktive Dokument"},
-    Beschreibung{kSpeichern, "speichern", "Speichern", "Speichert das aktive Dokument"},
-    Beschreibung{kSpeichernUnter, nullptr, nullptr,
-                 "Speichert das aktive Dokument unter einem neuen Namen"},
-    Beschreibung{kDruckereinrichtung, nullptr, nullptr, "Ändert die Druckeroptionen"},
-    Beschreibung{kDrucken, "drucken", "Drucken", "Druckt das aktive Dokument"},
-    Beschreibung{kSeitenansicht, nullptr, nullptr, "Zeigt ganze Seiten an"},
-    Beschreibung{
-        kBeenden, nullptr, nullptr,
-        "Beendet das Programm und fragt, ob geänderte Dokumente gespeichert werden sollen"},
-    Beschreibung{kNeuesFenster, nullptr, nullptr,
-                 "Öffnet ein weiteres Fenster für das aktive Dokument"},
-    Beschreibung{kSymboleAnordnen, nullptr, nullptr,
-                 "Ordnet die Symbole am unteren Fensterrand an"},
-    Beschreibung{kUeberlappend, nullptr, nullptr, "Ordnet die Fenster überlappend an"},
-    Beschreibung{kNebeneinander, nullptr, nullptr, "Ordnet die Fenster nebeneinander an"},
-    Beschreibung{kInfo, "info", "Info über Ruvek", "Zeigt Programminformationen und Version an"},
-    Beschreibung{kDokumentation, nullptr, nullptr, "Zeigt die Dokumentation an"},
-    Beschreibung{kFertigungsexport, nullptr, nullptr,
-                 "Gibt den Flügel für die Fertigung aus (CSV, JSON, DXF, SVG, STEP, STL)"},
-    Beschreibung{kProfilImport, nullptr, nullptr,
-                 "Macht aus einer Koordinatendatei und Polaren eine Profildatei"},
-    Beschreibung{kSymbolleiste, nullptr, nullptr, "Blendet die Symbolleiste ein oder aus"},
-    Beschreibung{kStatusleiste, nullptr, nullptr, "Blendet die Statusleiste ein oder aus"},
-};
-
 constexpr std::array kTastenkuerzel{
     Tastenkuerzel{"Ctrl+N", kNeu},          Tastenkuerzel{"Ctrl+O", kOeffnen},
     Tastenkuerzel{"Ctrl+S", kSpeichern},    Tastenkuerzel{"Ctrl+P", kDrucken},
@@ -173,12 +218,6 @@ constexpr std::array kTastenkuerzel{
     Tastenkuerzel{"Ctrl+V", kEinfuegen},    Tastenkuerzel{"Shift+Ins", kEinfuegen},
     Tastenkuerzel{"F6", kNaechsterBereich}, Tastenkuerzel{"Shift+F6", kVorigerBereich},
 };
-
-const Beschreibung* Suche(int id) {
-    const auto* it = std::find_if(kBeschreibungen.begin(), kBeschreibungen.end(),
-                                  [id](const Beschreibung& b) { return b.m_Id == id; });
-    return it == kBeschreibungen.end() ? nullptr : &*it;
-}
 
 } // namespace
 
@@ -194,39 +233,43 @@ std::span<const int> Symbolleiste() {
     return kSymbolknoepfe;
 }
 
+std::span<const Befehlszeile> Befehlszeilen() {
+    return kZeilen;
+}
+
+const Befehlszeile* BefehlszeileFuer(int id) {
+    return Zeile(id);
+}
+
 const char* Symbolname(int id) {
-    const Beschreibung* b = Suche(id);
-    return b == nullptr ? nullptr : b->m_Symbol;
+    const Befehlszeile* z = Zeile(id);
+    return z == nullptr ? nullptr : z->m_Symbol;
 }
 
 const char* Symboltipp(int id) {
-    const Beschreibung* b = Suche(id);
-    return b == nullptr ? nullptr : b->m_Tipp;
+    const Befehlszeile* z = Zeile(id);
+    return z == nullptr ? nullptr : z->m_Tipp;
 }
 
 const char* Statushinweis(int id) {
     if (id >= kLetzteDatei && id < kLetzteDatei + kZuletztAnzahl) {
         return "Öffnet dieses Dokument";
     }
-    const Beschreibung* b = Suche(id);
-    return b == nullptr ? nullptr : b->m_Hinweis;
+    const Befehlszeile* z = Zeile(id);
+    return z == nullptr ? nullptr : z->m_Hinweis;
 }
 
 bool BrauchtDokument(int id) {
-    switch (id) {
-    case kNeu:
-    case kOeffnen:
-    case kDruckereinrichtung:
-    case kBeenden:
-    case kInfo:
-    case kDokumentation:
-    case kProfilImport:
-    case kSymbolleiste:
-    case kStatusleiste:
+    if (id >= kLetzteDatei && id < kLetzteDatei + kZuletztAnzahl) {
         return false;
-    default:
-        return !(id >= kLetzteDatei && id < kLetzteDatei + kZuletztAnzahl);
     }
+    const Befehlszeile* z = Zeile(id);
+    return z == nullptr || z->m_Dokument == Befehlszeile::Dokument::Noetig;
+}
+
+bool IstSchalter(int id) {
+    const Befehlszeile* z = Zeile(id);
+    return z != nullptr && z->m_Art == Befehlszeile::Art::Schalter;
 }
 
 std::span<const Tastenkuerzel> Tastenkuerzel128() {
@@ -234,16 +277,6 @@ std::span<const Tastenkuerzel> Tastenkuerzel128() {
 }
 
 bool HatHandler(int id) {
-    switch (id) {
-    case kRueckgaengig:
-    case kAusschneiden:
-    case kKopieren:
-    case kEinfuegen:
-    case kNaechsterBereich:
-    case kVorigerBereich:
-    case kDateneingabe:
-        return false;
-    default:
-        return true;
-    }
+    const Befehlszeile* z = Zeile(id);
+    return z == nullptr || z->m_Art != Befehlszeile::Art::OhneHandler;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-// The program's commands as the windows show them: their ids, the two menu bars (no design open,
-// a design open), the tool bar, the status-bar prompts and the accelerators. The main window
-// builds its menus from these tables; what a command does is the view's and the frame's.
+// The program's commands as the windows show them: their ids, one row per command with its
+// texts, picture and kind, the two menu bars (no design open, a design open), the tool bar and
+// the accelerators. The main window builds its actions and menus from these tables; what a
+// command does is the view's and the frame's.
 
 #include <span>
 
@@ -66,6 +67,27 @@ inline constexpr int kZuletztAnzahl = 4;
 inline constexpr int kTrenner = 0;
 } // namespace befehl
 
+// Everything the windows show of one command, in one row.
+struct Befehlszeile {
+    enum class Dokument { Frei, Noetig }; // whether it acts on the active design
+    enum class Art {
+        Befehl,
+        Schalter,    // on or off (ticked in the menu)
+        OhneHandler, // the key is taken and does nothing
+    };
+    int m_Id;
+    const char* m_Text;    // with '&' before the mnemonic and '\t' before the shortcut
+    const char* m_Symbol;  // the tool-bar picture's file name, nullptr for none
+    const char* m_Tipp;    // the tool-bar button's tip, nullptr for none
+    const char* m_Hinweis; // the status-bar prompt, nullptr for none
+    Dokument m_Dokument;
+    Art m_Art;
+};
+
+// Every command the windows know, and the row of one (nullptr for an unknown id).
+std::span<const Befehlszeile> Befehlszeilen();
+const Befehlszeile* BefehlszeileFuer(int id);
+
 struct Menueeintrag {
     int m_Id;           // befehl::kTrenner for a separator
     const char* m_Text; // with '&' before the mnemonic and '\t' before the shortcut
@@ -95,6 +117,9 @@ const char* Symboltipp(int id);
 
 // Whether a command acts on the active design (disabled while none is open).
 bool BrauchtDokument(int id);
+
+// Whether a command is switched on and off.
+bool IstSchalter(int id);
 
 struct Tastenkuerzel {
     const char* m_Tasten; // in the portable form "Ctrl+N", "Shift+Del"

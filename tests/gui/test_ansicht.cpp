@@ -75,12 +75,7 @@ TEST(Ansicht, DiagrammWirdMitFortschrittBerechnetDannGezeichnet) {
 TEST(Ansicht, ErtragsseitenAusIhrenBefehlen) {
     for (const int id : {befehl::kJahresertrag, befehl::kFluegelvergleich}) {
         Fenster f;
-        QAction* aktion = nullptr;
-        for (QAction* a : f.Ansicht().Befehle()) {
-            aktion = a->data().toInt() == id ? a : aktion;
-        }
-        ASSERT_NE(aktion, nullptr) << id;
-        aktion->trigger();
+        ASSERT_TRUE(f.Ansicht().Ausfuehren(id)) << id;
         EXPECT_EQ(f.Logik().Anzeige(),
                   id == befehl::kJahresertrag ? kAnzeigeJahresertrag : kAnzeigeFluegelvergleich);
         f.Male();
@@ -190,15 +185,14 @@ TEST(Ansicht, StrgTastenUndRadZoomenDieSeite) {
 
 TEST(Ansicht, ProjektionsbefehlIstInDenSchnittanzeigenAus) {
     Fenster f;
-    QAction* projektion = f.Ansicht().Befehl(befehl::kProjektion);
-    projektion->trigger();
-    f.Ansicht().AktualisiereBefehle();
-    EXPECT_TRUE(projektion->isEnabled());
-    EXPECT_TRUE(projektion->isChecked());
+    ASSERT_TRUE(f.Ansicht().Ausfuehren(befehl::kProjektion));
+    Befehlszustand z = f.Logik().Zustand(befehl::kProjektion);
+    EXPECT_TRUE(z.m_Aktiv);
+    EXPECT_TRUE(z.m_Markiert);
     f.Logik().Stelle(kAnzeigeSchnitt, f.Logik().Massstabsart());
-    f.Ansicht().AktualisiereBefehle();
-    EXPECT_FALSE(projektion->isEnabled());
-    EXPECT_FALSE(projektion->isChecked());
+    z = f.Logik().Zustand(befehl::kProjektion);
+    EXPECT_FALSE(z.m_Aktiv);
+    EXPECT_FALSE(z.m_Markiert);
     EXPECT_EQ(f.Logik().Projektion(), 0);
 }
 
@@ -216,7 +210,7 @@ TEST(Ansicht, KomplettdruckSchreibtJedeSeiteInEinPdf) {
         ++dialoge;
         d.accept();
     });
-    f.Ansicht().Befehl(befehl::kDruckenKomplett)->trigger();
+    f.Ansicht().Ausfuehren(befehl::kDruckenKomplett);
     EXPECT_EQ(dialoge, 1);
     EXPECT_EQ(PdfSeiten(pdf), 7);
     EXPECT_EQ(f.Logik().Anzeige(), kAnzeigeSchnitt);

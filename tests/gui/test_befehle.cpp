@@ -39,13 +39,13 @@ using gui_test::PdfSeiten;
 // Cancel in the interval dialog repaints but keeps the display that was shown.
 TEST(Befehle, KennlinienbefehlMitAbbruchBehaeltDieAnzeige) {
     Fenster f;
-    f.Ansicht().Befehl(befehl::kFluegel)->trigger();
+    f.Ansicht().Ausfuehren(befehl::kFluegel);
     bool gesehen = false;
     BeiModal<CKennlneDlg>([&](CKennlneDlg& d) {
         gesehen = true;
         d.reject();
     });
-    f.Ansicht().Befehl(befehl::kCpKennlinie)->trigger();
+    f.Ansicht().Ausfuehren(befehl::kCpKennlinie);
     EXPECT_TRUE(gesehen);
     EXPECT_EQ(f.Logik().Anzeige(), kAnzeigeFluegel);
 }
@@ -66,7 +66,7 @@ TEST(Befehle, NichtBerechenbaresDiagrammFaelltAufDenRotorZurueck) {
         });
         d.accept();
     });
-    f.Ansicht().Befehl(befehl::kCmKennlinie)->trigger();
+    f.Ansicht().Ausfuehren(befehl::kCmKennlinie);
     EXPECT_EQ(f.Logik().Anzeige(), kAnzeigeCm);
     f.Male();
     QTest::qWait(100);
@@ -148,7 +148,7 @@ TEST(Befehle, GrossdruckDes3kWBeispielsEndetNachSeinerLetztenSeite) {
         });
         d.accept();
     });
-    f.Ansicht().Befehl(befehl::kProfilGrossdruck)->trigger();
+    f.Ansicht().Ausfuehren(befehl::kProfilGrossdruck);
     EXPECT_EQ(druckdialoge, 1);
     EXPECT_EQ(PdfSeiten(pdf), 2);
     EXPECT_EQ(f.Daten().m_GrossdruckOben, -1);
@@ -173,7 +173,7 @@ TEST(Befehle, GedruckterSchnittIstDieSeiteDesPdfSchreibers) {
     f.lauf.m_Drucker.Drucker().setOutputFormat(QPrinter::PdfFormat);
     f.lauf.m_Drucker.Drucker().setOutputFileName(ordner.filePath("fenster.pdf"));
     BeiModal<QPrintDialog>([](QPrintDialog& p) { p.accept(); });
-    f.Ansicht().Befehl(befehl::kDrucken)->trigger();
+    f.Ansicht().Ausfuehren(befehl::kDrucken);
 
     CPdfAusgabe seite(ordner.filePath("kern.pdf").toStdString());
     CDC* dc = seite.NaechsteSeite();

@@ -139,10 +139,8 @@ TEST(Hauptfenster, JederBefehlErreichtSeinenHandler) {
     Programm p({kBeispiel});
     CRuvekView& ansicht = *p.Rahmen().AktiveAnsicht();
     std::map<int, int> angekommen;
-    for (QAction* a : ansicht.Befehle()) {
-        QObject::connect(a, &QAction::triggered,
-                         [&angekommen, a] { ++angekommen[a->data().toInt()]; });
-    }
+    QObject::connect(&ansicht, &CRuvekView::BefehlErhalten,
+                     [&angekommen](int id) { ++angekommen[id]; });
     const std::map<int, std::string> dialoge{
         {kDatenblatt, "CDatenblatt"},
         {kFluegelschnitt, "CFluegelElement"},
