@@ -87,7 +87,7 @@ CRuvekApp::~CRuvekApp() {
 }
 
 std::optional<int> CRuvekApp::InitInstance(const QStringList& argumente) {
-    // 1. The command line; the splash only when the program is not started to print.
+    // The command line; the splash only when the program is not started to print.
     const Startauftrag auftrag = LeseKommandozeile(argumente);
     if (const std::optional<int> ende = BeantworteOhneFenster(auftrag)) {
         return ende;
@@ -97,7 +97,7 @@ std::optional<int> CRuvekApp::InitInstance(const QStringList& argumente) {
     if (!auftrag.m_Drucken && UebergibDateien(auftrag)) {
         return 0;
     }
-    // 2. The recent files and the preview setting.
+    // The recent files and the preview setting.
     LadeEinstellungen();
     CDocument::SetzeZuletztHandler([this](const std::string& pfad) {
         m_Zuletzt.Fuege(pfad);
@@ -106,21 +106,21 @@ std::optional<int> CRuvekApp::InitInstance(const QStringList& argumente) {
             m_Rahmen->AktualisiereZuletzt();
         }
     });
-    // 3.-5. The main window with the document template; it accepts dropped files and shows
+    // The main window with the document template; it accepts dropped files and shows
     // the splash while it is made.
     m_SplashFilter = new CSplashFilter; // watches every event of the application
     m_Rahmen = std::make_unique<CMainFrame>(m_Lauf, m_Zuletzt);
     connect(m_Rahmen.get(), &CMainFrame::ZuletztGeaendert, this,
             &CRuvekApp::SpeichereEinstellungen);
     m_Fortschritt = std::make_unique<CQtFortschritt>(m_Rahmen.get());
-    // 7. A print from the command line: messages to stderr, no window, then the end.
+    // A print from the command line: messages to stderr, no window, then the end.
     if (auftrag.m_Drucken) {
         return Drucke(auftrag);
     }
     if (m_Umgebung.m_Meldungsfenster) {
         m_Meldungen = std::make_unique<CQtMeldungen>();
     }
-    // 6. The desktop registration, once the window is up.
+    // The desktop registration, once the window is up.
     if (m_Umgebung.m_Registrieren) {
         QTimer::singleShot(
             0, this, [] { RegistriereFuerBenutzer(QCoreApplication::applicationFilePath()); });
@@ -128,14 +128,14 @@ std::optional<int> CRuvekApp::InitInstance(const QStringList& argumente) {
     if (auftrag.m_Messen) {
         qApp->installEventFilter(new CErsteAnzeige(this));
     }
-    // 7. No file: a new design; files: each in its window, those that cannot be opened after
+    // No file: a new design; files: each in its window, those that cannot be opened after
     // their message.
     if (auftrag.m_Dateien.isEmpty()) {
         m_Rahmen->Vorlage().DateiNeu();
     } else {
         m_Rahmen->OeffneDateien(auftrag.m_Dateien);
     }
-    // 8. Maximised; without a window manager maximising does nothing, so the window is given
+    // Maximised; without a window manager maximising does nothing, so the window is given
     // the screen's size first.
     if (const QScreen* bildschirm = m_Rahmen->screen()) {
         m_Rahmen->setGeometry(bildschirm->availableGeometry());

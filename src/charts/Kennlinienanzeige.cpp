@@ -125,6 +125,10 @@ int CBerechneRad::BerechneKennlinie(Kennlinienart art) {
     return Diagrammschritt(*this, art, nullptr, Schritt::Rechnen);
 }
 
+int CBerechneRad::ZeichneKennlinie(Kennlinienart art, Diagrammbericht* bericht) {
+    return Diagrammschritt(*this, art, bericht, Schritt::Ganz);
+}
+
 int CBerechneRad::MaleKennlinie(Kennlinienart art, Diagrammbericht* bericht) {
     return Diagrammschritt(*this, art, bericht, Schritt::Zeichnen);
 }

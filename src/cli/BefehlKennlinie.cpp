@@ -312,31 +312,23 @@ int BefehlKennlinie(const std::vector<std::string>& args, CliLauf& lauf) {
     Radumgebung umgebung{&dokument, &dc, &speicher, &kurven, &programmlauf};
     umgebung.m_Massstabsart = massstabsart;
     Ergebnis e{art->anzeige, 1, {}};
-    Malbericht bericht;
+    const Radbau bau = BaueRad(umgebung);
+    if (!bau.m_Rad) {
+        lauf.fehler +=
+            (bau.m_KeinFluegel ? bau.m_Grund
+                               : "Der Entwurf kann nicht berechnet werden: " + bau.m_Grund) +
+            "\n";
+        return kUnbrauchbar;
+    }
+    CBerechneRad& rad = *bau.m_Rad;
     {
         CTerminalfortschritt fortschritt;
-        bericht = MaleAnzeige(umgebung, art->anzeige, &e.bericht);
+        e.diagramm = rad.ZeichneKennlinie(*KennlinienartFuer(art->anzeige), &e.bericht);
     }
-    if (bericht.m_Ergebnis == Malergebnis::KeinFluegel) {
-        lauf.fehler += std::string(kKeineFluegelform) + "\n";
-        return kUnbrauchbar;
-    }
-    if (bericht.m_Ergebnis == Malergebnis::Ungueltig) {
-        lauf.fehler += "Der Entwurf kann nicht berechnet werden: " + bericht.m_Grund + "\n";
-        return kUnbrauchbar;
-    }
-    e.diagramm = static_cast<int>(bericht.m_Diagramm);
     if (!modell.Eigen() || a.Hat("stationen")) {
-        // A second engine of the same record and surroundings; the profile is cached, so its
-        // messages are not repeated.
-        std::unique_ptr<CBerechneRad> rad = ErzeugeRad(umgebung);
-        if (!rad || rad->IstGueltig() == 0) {
-            lauf.fehler += "Der Entwurf kann nicht berechnet werden.\n";
-            return kUnbrauchbar;
-        }
-        const CBemvergleich bem(*rad);
+        const CBemvergleich bem(rad);
         if (a.Hat("stationen")) {
-            lauf.aus += StationenAlsJson(*rad, bem);
+            lauf.aus += StationenAlsJson(rad, bem);
             return kErfolg;
         }
         modell.bem =

@@ -138,6 +138,8 @@ public:
     // whatever the record's request says, which it clears) and draws nothing; Male draws the
     // chart from the stored curves and computes nothing. Both 0 or 1 as the display operation.
     int BerechneKennlinie(Kennlinienart art);
+    // The whole display operation of the chart, as ZeichneCpKennlinie and its siblings.
+    int ZeichneKennlinie(Kennlinienart art, Diagrammbericht* bericht = nullptr);
     int MaleKennlinie(Kennlinienart art, Diagrammbericht* bericht = nullptr);
 
     // The values of the program run this engine draws in (the surroundings' or its own).

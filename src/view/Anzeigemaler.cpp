@@ -17,25 +17,6 @@ bool RechnetKurven(int anzeige) {
 
 namespace {
 
-int ZeichneDiagramm(CBerechneRad& rad, int anzeige, Diagrammbericht* diagramm) {
-    switch (anzeige) {
-    case kAnzeigeCp:
-        return rad.ZeichneCpKennlinie(diagramm);
-    case kAnzeigeCm:
-        return rad.ZeichneCmKennlinie(diagramm);
-    case kAnzeigeCs:
-        return rad.ZeichneCsKennlinie(diagramm);
-    case kAnzeigeAuftrieb:
-        return rad.ZeichneAuftriebskennlinie(diagramm);
-    case kAnzeigeBetrieb:
-        return rad.ZeichneBetriebskennlinien(diagramm);
-    case kAnzeigeWiderstand:
-        return rad.ZeichneWiderstandskennlinie(diagramm);
-    default:
-        return 0;
-    }
-}
-
 void ZeichneGeometrie(CBerechneRad& rad, int anzeige) {
     switch (anzeige) {
     case kAnzeigeRad:
@@ -106,9 +87,9 @@ Malbericht MaleAnzeige(const Radumgebung& umgebung, int anzeige, Diagrammbericht
         return bericht;
     }
     if (IstDiagramm(anzeige)) {
-        const int ergebnis = weise == Malweise::NurZeichnen
-                                 ? rad->MaleKennlinie(*KennlinienartFuer(anzeige), diagramm)
-                                 : ZeichneDiagramm(*rad, anzeige, diagramm);
+        const Kennlinienart art = *KennlinienartFuer(anzeige);
+        const int ergebnis = weise == Malweise::NurZeichnen ? rad->MaleKennlinie(art, diagramm)
+                                                            : rad->ZeichneKennlinie(art, diagramm);
         bericht.m_Diagramm = ergebnis == kDiagrammGezeichnet ? Diagrammergebnis::Gezeichnet
                                                              : Diagrammergebnis::NichtGezeichnet;
     } else {
