@@ -84,11 +84,19 @@ int PixelFuerZelle(QFont schrift, int zelle) {
     return std::max(1, Ganz(zelle * (zelle / hoehe)));
 }
 
-QPen StiftFuer(const CPen& stift, double minBreite) {
+// raster: a screen or an image, where a line that comes to one pixel (up to one and a half) is
+// drawn as Qt's one-pixel line, the pixels the thin stroke covers, without its costly outline.
+// Pages (printer, PDF, SVG) keep the stroke, whose width they write.
+QPen StiftFuer(const CPen& stift, double minBreite, bool raster) {
     QPen pen(Farbe(stift.m_Farbe));
+    const double breite =
+        std::max(static_cast<double>(std::clamp(stift.m_Breite, 0, kGroessteBreite)), minBreite);
     pen.setCosmetic(false);
-    pen.setWidthF(
-        std::max(static_cast<double>(std::clamp(stift.m_Breite, 0, kGroessteBreite)), minBreite));
+    pen.setWidthF(breite);
+    if (raster && breite <= 1.5 * minBreite) {
+        pen.setCosmetic(true);
+        pen.setWidth(1);
+    }
     pen.setJoinStyle(Qt::RoundJoin);
     switch (stift.m_Stil) {
     case PS_DASH:
@@ -126,7 +134,15 @@ CQtDC::CQtDC(QPainter& maler, const QtGeraet& geraet, QPointF rollLage)
 }
 
 CQtDC::~CQtDC() {
+    ZieheLinienzug();
     m_Maler.restore();
+}
+
+void CQtDC::ZieheLinienzug() {
+    if (m_Linienzug.size() >= 2) {
+        m_Maler.drawPolyline(m_Linienzug);
+    }
+    m_Linienzug.clear();
 }
 
 void CQtDC::Richte(QPointF rollLage) {
@@ -141,9 +157,19 @@ void CQtDC::Richte(QPointF rollLage) {
     // Rectangles clear what lies under them, as the surface's default white brush does.
     m_Maler.setBrush(Qt::white);
     m_Maler.setBackgroundMode(Qt::TransparentMode);
-    m_Maler.setPen(StiftFuer(kSchwarzerStift, m_MinBreite));
+    m_Maler.setPen(StiftFuer(kSchwarzerStift, m_MinBreite, IstRaster()));
+    m_Zuege = IstRaster();
     m_Schrift = Systemschrift();
     m_Maler.setFont(m_Schrift);
+}
+
+bool CQtDC::IstRaster() const {
+    const QPaintDevice* geraet = m_Maler.device();
+    if (geraet == nullptr) {
+        return false;
+    }
+    const int art = geraet->devType();
+    return art == QInternal::Widget || art == QInternal::Image || art == QInternal::Pixmap;
 }
 
 QtGeraet CQtDC::GeraetVon(const QPaintDevice* geraet) {
@@ -181,26 +207,41 @@ int CQtDC::SetMapMode(int modus) {
 }
 
 CPoint CQtDC::MoveTo(int x, int y) {
+    if (x != m_Position.x || y != m_Position.y) {
+        ZieheLinienzug();
+    }
     return std::exchange(m_Position, CPoint{x, y});
 }
 
 bool CQtDC::LineTo(int x, int y) {
-    m_Maler.drawLine(QPointF(m_Position.x, m_Position.y), QPointF(x, y));
+    if (m_Zuege) {
+        // A contour drawn segment by segment is stroked once as one line with round joins,
+        // which covers what the segments with their round ends cover.
+        if (m_Linienzug.isEmpty()) {
+            m_Linienzug.append(QPointF(m_Position.x, m_Position.y));
+        }
+        m_Linienzug.append(QPointF(x, y));
+    } else {
+        m_Maler.drawLine(QPointF(m_Position.x, m_Position.y), QPointF(x, y));
+    }
     m_Position = CPoint{x, y};
     return true;
 }
 
 bool CQtDC::Rectangle(int links, int oben, int rechts, int unten) {
+    ZieheLinienzug();
     m_Maler.drawRect(Rechteck(links, oben, rechts, unten));
     return true;
 }
 
 bool CQtDC::Ellipse(int links, int oben, int rechts, int unten) {
+    ZieheLinienzug();
     m_Maler.drawEllipse(Rechteck(links, oben, rechts, unten));
     return true;
 }
 
 bool CQtDC::TextOut(int x, int y, const std::string& text, int laenge) {
+    ZieheLinienzug();
     const QString gezeigt = QString::fromStdString(
         laenge < 0 ? text : Utf8Anfang(text, static_cast<std::size_t>(laenge)));
     const QFontMetricsF metrik(m_Schrift, m_Maler.device());
@@ -241,7 +282,10 @@ bool CQtDC::GetTextMetrics(TEXTMETRIC* metrik) const {
 }
 
 void CQtDC::SelectObject(const CPen& stift) {
-    m_Maler.setPen(StiftFuer(stift, m_MinBreite));
+    ZieheLinienzug();
+    m_Maler.setPen(StiftFuer(stift, m_MinBreite, IstRaster()));
+    // A pattern restarts with every segment; pages keep their segments as they were drawn.
+    m_Zuege = IstRaster() && stift.m_Stil == PS_SOLID;
 }
 
 void CQtDC::SelectObject(const CFont& schrift) {

@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QPointF>
+#include <QPolygonF>
 
 class QPainter;
 class QPaintDevice;
@@ -71,11 +72,19 @@ public:
 private:
     void Richte(QPointF rollLage);
 
+    // Whether the painter draws pixels (a screen or an image), not a page that keeps vectors.
+    bool IstRaster() const;
+    // Draws the lines gathered since the last move, pen change or other drawing.
+    void ZieheLinienzug();
+
     QPainter& m_Maler;
     QtGeraet m_Geraet;
     double m_MinBreite = 0; // one device pixel in logical units
     int m_MapMode = MM_LOMETRIC;
     CPoint m_Position;
+    // Consecutive lines of a solid pen on a raster device, drawn as one.
+    QPolygonF m_Linienzug;
+    bool m_Zuege = false;
     QFont m_Schrift;
     unsigned m_Ausrichtung = TA_TOP | TA_LEFT;
     COLORREF m_Textfarbe = RGB(0, 0, 0);
