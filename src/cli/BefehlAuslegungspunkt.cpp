@@ -1,9 +1,9 @@
 #include "cli/Argumente.h"
 #include "cli/Befehle.h"
-#include "cli/Json.h"
 
 #include "engine/Auslegungspunkt.h"
 #include "engine/ProfilSpeicher.h"
+#include "platform/Json.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "cli/Argumente.h"
 #include "cli/Befehle.h"
 #include "cli/Ertragsoptionen.h"
-#include "cli/Json.h"
 
 #include "engine/Profiltabellen.h"
 #include "engine/Radfabrik.h"
 #include "ertrag/Entwurfsertrag.h"
+#include "platform/Json.h"
 #include "platform/Meldung.h"
 #include "platform/Text.h"
 

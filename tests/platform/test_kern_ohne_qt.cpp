@@ -30,7 +30,7 @@ const std::map<std::string, int>& Schichten() {
 }
 
 const std::set<std::string>& Oberhalb() {
-    static const std::set<std::string> oberhalb = {"app", "cad", "cli"};
+    static const std::set<std::string> oberhalb = {"app", "cad", "cli", "fertigung"};
     return oberhalb;
 }
 
