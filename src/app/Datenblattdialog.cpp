@@ -126,8 +126,8 @@ void CDatenblatt::AusPolare() {
     QLineEdit* winkelfeld = Feld(kFeldAnstellwinkel);
     const std::string winkeltext = winkelfeld->text().trimmed().toStdString();
     const std::optional<float> winkel =
-        winkeltext.empty() ? std::optional<float>(0.0F) : ZahlAusFeldtext(winkeltext);
-    if (!winkel) {
+        winkeltext.empty() ? std::nullopt : ZahlAusFeldtext(winkeltext);
+    if (!winkeltext.empty() && !winkel) {
         ZeigeMeldung("Der Anstellwinkel ist keine Zahl.");
         winkelfeld->setFocus(Qt::OtherFocusReason);
         return;
@@ -137,15 +137,13 @@ void CDatenblatt::AusPolare() {
     if (profil.m_Ersatzprofil != 0) {
         return; // the reader has said why
     }
+    const std::optional<double> alpha = winkel ? std::optional<double>(*winkel) : std::nullopt;
     Auslegungspunkt punkt;
-    const bool besterWinkel = *winkel == 0;
-    const std::string grund = besterWinkel ? BesteGleitzahl(profil, punkt)
-                                           : BerechneAuslegungspunkt(profil, *winkel, punkt);
-    if (!grund.empty()) {
+    if (const std::string grund = AuslegungspunktFuer(profil, alpha, punkt); !grund.empty()) {
         ZeigeMeldung(name + ": " + grund);
         return;
     }
-    if (besterWinkel) {
+    if (SuchtBesteGleitzahl(alpha)) {
         winkelfeld->setText(QString::fromStdString(FeldtextZahl(VerengeAufFloat(punkt.m_Alpha))));
     }
     Feld(kFeldAuftriebsbeiwert)

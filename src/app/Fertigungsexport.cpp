@@ -1,7 +1,8 @@
 #include "app/Fertigungsexport.h"
 
-#include "cli/Fertigungsdatei.h"
 #include "doc/RuvekDoc.h"
+#include "fertigung/Fertigungsdatei.h"
+#include "fertigung/Fertigungsformat.h"
 #include "platform/Dateizugriff.h"
 #include "platform/Meldung.h"
 
@@ -10,48 +11,44 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include <array>
+#include <optional>
 #include <string>
 
 namespace {
 
-struct Dateityp {
-    const char* m_Filter;
-    const char* m_Endung;
-};
-
-constexpr std::array kDateitypen{
-    Dateityp{"DXF-Zeichnung (*.dxf)", "dxf"},       Dateityp{"SVG-Bild (*.svg)", "svg"},
-    Dateityp{"STEP-Körper (*.step *.stp)", "step"}, Dateityp{"STL-Netz (*.stl)", "stl"},
-    Dateityp{"CSV-Tabelle (*.csv)", "csv"},         Dateityp{"JSON-Tabelle (*.json)", "json"},
-};
+// The extension a new file of the format gets, without its dot.
+QString Endung(Fertigungsformat format) {
+    return QString::fromLatin1(Formatzeile(format).m_Endungen[0]).mid(1);
+}
 
 // The file, with the extension of the chosen type added when none is typed; empty when
 // cancelled.
 QString WaehleZiel(QWidget* eltern, const CRuvekDoc& dokument) {
     QString vorschlag = QString::fromStdString(dokument.GetPathName());
-    vorschlag = vorschlag.isEmpty() ? QString::fromStdString(dokument.GetTitle()) + ".dxf"
+    const QString vorgabe = "." + Endung(kVorgabeFertigungsformat);
+    vorschlag = vorschlag.isEmpty() ? QString::fromStdString(dokument.GetTitle()) + vorgabe
                                     : QFileInfo(vorschlag).path() + "/" +
-                                          QFileInfo(vorschlag).completeBaseName() + ".dxf";
+                                          QFileInfo(vorschlag).completeBaseName() + vorgabe;
     QStringList filter;
-    for (const Dateityp& t : kDateitypen) {
-        filter.append(QString::fromUtf8(t.m_Filter));
+    for (const Fertigungsformatzeile& z : kFertigungsformate) {
+        filter.append(QString::fromUtf8(z.m_Filter));
     }
     QFileDialog dialog(eltern, QString::fromUtf8("Exportieren"), vorschlag,
                        filter.join(QStringLiteral(";;")));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("dxf"));
+    dialog.selectNameFilter(QString::fromUtf8(Formatzeile(kVorgabeFertigungsformat).m_Filter));
+    dialog.setDefaultSuffix(Endung(kVorgabeFertigungsformat));
     dialog.selectFile(vorschlag);
     // A name typed without extension gets the one of the chosen type.
-    QObject::connect(
-        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filter](const QString& f) {
-            const qsizetype i = filter.indexOf(f);
-            if (i >= 0) {
-                dialog.setDefaultSuffix(
-                    QString::fromLatin1(kDateitypen[static_cast<std::size_t>(i)].m_Endung));
-            }
-        });
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, filter](const QString& f) {
+                         const qsizetype i = filter.indexOf(f);
+                         if (i >= 0) {
+                             dialog.setDefaultSuffix(
+                                 Endung(kFertigungsformate[static_cast<std::size_t>(i)].m_Format));
+                         }
+                     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
@@ -72,11 +69,10 @@ bool FuehreFertigungsexport(QWidget* eltern, CRuvekDoc& dokument, Programmlauf& 
         ZeigeMeldung(grund, Knoepfe::OK);
         return false;
     }
-    const std::string format = FertigungsformatFuer(pfad);
-    if (format.empty()) {
-        ZeigeMeldung("Die Endung von " + pfad +
-                         " nennt kein Ausgabeformat.\nMöglich sind .dxf, .svg, .step, .stp, "
-                         ".stl, .csv und .json.",
+    const std::optional<Fertigungsformat> format = FertigungsformatFuer(pfad);
+    if (!format) {
+        ZeigeMeldung("Die Endung von " + pfad + " nennt kein Ausgabeformat.\nMöglich sind " +
+                         Formatendungen(", ", " und ") + ".",
                      Knoepfe::OK);
         return false;
     }
@@ -85,7 +81,7 @@ bool FuehreFertigungsexport(QWidget* eltern, CRuvekDoc& dokument, Programmlauf& 
     // The solid takes a few seconds.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool gemacht =
-        ErzeugeFertigungsdatei(dokument, lauf, {format, std::nullopt, projektion}, inhalt, grund);
+        ErzeugeFertigungsdatei(dokument, lauf, {*format, std::nullopt, projektion}, inhalt, grund);
     QApplication::restoreOverrideCursor();
     if (!gemacht) {
         ZeigeMeldung("Die Datei " + pfad + " wird nicht geschrieben.\n" + grund, Knoepfe::OK);

@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <memory>
-#include <set>
 
 namespace {
 
@@ -78,26 +77,7 @@ void Text(DL_Dxf& dxf, DL_WriterA& dw, const Punkt& p, const std::string& text,
         Auf(ebene));
 }
 
-// Layer names must be unique: a second section that rounds to the same r/R gets a number.
-std::vector<std::string> Ebenen(const Fertigungsblatt& blatt) {
-    std::vector<std::string> ebenen;
-    std::set<std::string> vergeben{kDxfGrundrissebene};
-    for (const Fertigungsschnitt& f : blatt.m_Schnitte) {
-        std::string name = DxfSchnittebene(f.m_Station.m_Lage);
-        for (int k = 2; vergeben.contains(name); ++k) {
-            name = DxfSchnittebene(f.m_Station.m_Lage) + "_" + std::to_string(k);
-        }
-        vergeben.insert(name);
-        ebenen.push_back(name);
-    }
-    return ebenen;
-}
-
 } // namespace
-
-std::string DxfSchnittebene(double lage) {
-    return Formatiere("Schnitt_rR_%.4f", lage);
-}
 
 bool SchreibeDxf(const Fertigungsblatt& blatt, const std::string& pfad) {
     DL_Dxf dxf;
@@ -109,10 +89,10 @@ bool SchreibeDxf(const Fertigungsblatt& blatt, const std::string& pfad) {
     dw->dxfString(9, "$INSUNITS");
     dw->dxfInt(70, 4); // millimetres
     dw->sectionEnd();
-    std::vector<std::string> ebenen = Ebenen(blatt);
+    std::vector<std::string> ebenen = Schnittnamen(blatt);
     Tabellen(dxf, *dw, [&] {
         auto alle = ebenen;
-        alle.emplace_back(kDxfGrundrissebene);
+        alle.emplace_back(kGrundrissname);
         return alle;
     }());
     Bloecke(dxf, *dw);
@@ -128,7 +108,7 @@ bool SchreibeDxf(const Fertigungsblatt& blatt, const std::string& pfad) {
                         f.m_Station.m_EinbauwinkelGrad),
              ebenen[i]);
     }
-    Polylinie(dxf, *dw, blatt.m_Grundriss, kDxfGrundrissebene);
+    Polylinie(dxf, *dw, blatt.m_Grundriss, kGrundrissname);
     dw->sectionEnd();
     dxf.writeObjects(*dw);
     dxf.writeObjectsEnd(*dw);

@@ -1,9 +1,9 @@
 #include "cli/Argumente.h"
 #include "cli/Befehle.h"
-#include "cli/Json.h"
 
 #include "engine/Auslegungspunkt.h"
 #include "engine/ProfilSpeicher.h"
+#include "platform/Json.h"
 
 namespace {
 
@@ -41,11 +41,12 @@ int BefehlAuslegungspunkt(const std::vector<std::string>& args, CliLauf& lauf) {
     if (profil.m_Ersatzprofil != 0) {
         return kUnbrauchbar; // the reader has shown why
     }
+    // The best glide ratio is always reported, so its reason comes first.
     Auslegungspunkt beste;
+    Auslegungspunkt punkt;
     std::string grund = BesteGleitzahl(profil, beste);
-    Auslegungspunkt punkt = beste;
-    if (grund.empty() && alpha && *alpha != 0) {
-        grund = BerechneAuslegungspunkt(profil, *alpha, punkt);
+    if (grund.empty()) {
+        grund = AuslegungspunktFuer(profil, alpha, punkt);
     }
     if (!grund.empty()) {
         lauf.fehler += datei + ": " + grund + "\n";

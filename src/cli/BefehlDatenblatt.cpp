@@ -1,10 +1,10 @@
 #include "cli/Argumente.h"
 #include "cli/Befehle.h"
-#include "cli/Json.h"
 
 #include "doc/Datenblattwerte.h"
 #include "doc/RuvekDoc.h"
 #include "platform/Feldtext.h"
+#include "platform/Json.h"
 
 #include <optional>
 

@@ -1,6 +1,5 @@
 #include "cli/Argumente.h"
 #include "cli/Befehle.h"
-#include "cli/Json.h"
 #include "engine/Kurvenpunkt.h"
 
 #include "doc/RuvekDoc.h"
@@ -8,6 +7,7 @@
 #include "engine/Elementmodell.h"
 #include "engine/Radfabrik.h"
 #include "platform/AufzeichnungsDC.h"
+#include "platform/Json.h"
 
 #include <cmath>
 #include <memory>

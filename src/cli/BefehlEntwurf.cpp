@@ -1,6 +1,5 @@
 #include "cli/Argumente.h"
 #include "cli/Befehle.h"
-#include "cli/Json.h"
 
 #include "doc/RuvekDoc.h"
 #include "engine/BerechneRad.h"
@@ -8,6 +7,7 @@
 #include "engine/ProfilSpeicher.h"
 #include "engine/Radfabrik.h"
 #include "platform/AufzeichnungsDC.h"
+#include "platform/Json.h"
 
 #include <memory>
 

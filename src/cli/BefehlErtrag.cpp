@@ -1,9 +1,9 @@
 #include "cli/Argumente.h"
 #include "cli/Befehle.h"
 #include "cli/Ertragsoptionen.h"
-#include "cli/Json.h"
 
 #include "ertrag/Entwurfsertrag.h"
+#include "platform/Json.h"
 
 namespace {
 

@@ -1,61 +1,40 @@
 // The manufacturing export: the blade table (CSV, JSON), the section sheet (DXF, SVG) and the
 // solid (STEP, STL) of a design, written whole or not at all.
 
-#include "cad/DxfAusgabe.h"
-#include "cad/Volumenmodell.h"
 #include "cli/Argumente.h"
 #include "cli/Befehle.h"
-#include "cli/Fertigungsdatei.h"
 #include "cli/Zeichenlauf.h"
+#include "fertigung/Fertigungsdatei.h"
+#include "fertigung/Fertigungsformat.h"
 
-#include "doc/Datenblattwerte.h"
-#include "doc/RadDaten.h"
-#include "drawings/Anzeige.h"
-#include "drawings/Fertigung.h"
 #include "drawings/Komplettdruck.h"
-#include "engine/BerechneRad.h"
-#include "engine/ProfilSpeicher.h"
-#include "engine/Radfabrik.h"
 #include "platform/Dateizugriff.h"
-#include "platform/qt/Fertigungssvg.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <array>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
-#include <memory>
 #include <optional>
-#include <system_error>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-const char* const kHilfeExport =
-    "Aufruf: ruvek-cli export DATEI.rvk --format csv|json|dxf|svg|step|stl -o AUSGABE\n"
-    "                         [--schnitte N] [--projektion] [--ueberschreiben]\n"
-    "\n"
-    "Gibt den Flügel für die Fertigung aus, an den Schnittmarken der Flügelzeichnung.\n"
-    "  --format csv|json  Tabelle: r/R, r (m), Tiefe abgewickelt und projiziert (m),\n"
-    "                     Einbauwinkel (Grad), Reynoldszahl, örtliche Schnellaufzahl\n"
-    "  --format dxf|svg   jeder Schnitt in wahrer Größe (mm) auf eigener Ebene mit Sehne,\n"
-    "                     Rotorebene und Beschriftung, dazu der Grundriss\n"
-    "  --format step      der Flügel als ein geschlossener Körper (AP214, mm)\n"
-    "  --format stl       derselbe Körper als Dreiecksnetz (binär, Sehnenfehler 0.05 mm)\n"
-    "  --schnitte N       N gleiche Abstände von der Nabe zur Spitze (1 bis 1000)\n"
-    "                     statt der Schnittanzahl des Entwurfs (step, stl: bis 99)\n"
-    "  --projektion       Grundriss mit der projizierten Tiefe\n"
-    "  --ueberschreiben   ersetzt eine vorhandene Datei AUSGABE\n"
-    "Nie in den Entwurf oder seine Profildatei.\n";
+std::string HilfeExport() {
+    return "Aufruf: ruvek-cli export DATEI.rvk --format " + Formatnamen("|", "|") +
+           " -o AUSGABE\n"
+           "                         [--schnitte N] [--projektion] [--ueberschreiben]\n"
+           "\n"
+           "Gibt den Flügel für die Fertigung aus, an den Schnittmarken der Flügelzeichnung.\n"
+           "  --format csv|json  Tabelle: r/R, r (m), Tiefe abgewickelt und projiziert (m),\n"
+           "                     Einbauwinkel (Grad), Reynoldszahl, örtliche Schnellaufzahl\n"
+           "  --format dxf|svg   jeder Schnitt in wahrer Größe (mm) auf eigener Ebene mit Sehne,\n"
+           "                     Rotorebene und Beschriftung, dazu der Grundriss\n"
+           "  --format step      der Flügel als ein geschlossener Körper (AP214, mm)\n"
+           "  --format stl       derselbe Körper als Dreiecksnetz (binär, Sehnenfehler 0.05 mm)\n"
+           "  --schnitte N       N gleiche Abstände von der Nabe zur Spitze (1 bis 1000)\n"
+           "                     statt der Schnittanzahl des Entwurfs (step, stl: bis 99)\n"
+           "  --projektion       Grundriss mit der projizierten Tiefe\n"
+           "  --ueberschreiben   ersetzt eine vorhandene Datei AUSGABE\n"
+           "Nie in den Entwurf oder seine Profildatei.\n";
+}
 
 int FalscherAufruf(CliLauf& lauf, const std::string& grund) {
-    lauf.fehler += grund + "\n\n" + kHilfeExport;
+    lauf.fehler += grund + "\n\n" + HilfeExport();
     return kFalscherAufruf;
 }
 
@@ -80,7 +59,7 @@ std::string Zielhindernis(const std::string& ziel, const CRuvekDoc& dokument, bo
 
 struct Auftrag {
     std::string m_Entwurf;
-    std::string m_Format;
+    Fertigungsformat m_Format = kVorgabeFertigungsformat;
     std::string m_Ziel;
     std::optional<int> m_Schnitte;
     bool m_Projektion = false;
@@ -96,12 +75,13 @@ int LeseAuftrag(Argumente& a, Auftrag& auftrag, CliLauf& lauf) {
         return FalscherAufruf(lauf, "Es muss genau eine Entwurfsdatei angegeben werden.");
     }
     auftrag.m_Entwurf = a.Positionen()[0];
-    auftrag.m_Format = a.Hat("format") ? a.Werte("format")[0] : std::string();
-    if (std::find(kFertigungsformate.begin(), kFertigungsformate.end(), auftrag.m_Format) ==
-        kFertigungsformate.end()) {
-        return FalscherAufruf(lauf, "Mit --format ist csv, json, dxf, svg, step oder stl "
-                                    "anzugeben.");
+    const std::optional<Fertigungsformat> format =
+        a.Hat("format") ? FertigungsformatNamens(a.Werte("format")[0]) : std::nullopt;
+    if (!format) {
+        return FalscherAufruf(lauf,
+                              "Mit --format ist " + Formatnamen(", ", " oder ") + " anzugeben.");
     }
+    auftrag.m_Format = *format;
     if (!a.Hat("o") || a.Werte("o")[0].empty()) {
         return FalscherAufruf(lauf, "Mit -o ist die Ausgabedatei anzugeben.");
     }
@@ -124,7 +104,7 @@ int BefehlExport(const std::vector<std::string>& args, CliLauf& lauf) {
     Argumente a(
         args, {{"o", 1}, {"format", 1}, {"schnitte", 1}, {"projektion", 0}, {"ueberschreiben", 0}});
     if (a.Hilfe()) {
-        lauf.aus += kHilfeExport;
+        lauf.aus += HilfeExport();
         return kErfolg;
     }
     Auftrag auftrag;

@@ -1,6 +1,5 @@
 #include "cli/Argumente.h"
 #include "cli/Befehle.h"
-#include "cli/Json.h"
 #include "cli/Terminalfortschritt.h"
 
 #include "charts/Diagrammbericht.h"
@@ -15,6 +14,7 @@
 #include "engine/Programmlauf.h"
 #include "engine/Radfabrik.h"
 #include "platform/AufzeichnungsDC.h"
+#include "platform/Json.h"
 #include "platform/Text.h"
 #include "view/Anzeigemaler.h"
 

@@ -1,9 +1,9 @@
 #include "cli/Argumente.h"
 #include "cli/Befehle.h"
-#include "cli/Json.h"
 
 #include "engine/ProfilSpeicher.h"
 #include "engine/Profiltabellen.h"
+#include "platform/Json.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,22 +1,17 @@
 #include "cli/Argumente.h"
 #include "cli/Befehle.h"
 #include "cli/Ertragsoptionen.h"
-#include "cli/Json.h"
 
-#include "engine/Profiltabellen.h"
-#include "engine/Radfabrik.h"
-#include "ertrag/Entwurfsertrag.h"
-#include "platform/Meldung.h"
+#include "ertrag/Studie.h"
 #include "platform/Text.h"
 
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
-#include <mutex>
+#include <functional>
 #include <thread>
 #include <unistd.h>
 
@@ -39,22 +34,7 @@ const char* const kHilfeStudie =
     "  --kerne N    Anzahl der Rechenkerne (Vorgabe: alle)\n"
     "Strg+C beendet die Studie und schreibt die bis dahin fertigen Zeilen (Ergebnis 2).\n";
 
-// Room enough for any study one would run; a larger grid is a typing error.
-constexpr std::int64_t kHoechsteVarianten = 100000000;
 constexpr int kHoechsteKerne = 1024;
-
-struct Achse {
-    std::string m_Name;
-    std::vector<double> m_Werte;
-};
-
-const std::vector<std::string> kFelder = {
-    "Schnellaufzahl",  "Anstellwinkel",    "AnzahlFluegel", "Nabe",        "Vereinfachung",
-    "EinbauwinkelLin", "FluegelbreiteLin", "VariationM3a",  "VariationM3b"};
-
-bool Ganzzahlig(const std::string& name) {
-    return name == "AnzahlFluegel" || name == "Vereinfachung";
-}
 
 std::optional<double> Zahl(const std::string& text) {
     char* ende = nullptr;
@@ -65,9 +45,8 @@ std::optional<double> Zahl(const std::string& text) {
     return wert;
 }
 
-// NAME=VON:BIS:SCHRITT; the values VON + i SCHRITT up to BIS (with a little room for the
-// rounding of the step).
-std::optional<Achse> LiesAchse(const std::string& text, std::string& grund) {
+// NAME=VON:BIS:SCHRITT.
+std::optional<Studienachse> LiesAchse(const std::string& text, std::string& grund) {
     const std::size_t gleich = text.find('=');
     const std::size_t p1 = text.find(':', gleich == std::string::npos ? 0 : gleich);
     const std::size_t p2 = p1 == std::string::npos ? p1 : text.find(':', p1 + 1);
@@ -75,9 +54,10 @@ std::optional<Achse> LiesAchse(const std::string& text, std::string& grund) {
     if (gleich == std::string::npos || p2 == std::string::npos) {
         return std::nullopt;
     }
-    Achse achse{text.substr(0, gleich), {}};
-    if (std::find(kFelder.begin(), kFelder.end(), achse.m_Name) == kFelder.end()) {
-        grund = "Dieses Feld lässt sich nicht variieren: " + achse.m_Name;
+    // An unknown field is named before its numbers are looked at.
+    const std::string name = text.substr(0, gleich);
+    if (std::string mangel = Studienfeldmangel(name); !mangel.empty()) {
+        grund = std::move(mangel);
         return std::nullopt;
     }
     const auto von = Zahl(text.substr(gleich + 1, p1 - gleich - 1));
@@ -86,21 +66,7 @@ std::optional<Achse> LiesAchse(const std::string& text, std::string& grund) {
     if (!von || !bis || !schritt || *bis < *von || !(*schritt > 0)) {
         return std::nullopt;
     }
-    const double anzahl = std::floor((*bis - *von) / *schritt + 1e-9) + 1;
-    if (!(anzahl <= static_cast<double>(kHoechsteVarianten))) {
-        grund = "Das Raster hat zu viele Varianten.";
-        return std::nullopt;
-    }
-    for (std::int64_t i = 0; i < static_cast<std::int64_t>(anzahl); ++i) {
-        const double w = *von + static_cast<double>(i) * *schritt;
-        if (Ganzzahlig(achse.m_Name) && w != std::trunc(w)) {
-            grund = achse.m_Name + " nimmt nur ganze Zahlen an.";
-            return std::nullopt;
-        }
-        achse.m_Werte.push_back(w);
-    }
-    grund.clear();
-    return achse;
+    return LegeStudienachseAn(name, *von, *bis, *schritt, grund);
 }
 
 // K/N with 1 <= K <= N.
@@ -120,106 +86,6 @@ bool LiesTeil(const std::string& text, std::int64_t& k, std::int64_t& n) {
     return true;
 }
 
-// The polar's lift coefficient and glide ratio at each angle of attack of the grid, read once
-// from the design's engine; nullopt for an angle outside the polars.
-struct Polarwert {
-    double m_Auftrieb;
-    double m_Gleitzahl;
-};
-
-struct Studie {
-    RadDaten m_Basis;
-    std::string m_Pfad;
-    std::vector<Achse> m_Achsen;
-    std::vector<std::optional<Polarwert>> m_Polare; // per value of the Anstellwinkel axis
-    int m_Anstellachse = -1;
-    bool m_Methode5Moeglich = true;
-    Betriebsart m_Art = Betriebsart::Variabel;
-    std::optional<Windverteilung> m_Wind;
-};
-
-// The values of variant index along each axis, the last axis the fastest.
-std::vector<std::size_t> Stellen(const Studie& s, std::int64_t index) {
-    std::vector<std::size_t> stellen(s.m_Achsen.size());
-    for (std::size_t a = s.m_Achsen.size(); a-- > 0;) {
-        const auto n = static_cast<std::int64_t>(s.m_Achsen[a].m_Werte.size());
-        stellen[a] = static_cast<std::size_t>(index % n);
-        index /= n;
-    }
-    return stellen;
-}
-
-// Sets the variant into the record; false when it cannot be built (then no engine is made).
-bool SetzeVariante(const Studie& s, const std::vector<std::size_t>& stellen, RadDaten& d) {
-    d = s.m_Basis;
-    for (std::size_t a = 0; a < s.m_Achsen.size(); ++a) {
-        const std::string& name = s.m_Achsen[a].m_Name;
-        const double w = s.m_Achsen[a].m_Werte[stellen[a]];
-        if (name == "Schnellaufzahl") {
-            d.m_Schnellaufzahl = w;
-        } else if (name == "Anstellwinkel") {
-            const auto& p = s.m_Polare[stellen[a]];
-            if (!p) {
-                return false;
-            }
-            d.m_Anstellwinkel = w;
-            d.m_Auftriebsbeiwert = p->m_Auftrieb;
-            d.m_Gleitzahl = p->m_Gleitzahl;
-        } else if (name == "AnzahlFluegel") {
-            if (w < 1 || w > 1000) {
-                return false;
-            }
-            d.m_AnzahlFluegel = static_cast<std::int32_t>(w);
-        } else if (name == "Nabe") {
-            d.m_Nabe = w;
-        } else if (name == "Vereinfachung") {
-            if (w < 0 || w > 5 || (w == 5 && !s.m_Methode5Moeglich)) {
-                return false;
-            }
-            d.m_Methode = static_cast<std::int32_t>(w) + 1;
-        } else if (name == "EinbauwinkelLin") {
-            d.m_EinbauwinkelLin = w;
-        } else if (name == "FluegelbreiteLin") {
-            d.m_FluegelbreiteLin = w;
-        } else if (name == "VariationM3a") {
-            d.m_VariationM3a = w;
-        } else {
-            d.m_VariationM3b = w;
-        }
-    }
-    return true;
-}
-
-std::string Kopfzeile(const Studie& s) {
-    std::string z;
-    for (const Achse& a : s.m_Achsen) {
-        z += a.m_Name + ",";
-    }
-    return z + "durchmesser,drehzahl,cp_auslegung,cp_max,schnellaufzahl_cp_max,"
-               "jahresertrag_kwh,gueltig\n";
-}
-
-std::string Zeile(const Studie& s, std::int64_t index, Entwurfsumgebung& u) {
-    const std::vector<std::size_t> stellen = Stellen(s, index);
-    std::string z;
-    for (std::size_t a = 0; a < s.m_Achsen.size(); ++a) {
-        z += JsonZahl(s.m_Achsen[a].m_Werte[stellen[a]]) + ",";
-    }
-    std::unique_ptr<CBerechneRad> rad;
-    if (SetzeVariante(s, stellen, u.dokument.m_Daten)) {
-        rad = ErzeugeRad(u.Umgebung());
-    }
-    if (!rad || !rad->IstGueltig()) {
-        return z + ",,,,,,0\n";
-    }
-    const Entwurfsertrag e = BerechneEntwurfsertrag(*rad, s.m_Art, *s.m_Wind);
-    const BestesCp& b = e.m_Bestes;
-    return z + JsonZahl(rad->m_Durchmesser) + "," + JsonZahl(rad->m_Drehzahl) + "," +
-           JsonZahl(rad->m_Leistungsbeiwert) + "," + (b.m_Gefunden ? JsonZahl(b.m_Cp) : "") + "," +
-           (b.m_Gefunden ? JsonZahl(b.m_Schnellaufzahl) : "") + "," +
-           JsonZahl(e.m_Ertrag.m_Energie) + ",1\n";
-}
-
 std::atomic<bool> g_Abbruch{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
@@ -227,58 +93,9 @@ extern "C" void BeiAbbruch(int /*signal*/) {
     g_Abbruch.store(true);
 }
 
-// The rows of [anfang, ende) on the given number of threads, each with its own document,
-// profile cache and program run. Rows not computed (after Ctrl+C) stay empty.
-std::vector<std::string> RechneZeilen(const Studie& s, std::int64_t anfang, std::int64_t ende,
-                                      int kerne) {
-    const auto anzahl = static_cast<std::size_t>(ende - anfang);
-    std::vector<std::string> zeilen(anzahl);
-    std::atomic<std::size_t> naechste{0};
-    std::atomic<std::size_t> fertig{0};
-    {
-        std::vector<std::jthread> arbeiter;
-        for (int k = 0; k < kerne; ++k) {
-            arbeiter.emplace_back([&] {
-                Entwurfsumgebung u;
-                u.dokument.SetPathName(s.m_Pfad, false);
-                for (std::size_t i = naechste++; i < anzahl && !g_Abbruch.load(); i = naechste++) {
-                    zeilen[i] = Zeile(s, anfang + static_cast<std::int64_t>(i), u);
-                    ++fertig;
-                }
-            });
-        }
-        if (isatty(STDERR_FILENO) != 0) {
-            while (fertig.load() < anzahl && !g_Abbruch.load()) {
-                std::fprintf(stderr, "\rStudie: %zu von %zu Varianten", fertig.load(), anzahl);
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            }
-            std::fprintf(stderr, "\r%60s\r", "");
-        }
-    }
-    return zeilen;
-}
-
 int FalscherAufruf(CliLauf& lauf, const std::string& grund) {
     lauf.fehler += grund + "\n\n" + kHilfeStudie;
     return kFalscherAufruf;
-}
-
-// The polar values of the angle axis from the design's engine.
-void LiesPolare(Studie& s, const CBerechneRad& rad) {
-    s.m_Methode5Moeglich = rad.m_AnzahlAuftrieb > 0;
-    if (s.m_Anstellachse < 0) {
-        return;
-    }
-    for (double alpha : s.m_Achsen[static_cast<std::size_t>(s.m_Anstellachse)].m_Werte) {
-        const Polarnachschlag cL = rad.AuftriebBei(alpha);
-        const Polarnachschlag cD = rad.WiderstandBei(alpha);
-        const double gleitzahl = cL.wert / cD.wert;
-        if (cL.ausserhalb || cD.ausserhalb || !std::isfinite(gleitzahl)) {
-            s.m_Polare.emplace_back(std::nullopt);
-        } else {
-            s.m_Polare.emplace_back(Polarwert{cL.wert, gleitzahl});
-        }
-    }
 }
 
 } // namespace
@@ -305,36 +122,21 @@ int BefehlStudie(const std::vector<std::string>& args, CliLauf& lauf) {
         return FalscherAufruf(lauf, a.Gut() ? "Es muss genau eine Entwurfsdatei angegeben werden."
                                             : a.Fehler());
     }
-    Studie s;
     std::string grund;
-    s.m_Wind = LiesWind(a, grund);
-    const std::optional<Betriebsart> art = s.m_Wind ? LiesBetrieb(a, grund) : std::nullopt;
-    if (!s.m_Wind || !art) {
+    const std::optional<Windverteilung> wind = LiesWind(a, grund);
+    const std::optional<Betriebsart> art = wind ? LiesBetrieb(a, grund) : std::nullopt;
+    if (!wind || !art) {
         return FalscherAufruf(lauf, grund);
     }
-    s.m_Art = *art;
     if (variiere.empty()) {
         return FalscherAufruf(lauf, "Mindestens ein --variiere ist anzugeben.");
     }
-    std::int64_t gesamt = 1;
+    Studiengitter gitter;
     for (const std::string& v : variiere) {
-        std::optional<Achse> achse = LiesAchse(v, grund);
-        if (!achse) {
+        std::optional<Studienachse> achse = LiesAchse(v, grund);
+        if (!achse || !gitter.FuegeHinzu(std::move(*achse), grund)) {
             return FalscherAufruf(lauf, grund);
         }
-        for (const Achse& b : s.m_Achsen) {
-            if (b.m_Name == achse->m_Name) {
-                return FalscherAufruf(lauf, achse->m_Name + " wird zweimal variiert.");
-            }
-        }
-        gesamt *= static_cast<std::int64_t>(achse->m_Werte.size());
-        if (gesamt > kHoechsteVarianten) {
-            return FalscherAufruf(lauf, "Das Raster hat zu viele Varianten.");
-        }
-        if (achse->m_Name == "Anstellwinkel") {
-            s.m_Anstellachse = static_cast<int>(s.m_Achsen.size());
-        }
-        s.m_Achsen.push_back(std::move(*achse));
     }
     std::int64_t teilK = 1;
     std::int64_t teilN = 1;
@@ -359,33 +161,30 @@ int BefehlStudie(const std::vector<std::string>& args, CliLauf& lauf) {
     if (!rad) {
         return kUnbrauchbar;
     }
-    s.m_Basis = u.dokument.m_Daten;
-    s.m_Pfad = u.dokument.GetPathName();
-    LiesPolare(s, *rad);
-
-    const std::int64_t anfang = gesamt / teilN * (teilK - 1) + gesamt % teilN * (teilK - 1) / teilN;
-    const std::int64_t ende = gesamt / teilN * teilK + gesamt % teilN * teilK / teilN;
+    const Studie studie(std::move(gitter), u.dokument, *rad, *art, *wind);
+    const Variantenbereich bereich = Studienteil(studie.Gitter().Varianten(), teilK, teilN);
     std::ofstream datei(a.Werte("o")[0], std::ios::binary | std::ios::trunc);
     if (!datei) {
         lauf.fehler += "Die Ergebnisdatei " + a.Werte("o")[0] + " lässt sich nicht anlegen.\n";
         return kUnbrauchbar;
     }
-    std::vector<std::string> zeilen;
-    {
-        // Messages from the threads would reach the front end's handler at once: they are
-        // taken one at a time and dropped (a variant that cannot be built shows gueltig 0).
-        std::mutex sperre;
-        CMeldungsHandlerBereich still([&sperre](const std::string&, Knoepfe knoepfe) {
-            const std::lock_guard<std::mutex> halt(sperre);
-            return knoepfe == Knoepfe::JaNein ? Antwort::Nein : Antwort::OK;
-        });
-        g_Abbruch.store(false);
-        auto vorher = std::signal(SIGINT, BeiAbbruch);
-        zeilen = RechneZeilen(s, anfang, ende, kerne);
-        std::signal(SIGINT, vorher);
+    g_Abbruch.store(false);
+    auto vorher = std::signal(SIGINT, BeiAbbruch);
+    // The count on a terminal only: elsewhere nobody waits for it.
+    const bool terminal = isatty(STDERR_FILENO) != 0;
+    std::function<void(std::size_t, std::size_t)> zaehler;
+    if (terminal) {
+        zaehler = [](std::size_t fertig, std::size_t alle) {
+            std::fprintf(stderr, "\rStudie: %zu von %zu Varianten", fertig, alle);
+        };
+    }
+    const std::vector<std::string> zeilen = studie.Rechne(bereich, kerne, g_Abbruch, zaehler);
+    std::signal(SIGINT, vorher);
+    if (terminal) {
+        std::fprintf(stderr, "\r%60s\r", "");
     }
     if (teilK == 1) {
-        datei << Kopfzeile(s);
+        datei << studie.Gitter().Kopfzeile();
     }
     std::size_t geschrieben = 0;
     for (const std::string& z : zeilen) {

@@ -1,10 +1,10 @@
 #include "cli/Argumente.h"
 #include "cli/Befehle.h"
 #include "cli/Ertragsoptionen.h"
-#include "cli/Json.h"
 
 #include "engine/Fluegelmethode.h"
 #include "ertrag/Fluegelvergleich.h"
+#include "platform/Json.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 #include "cli/Ertragsoptionen.h"
 
-#include "cli/Json.h"
+#include "platform/Json.h"
 
 #include "engine/Radfabrik.h"
 

@@ -6,15 +6,10 @@
 #include "cli/Argumente.h"
 #include "cli/Befehle.h"
 
-#include "doc/RuvekDoc.h"
 #include "engine/BerechneRad.h"
-#include "engine/Kurvenpunkt.h"
-#include "engine/ProfilSpeicher.h"
-#include "engine/Programmlauf.h"
-#include "ertrag/Ertragsumgebung.h"
+#include "ertrag/Entwurfsumgebung.h"
 #include "ertrag/Leistungskurve.h"
 #include "ertrag/Windverteilung.h"
-#include "platform/AufzeichnungsDC.h"
 
 #include <memory>
 #include <optional>
@@ -34,17 +29,6 @@ std::optional<Betriebsart> LiesBetrieb(const Argumente& a, std::string& grund);
 // of running; false (a usage error) with the German reason.
 bool LiesErtragsaufruf(Argumente& a, std::optional<Windverteilung>& wind,
                        std::optional<Betriebsart>& art, std::string& grund);
-
-// One design with everything an engine borrows, for one thread, in the yield computations'
-// own surroundings.
-struct Entwurfsumgebung {
-    CRuvekDoc dokument;
-    ProfilSpeicher speicher;
-    Programmlauf lauf;
-    Ertragsumgebung rechnen;
-
-    Radumgebung Umgebung() { return rechnen.Umgebung(dokument, speicher, lauf); }
-};
 
 // Opens the design and builds the engine of its method; on failure the German reason has gone
 // to lauf.fehler and the result is empty (exit status kUnbrauchbar).

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <set>
 #include <utility>
 
 namespace {
@@ -225,6 +226,24 @@ Fertigungsblatt LegeFertigungsblattAn(CBerechneRad& wahreGroesse, CBerechneRad& 
         Verschiebe(p, oberkante - grundrissOben);
     }
     return blatt;
+}
+
+std::string Schnittname(double lage) {
+    return Formatiere("Schnitt_rR_%.4f", lage);
+}
+
+std::vector<std::string> Schnittnamen(const Fertigungsblatt& blatt) {
+    std::vector<std::string> namen;
+    std::set<std::string> vergeben{kGrundrissname};
+    for (const Fertigungsschnitt& f : blatt.m_Schnitte) {
+        std::string name = Schnittname(f.m_Station.m_Lage);
+        for (int k = 2; vergeben.contains(name); ++k) {
+            name = Schnittname(f.m_Station.m_Lage) + "_" + std::to_string(k);
+        }
+        vergeben.insert(name);
+        namen.push_back(name);
+    }
+    return namen;
 }
 
 double Polygonflaeche(const std::vector<Punkt>& punkte) {

@@ -72,6 +72,13 @@ struct Fertigungsblatt {
 Fertigungsblatt LegeFertigungsblattAn(CBerechneRad& wahreGroesse, CBerechneRad& rotor,
                                       const std::vector<double>& lagen, int projektion);
 
+// The name of a section's layer (DXF) or group (SVG), after its r/R, and of the planform's.
+std::string Schnittname(double lage);
+inline constexpr const char* kGrundrissname = "Grundriss";
+// The names of the sheet's sections in their order, unique: a second section that rounds to
+// the same r/R gets a number.
+std::vector<std::string> Schnittnamen(const Fertigungsblatt& blatt);
+
 // The planform in mm as the blade drawing has it: x the radius, y the chord (projected when
 // projektion), the straight edge on the blade axis y = 0; closed, from the hub along the axis
 // to the tip and back along the chord edge.

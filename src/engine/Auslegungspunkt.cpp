@@ -88,3 +88,13 @@ std::string BesteGleitzahl(const ProfilDaten& profil, Auslegungspunkt& punkt) {
     }
     return "";
 }
+
+bool SuchtBesteGleitzahl(std::optional<double> alpha) {
+    return !alpha || *alpha == 0;
+}
+
+std::string AuslegungspunktFuer(const ProfilDaten& profil, std::optional<double> alpha,
+                                Auslegungspunkt& punkt) {
+    return SuchtBesteGleitzahl(alpha) ? BesteGleitzahl(profil, punkt)
+                                      : BerechneAuslegungspunkt(profil, *alpha, punkt);
+}

@@ -5,6 +5,7 @@
 
 #include "engine/ProfilSpeicher.h"
 
+#include <optional>
 #include <string>
 
 struct Auslegungspunkt {
@@ -23,3 +24,11 @@ std::string BerechneAuslegungspunkt(const ProfilDaten& profil, double alpha,
 // glide ratio is monotone between neighbouring angles of either polar and its maximum lies at
 // one of them: checking those angles finds it exactly.
 std::string BesteGleitzahl(const ProfilDaten& profil, Auslegungspunkt& punkt);
+
+// Whether the data sheet's angle of attack asks for the best glide ratio: no angle, or 0.
+bool SuchtBesteGleitzahl(std::optional<double> alpha);
+
+// The design point the data sheet's angle asks for: the best glide ratio's (no angle or 0),
+// else the point at alpha. An empty text, or the reason in German.
+std::string AuslegungspunktFuer(const ProfilDaten& profil, std::optional<double> alpha,
+                                Auslegungspunkt& punkt);

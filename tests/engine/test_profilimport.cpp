@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -414,7 +415,8 @@ TEST(Profilimport, UnbrauchbareEingabenNennenZeileUndGrund) {
 }
 
 // The design point uses the engine's lookup; the best glide ratio is the largest at every
-// angle of both polars, and a profile without polars is refused.
+// angle of both polars, the data sheet's rule picks between them, and a profile without polars
+// is refused.
 TEST(Auslegungspunkt, GleitzahlUndBesterWinkel) {
     ProfilSpeicher speicher;
     const ProfilDaten p = speicher.LeseProfil(std::string(RUVEK_BEISPIELE) + "/naca4412.pro");
@@ -432,6 +434,23 @@ TEST(Auslegungspunkt, GleitzahlUndBesterWinkel) {
     EXPECT_LE(punkt.m_Gleitzahl, beste.m_Gleitzahl);
     EXPECT_GT(beste.m_Gleitzahl, 20);
     EXPECT_NE(BerechneAuslegungspunkt(p, 95, punkt), "");
+
+    // The data sheet's rule, for the dialog and the command line alike: no angle or 0 asks for
+    // the best glide ratio, any other angle for the point there.
+    ASSERT_NE(beste.m_Alpha, 5.0) << "the case below would not tell the two apart";
+    Auslegungspunkt bei5;
+    ASSERT_EQ(BerechneAuslegungspunkt(p, 5, bei5), "");
+    const struct {
+        const char* name;
+        std::optional<double> alpha;
+        const Auslegungspunkt& erwartet;
+    } regel[] = {{"leer", std::nullopt, beste}, {"null", 0.0, beste}, {"fuenf", 5.0, bei5}};
+    for (const auto& f : regel) {
+        ASSERT_EQ(AuslegungspunktFuer(p, f.alpha, punkt), "") << f.name;
+        EXPECT_EQ(punkt.m_Alpha, f.erwartet.m_Alpha) << f.name;
+        EXPECT_EQ(punkt.m_Gleitzahl, f.erwartet.m_Gleitzahl) << f.name;
+    }
+    EXPECT_NE(AuslegungspunktFuer(p, 95.0, punkt), "") << "outside the polars";
 
     ProfilSpeicher ohne;
     const ProfilDaten k = ohne.LeseProfil(std::string(RUVEK_BEISPIELE) + "/naca0012_kontur.pro");

@@ -1,14 +1,22 @@
 // The study's CSV does not depend on the number of threads or on the split into shares, and
-// the yield commands refuse wrong calls with status 1.
+// the yield commands refuse wrong calls with status 1. The grid and the threads are the core's
+// and run without the command line.
 
 #include "Testhilfen.h"
 #include "cli/Befehle.h"
+#include "engine/BerechneRad.h"
+#include "engine/Radfabrik.h"
+#include "ertrag/Entwurfsumgebung.h"
+#include "ertrag/Studie.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -31,7 +39,7 @@ int Cli(const std::vector<std::string>& args, std::string* aus = nullptr) {
     return status;
 }
 
-std::vector<std::string> Studie(const fs::path& ziel, std::vector<std::string> zusatz) {
+std::vector<std::string> Studienaufruf(const fs::path& ziel, std::vector<std::string> zusatz) {
     std::vector<std::string> args = {
         "studie",     "windrad500.rvk",      "--variiere", "Schnellaufzahl=5:7:1",
         "--variiere", "Vereinfachung=0:5:1", "--variiere", "Anstellwinkel=3:93:30",
@@ -46,14 +54,15 @@ TEST(Studie, GleichMitJederKernzahlUndInTeilen) {
     testhilfen::Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
     const fs::path ordner = fs::temp_directory_path() / "ruvek-studie-test";
     fs::create_directories(ordner);
-    ASSERT_EQ(Cli(Studie(ordner / "ganz1.csv", {"--kerne", "1"})), 0);
-    ASSERT_EQ(Cli(Studie(ordner / "ganz4.csv", {"--kerne", "4"})), 0);
+    ASSERT_EQ(Cli(Studienaufruf(ordner / "ganz1.csv", {"--kerne", "1"})), 0);
+    ASSERT_EQ(Cli(Studienaufruf(ordner / "ganz4.csv", {"--kerne", "4"})), 0);
     const std::string ganz = Lies(ordner / "ganz1.csv");
     EXPECT_EQ(Lies(ordner / "ganz4.csv"), ganz);
     std::string zusammen;
     for (int k = 1; k <= 4; ++k) {
         const fs::path teil = ordner / ("teil" + std::to_string(k) + ".csv");
-        ASSERT_EQ(Cli(Studie(teil, {"--teil", std::to_string(k) + "/4", "--kerne", "3"})), 0);
+        ASSERT_EQ(Cli(Studienaufruf(teil, {"--teil", std::to_string(k) + "/4", "--kerne", "3"})),
+                  0);
         zusammen += Lies(teil);
     }
     EXPECT_EQ(zusammen, ganz);
@@ -95,4 +104,105 @@ TEST(Ertrag, WeibullK2GibtDenErtragDerRayleighVerteilung) {
               0);
     EXPECT_EQ(rayleigh.rfind("v,drehzahl,schnellaufzahl,leistung_kw,begrenzt\n", 0), 0U);
     EXPECT_NE(weibull.find("\"jahresertrag_kwh\": 1555.08966"), std::string::npos);
+}
+
+namespace {
+
+struct Achsenfall {
+    const char* name;
+    const char* feld;
+    double von, bis, schritt;
+    std::size_t werte; // 0: refused
+};
+
+// Which ranges give an axis, and how many values; every refusal says why.
+const Achsenfall kAchsenfaelle[] = {
+    {"GanzeSchritte", "Schnellaufzahl", 5, 7, 1, 3},
+    {"SchrittMitRundung", "Nabe", 0, 0.3, 0.1, 4}, // 0.3 / 0.1 lies just below 3
+    {"EinWert", "AnzahlFluegel", 3, 3, 1, 1},
+    {"UnbekanntesFeld", "Leistung", 1, 2, 1, 0},
+    {"LeererBereich", "Schnellaufzahl", 5, 4, 1, 0},
+    {"SchrittNull", "Schnellaufzahl", 5, 6, 0, 0},
+    {"KeineZahl", "Nabe", 0, std::numeric_limits<double>::quiet_NaN(), 0.1, 0},
+    {"HalbeFluegel", "AnzahlFluegel", 2, 3, 0.5, 0},
+    {"ZuVieleWerte", "Nabe", 0, 1, 1e-9, 0},
+};
+
+} // namespace
+
+TEST(Studiengitter, AchsenAusBereichen) {
+    for (const Achsenfall& f : kAchsenfaelle) {
+        std::string grund;
+        const auto achse = LegeStudienachseAn(f.feld, f.von, f.bis, f.schritt, grund);
+        if (f.werte == 0) {
+            EXPECT_FALSE(achse) << f.name;
+            EXPECT_FALSE(grund.empty()) << f.name;
+            continue;
+        }
+        ASSERT_TRUE(achse) << f.name << ": " << grund;
+        EXPECT_EQ(achse->m_Werte.size(), f.werte) << f.name;
+        EXPECT_EQ(achse->m_Werte.front(), f.von) << f.name;
+    }
+}
+
+TEST(Studiengitter, VariantenUndTeile) {
+    Studiengitter gitter;
+    std::string grund;
+    ASSERT_TRUE(gitter.FuegeHinzu({"Schnellaufzahl", {5, 6, 7}}, grund));
+    ASSERT_TRUE(gitter.FuegeHinzu({"Anstellwinkel", {3, 4}}, grund));
+    EXPECT_FALSE(gitter.FuegeHinzu({"Schnellaufzahl", {8}}, grund)) << "twice";
+    EXPECT_FALSE(gitter.FuegeHinzu({"Nabe", {}}, grund)) << "no value";
+    EXPECT_FALSE(
+        gitter.FuegeHinzu({"Nabe", std::vector<double>(kHoechsteVarianten / 6 + 1)}, grund))
+        << "too many";
+    EXPECT_EQ(gitter.Varianten(), 6);
+    EXPECT_EQ(gitter.Anstellachse(), 1);
+    // The last axis changes fastest.
+    EXPECT_EQ(gitter.Stellen(3), (std::vector<std::size_t>{1, 1}));
+    EXPECT_EQ(gitter.Kopfzeile().rfind("Schnellaufzahl,Anstellwinkel,durchmesser,", 0), 0U);
+
+    // The shares follow one another without gap or overlap, also with more shares than rows.
+    for (const std::int64_t varianten : {0, 1, 7, 72, 1000}) {
+        for (const std::int64_t n : {1, 3, 4, 9}) {
+            std::int64_t weiter = 0;
+            for (std::int64_t k = 1; k <= n; ++k) {
+                const Variantenbereich b = Studienteil(varianten, k, n);
+                EXPECT_EQ(b.m_Anfang, weiter) << varianten << " " << k << "/" << n;
+                EXPECT_LE(b.m_Anfang, b.m_Ende);
+                weiter = b.m_Ende;
+            }
+            EXPECT_EQ(weiter, varianten) << varianten << " in " << n;
+        }
+    }
+}
+
+TEST(Studie, ZeilenGleichMitJederKernzahlUndAbbrechbar) {
+    testhilfen::Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
+    Entwurfsumgebung u;
+    ASSERT_TRUE(u.dokument.DateiOeffnen("windrad500.rvk"));
+    const std::unique_ptr<CBerechneRad> rad = ErzeugeRad(u.Umgebung());
+    ASSERT_TRUE(rad && rad->IstGueltig());
+    Studiengitter gitter;
+    std::string grund;
+    ASSERT_TRUE(gitter.FuegeHinzu({"Schnellaufzahl", {5, 7}}, grund));
+    ASSERT_TRUE(gitter.FuegeHinzu({"Anstellwinkel", {3, 93}}, grund));
+    std::string wind;
+    const Studie studie(gitter, u.dokument, *rad, Betriebsart::Variabel,
+                        *Windverteilung::Rayleigh(5, wind));
+
+    const std::atomic<bool> weiter{false};
+    const std::vector<std::string> einer = studie.Rechne({0, 4}, 1, weiter);
+    ASSERT_EQ(einer.size(), 4U);
+    EXPECT_EQ(studie.Rechne({0, 4}, 3, weiter), einer);
+    // An angle outside the polars builds nothing; one inside gives every value.
+    EXPECT_EQ(einer[1], "5,93,,,,,,,0\n");
+    EXPECT_EQ(std::count(einer[0].begin(), einer[0].end(), ','), 8);
+    EXPECT_TRUE(einer[0].ends_with(",1\n")) << einer[0];
+    // A share computes the same rows; a range beyond the grid is cut to it.
+    EXPECT_EQ(studie.Rechne({2, 9}, 2, weiter),
+              std::vector<std::string>(einer.begin() + 2, einer.end()));
+
+    const std::atomic<bool> abgebrochen{true};
+    const std::vector<std::string> nichts = studie.Rechne({0, 4}, 2, abgebrochen);
+    EXPECT_EQ(nichts, std::vector<std::string>(4));
 }

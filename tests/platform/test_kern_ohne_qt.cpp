@@ -1,5 +1,7 @@
 // The computational core must stay testable without a display: no file of it may include Qt,
-// and each of its folders builds only on the folders below it.
+// and each of its folders builds only on the folders below it. Above the core, the Qt surface,
+// the writers of cad/, the manufacturing export and the two front ends include only what their
+// targets link: neither front end reaches into the other.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -30,7 +33,7 @@ const std::map<std::string, int>& Schichten() {
 }
 
 const std::set<std::string>& Oberhalb() {
-    static const std::set<std::string> oberhalb = {"app", "cad", "cli"};
+    static const std::set<std::string> oberhalb = {"app", "cad", "cli", "fertigung"};
     return oberhalb;
 }
 
@@ -98,9 +101,66 @@ TEST(Kern, JederOrdnerBautNurAufDenUnteren) {
             }
             const std::string ziel = treffer[1].str();
             const auto it = Schichten().find(ziel);
-            ASSERT_NE(it, Schichten().end()) << p << ":" << nummer << ": " << zeile;
+            ASSERT_NE(it, Schichten().end())
+                << p << ":" << nummer << ": " << ordner << " darf " << ziel << " nicht einbinden";
             EXPECT_TRUE(it->second < schicht || ziel == ordner)
                 << p << ":" << nummer << ": " << ordner << " darf " << ziel << " nicht einbinden";
         });
     EXPECT_GT(dateien, 0);
+}
+
+namespace {
+
+// A target above the core: its folder below src/ and the targets above the core it may include
+// besides the core ("platform/qt" for the Qt surface and page writers).
+struct ObereSchicht {
+    const char* m_Ordner;
+    std::set<std::string> m_Darf;
+};
+
+const std::vector<ObereSchicht>& ObereSchichten() {
+    static const std::vector<ObereSchicht> schichten = {
+        {"platform/qt", {}},
+        {"cad", {}},
+        {"fertigung", {"platform/qt", "cad"}},
+        {"cli", {"platform/qt", "fertigung"}},
+        {"app", {"platform/qt", "fertigung"}},
+    };
+    return schichten;
+}
+
+// The target an include names: the Qt surface, another folder of src/, or a core layer.
+std::string Ziel(const std::string& pfad) {
+    return pfad.starts_with("platform/qt/") ? "platform/qt" : pfad.substr(0, pfad.find('/'));
+}
+
+} // namespace
+
+TEST(Kern, ObereSchichtenBindenNurEinWasSieLinken) {
+    const std::regex include(R"re(^\s*#\s*include\s*"([a-z]+/[^"]*)")re");
+    for (const ObereSchicht& schicht : ObereSchichten()) {
+        const fs::path wurzel = Quellen() / schicht.m_Ordner;
+        ASSERT_TRUE(fs::exists(wurzel)) << wurzel;
+        int dateien = 0;
+        for (const auto& eintrag : fs::recursive_directory_iterator(wurzel)) {
+            if (!eintrag.is_regular_file()) {
+                continue;
+            }
+            std::ifstream datei(eintrag.path());
+            std::string zeile;
+            for (int nummer = 1; std::getline(datei, zeile); ++nummer) {
+                std::smatch treffer;
+                if (!std::regex_search(zeile, treffer, include)) {
+                    continue;
+                }
+                const std::string ziel = Ziel(treffer[1].str());
+                const bool kern = ziel != "platform/qt" && Schichten().count(ziel) == 1;
+                EXPECT_TRUE(kern || ziel == schicht.m_Ordner || schicht.m_Darf.count(ziel) == 1)
+                    << eintrag.path() << ":" << nummer << ": " << schicht.m_Ordner << " darf "
+                    << ziel << " nicht einbinden";
+            }
+            ++dateien;
+        }
+        EXPECT_GT(dateien, 0) << schicht.m_Ordner;
+    }
 }

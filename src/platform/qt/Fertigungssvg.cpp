@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
-#include <set>
 
 namespace {
 
@@ -138,26 +137,7 @@ QByteArray Inhalt(const QByteArray& dokument) {
     return dokument.mid(von, ende - von);
 }
 
-// Group ids must be unique: a second section that rounds to the same r/R gets a number.
-std::vector<std::string> Gruppen(const Fertigungsblatt& blatt) {
-    std::vector<std::string> gruppen;
-    std::set<std::string> vergeben{kSvgGrundrissgruppe};
-    for (const Fertigungsschnitt& f : blatt.m_Schnitte) {
-        std::string name = SvgSchnittgruppe(f.m_Station.m_Lage);
-        for (int k = 2; vergeben.contains(name); ++k) {
-            name = SvgSchnittgruppe(f.m_Station.m_Lage) + "_" + std::to_string(k);
-        }
-        vergeben.insert(name);
-        gruppen.push_back(name);
-    }
-    return gruppen;
-}
-
 } // namespace
-
-std::string SvgSchnittgruppe(double lage) {
-    return Formatiere("Schnitt_rR_%.4f", lage);
-}
 
 std::string FertigungsSvg(const Fertigungsblatt& blatt) {
     if (blatt.m_Schnitte.size() != blatt.m_Beschriftung.size()) {
@@ -180,7 +160,7 @@ std::string FertigungsSvg(const Fertigungsblatt& blatt) {
         return !inhalt.isEmpty();
     };
     bool gut = true;
-    const std::vector<std::string> gruppen = Gruppen(blatt);
+    const std::vector<std::string> gruppen = Schnittnamen(blatt);
     for (std::size_t i = 0; i < blatt.m_Schnitte.size(); ++i) {
         gut = gruppe(gruppen[i],
                      [&](QPainter& m) {
@@ -188,8 +168,7 @@ std::string FertigungsSvg(const Fertigungsblatt& blatt) {
                      }) &&
               gut;
     }
-    gut =
-        gruppe(kSvgGrundrissgruppe, [&](QPainter& m) { Umriss(m, abb, blatt.m_Grundriss); }) && gut;
+    gut = gruppe(kGrundrissname, [&](QPainter& m) { Umriss(m, abb, blatt.m_Grundriss); }) && gut;
     svg += "</svg>\n";
     return gut ? svg.toStdString() : std::string();
 }

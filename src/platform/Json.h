@@ -1,7 +1,8 @@
 #pragma once
 
-// A small streaming JSON writer for the CLI's machine-readable output: numbers with 17
-// significant digits in the C locale, non-finite numbers as null, strings escaped as UTF-8.
+// A small streaming JSON writer for machine-readable output (ruvek-cli's, the blade table's):
+// numbers with 17 significant digits in the C locale, non-finite numbers as null, strings
+// escaped as UTF-8.
 
 #include <cstdint>
 #include <string>

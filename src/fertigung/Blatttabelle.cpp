@@ -1,6 +1,6 @@
-#include "cli/Blatttabelle.h"
+#include "fertigung/Blatttabelle.h"
 
-#include "cli/Json.h"
+#include "platform/Json.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 #include "cad/DxfAusgabe.h"
 #include "cad/Volumenmodell.h"
 #include "cli/Befehle.h"
-#include "cli/Blatttabelle.h"
+#include "fertigung/Blatttabelle.h"
 #include "platform/qt/Fertigungssvg.h"
 #include "platform/qt/Seitenausgabe.h"
 
@@ -219,7 +219,7 @@ TEST_F(ExportTest, DxfHatJeSchnittEineEbeneInWahrerGroesse) {
     ASSERT_TRUE(dxf.in("blatt.dxf", &leser));
     ASSERT_EQ(leser.ebenen.size(), tabelle.size() + 2) << "layer 0, the sections, the planform";
     for (const auto& zeile : tabelle) {
-        const std::string ebene = DxfSchnittebene(zeile[kLage]);
+        const std::string ebene = Schnittname(zeile[kLage]);
         SCOPED_TRACE(ebene);
         ASSERT_TRUE(leser.ebenen.contains(ebene));
         ASSERT_EQ(leser.linienzuege[ebene].size(), 1u);
@@ -233,8 +233,8 @@ TEST_F(ExportTest, DxfHatJeSchnittEineEbeneInWahrerGroesse) {
         ASSERT_EQ(leser.texte[ebene].size(), 1u);
         EXPECT_NE(leser.texte[ebene][0].find("r/R = "), std::string::npos);
     }
-    ASSERT_EQ(leser.linienzuege[kDxfGrundrissebene].size(), 1u);
-    const Polylinie& grundriss = leser.linienzuege[kDxfGrundrissebene][0];
+    ASSERT_EQ(leser.linienzuege[kGrundrissname].size(), 1u);
+    const Polylinie& grundriss = leser.linienzuege[kGrundrissname][0];
     EXPECT_TRUE(grundriss.geschlossen);
     EXPECT_NEAR(Ausdehnung(grundriss, 0),
                 (tabelle.back()[kRadius] - tabelle.front()[kRadius]) * 1000, 1e-6);
@@ -257,7 +257,7 @@ TEST_F(ExportTest, SchnittLiegtAufDerSchablone) {
     auto e = Cli({"zeichne", "windrad500.rvk", "--anzeige", "schnitt", "--schnitt", lage,
                   "--massstab", "1", "--format", "protokoll", "--export-datei", "schnitt.txt"});
     ASSERT_EQ(e.status, kErfolg) << e.fehler;
-    const Polylinie& kontur = leser.linienzuege[DxfSchnittebene(zeile[kLage])].at(0);
+    const Polylinie& kontur = leser.linienzuege[Schnittname(zeile[kLage])].at(0);
     // The contour in the sheet is shifted down the sheet; the leading edge is its origin.
     double y0 = 0;
     for (const auto& p : kontur.punkte) {
@@ -301,7 +301,7 @@ TEST_F(ExportTest, SvgHatJeSchnittEineGruppeInMillimetern) {
                                bild.viewBoxF().width();
     EXPECT_NEAR(mmJeEinheit, 0.1, 1e-4);
     for (const auto& zeile : tabelle) {
-        const QString id = QString::fromStdString(SvgSchnittgruppe(zeile[kLage]));
+        const QString id = QString::fromStdString(Schnittname(zeile[kLage]));
         ASSERT_TRUE(bild.elementExists(id)) << id.toStdString();
         // The group holds the rotor-plane line, which reaches past the chord when turned:
         // its height is the larger, its width at least the chord with the pen.
@@ -309,8 +309,8 @@ TEST_F(ExportTest, SvgHatJeSchnittEineGruppeInMillimetern) {
         EXPECT_GE(rahmen.width() * mmJeEinheit, zeile[kTiefe] * 1000 - 0.1);
         EXPECT_LE(rahmen.width() * mmJeEinheit, zeile[kTiefe] * 1000 * 1.4 + 85);
     }
-    ASSERT_TRUE(bild.elementExists(kSvgGrundrissgruppe));
-    EXPECT_NEAR(bild.boundsOnElement(kSvgGrundrissgruppe).width() * mmJeEinheit,
+    ASSERT_TRUE(bild.elementExists(kGrundrissname));
+    EXPECT_NEAR(bild.boundsOnElement(kGrundrissname).width() * mmJeEinheit,
                 (tabelle.back()[kRadius] - tabelle.front()[kRadius]) * 1000, 0.3);
 }
 
@@ -326,8 +326,8 @@ TEST_F(ExportTest, StepIstEinGeschlossenerKoerperVonNabeZuSpitze) {
     ASSERT_TRUE(dxf.in("blatt.dxf", &leser));
     double volumen = 0;
     for (std::size_t i = 0; i + 1 < tabelle.size(); ++i) {
-        const double a0 = Flaeche(leser.linienzuege[DxfSchnittebene(tabelle[i][kLage])].at(0));
-        const double a1 = Flaeche(leser.linienzuege[DxfSchnittebene(tabelle[i + 1][kLage])].at(0));
+        const double a0 = Flaeche(leser.linienzuege[Schnittname(tabelle[i][kLage])].at(0));
+        const double a1 = Flaeche(leser.linienzuege[Schnittname(tabelle[i + 1][kLage])].at(0));
         volumen += (a0 + a1) / 2 * (tabelle[i + 1][kRadius] - tabelle[i][kRadius]) * 1000;
     }
     const Stepbefund befund = LiesStep("blatt.step");

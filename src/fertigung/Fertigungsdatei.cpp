@@ -1,27 +1,23 @@
-#include "cli/Fertigungsdatei.h"
+#include "fertigung/Fertigungsdatei.h"
 
 #include "cad/DxfAusgabe.h"
 #include "cad/Volumenmodell.h"
-#include "cli/Blatttabelle.h"
+#include "fertigung/Blatttabelle.h"
 
 #include "doc/Datenblattwerte.h"
 #include "doc/RadDaten.h"
 #include "doc/RuvekDoc.h"
-#include "drawings/Anzeige.h"
 #include "drawings/Fertigung.h"
 #include "drawings/Schnittexport.h"
 #include "engine/BerechneRad.h"
 #include "engine/ProfilSpeicher.h"
 #include "engine/Radfabrik.h"
+#include "engine/Radumgebung.h"
 #include "platform/AufzeichnungsDC.h"
 #include "platform/Dateizugriff.h"
 #include "platform/Programmaufruf.h"
 #include "platform/qt/Fertigungssvg.h"
-#include "view/Ansichtslogik.h"
 
-#include <algorithm>
-#include <cctype>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -30,14 +26,12 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // The two engines of the export: true size for the geometry, the data sheet's for the
-// Reynolds number.
+// Reynolds number. They borrow a profile cache and curve buffers of their own, so the window's
+// view keeps its display while the export builds.
 struct Motoren {
-    Motoren(CRuvekDoc& dokument, Programmlauf& lauf) : m_Ansicht(dokument, lauf) {}
-    // A view of its own: the window's view keeps its display while the export builds.
-    CAnsichtslogik m_Ansicht;
+    ProfilSpeicher m_Speicher;
+    Kurvenhalter m_Kurven;
     CAufzeichnungsDC m_FlaecheWahr = CAufzeichnungsDC::Bildschirm();
     CAufzeichnungsDC m_FlaecheRotor = CAufzeichnungsDC::Bildschirm();
     std::unique_ptr<CBerechneRad> m_Wahr;
@@ -45,11 +39,13 @@ struct Motoren {
 };
 
 std::unique_ptr<Motoren> ErzeugeMotoren(CRuvekDoc& dokument, Programmlauf& lauf) {
-    auto m = std::make_unique<Motoren>(dokument, lauf);
-    m->m_Ansicht.Stelle(kAnzeigeSchnitt);
-    m->m_Wahr = ErzeugeRad(m->m_Ansicht.Umgebung(m->m_FlaecheWahr));
-    m->m_Ansicht.Stelle(kAnzeigeRad);
-    m->m_Rotor = ErzeugeRad(m->m_Ansicht.Umgebung(m->m_FlaecheRotor));
+    auto m = std::make_unique<Motoren>();
+    auto umgebung = [&](CDC& flaeche, int massstabsart) {
+        return Radumgebung{&dokument, &flaeche, &m->m_Speicher, &m->m_Kurven,
+                           &lauf,     0,        massstabsart};
+    };
+    m->m_Wahr = ErzeugeRad(umgebung(m->m_FlaecheWahr, kMassstabWahreGroesse));
+    m->m_Rotor = ErzeugeRad(umgebung(m->m_FlaecheRotor, kMassstabRad));
     return m;
 }
 
@@ -86,21 +82,22 @@ bool UeberDatei(const std::function<bool(const std::string&, std::string&)>& sch
 }
 
 // The file's bytes, or false with a German reason.
-bool Erzeuge(const std::string& format, Motoren& m, const std::vector<double>& lagen,
-             int projektion, std::string& inhalt, std::string& grund) {
+bool Erzeuge(Fertigungsformat format, Motoren& m, const std::vector<double>& lagen, int projektion,
+             std::string& inhalt, std::string& grund) {
     CBerechneRad& wahr = *m.m_Wahr;
     CBerechneRad& rotor = *m.m_Rotor;
-    if (format == "csv" || format == "json") {
+    if (format == Fertigungsformat::Csv || format == Fertigungsformat::Json) {
         std::vector<Blattstation> stationen;
         for (double lage : lagen) {
             stationen.push_back(Station(wahr, rotor, lage));
         }
-        inhalt = format == "csv" ? BlatttabelleCsv(stationen) : BlatttabelleJson(stationen);
+        inhalt = format == Fertigungsformat::Csv ? BlatttabelleCsv(stationen)
+                                                 : BlatttabelleJson(stationen);
         return true;
     }
-    if (format == "svg" || format == "dxf") {
+    if (format == Fertigungsformat::Svg || format == Fertigungsformat::Dxf) {
         const Fertigungsblatt blatt = LegeFertigungsblattAn(wahr, rotor, lagen, projektion);
-        if (format == "svg") {
+        if (format == Fertigungsformat::Svg) {
             inhalt = FertigungsSvg(blatt);
             grund = "Das SVG-Bild kann nicht erzeugt werden.";
             return !inhalt.empty();
@@ -121,8 +118,9 @@ bool Erzeuge(const std::string& format, Motoren& m, const std::vector<double>& l
     }
     return UeberDatei(
         [&](const std::string& datei, std::string& warum) {
-            return format == "step" ? SchreibeStep(modell, datei, warum)
-                                    : SchreibeStl(modell, datei, kStlSehnenfehlerMm, warum);
+            return format == Fertigungsformat::Step
+                       ? SchreibeStep(modell, datei, warum)
+                       : SchreibeStl(modell, datei, kStlSehnenfehlerMm, warum);
         },
         inhalt, grund);
 }
@@ -132,12 +130,6 @@ bool Erzeuge(const std::string& format, Motoren& m, const std::vector<double>& l
 bool ErzeugeFertigungsdatei(CRuvekDoc& dokument, Programmlauf& lauf,
                             const Fertigungsauftrag& auftrag, std::string& inhalt,
                             std::string& grund) {
-    if (std::find_if(kFertigungsformate.begin(), kFertigungsformate.end(), [&](const char* f) {
-            return auftrag.m_Format == f;
-        }) == kFertigungsformate.end()) {
-        grund = "Dieses Ausgabeformat gibt es nicht.";
-        return false;
-    }
     const std::unique_ptr<Motoren> motoren = ErzeugeMotoren(dokument, lauf);
     if (!motoren->m_Wahr || !motoren->m_Rotor) {
         grund = kKeineFluegelform;
@@ -162,21 +154,6 @@ std::string Fertigungszielhindernis(const std::string& ziel, const CRuvekDoc& do
     const Speicherziel art = PruefeSpeicherziel(ziel);
     if (!IstErsetzbar(art)) {
         return kopf + GrundFuerSpeicherziel(art);
-    }
-    return {};
-}
-
-std::string FertigungsformatFuer(const std::string& datei) {
-    std::string endung = fs::path(datei).extension().string();
-    std::transform(endung.begin(), endung.end(), endung.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (endung == ".stp") {
-        return "step";
-    }
-    for (const char* f : kFertigungsformate) {
-        if (endung == std::string(".") + f) {
-            return f;
-        }
     }
     return {};
 }

@@ -4,18 +4,16 @@
 // open design, or the file ruvek-cli read), and the targets an export must never replace. The
 // command line and the window's "Exportieren…" share them.
 
-#include <array>
+#include "fertigung/Fertigungsformat.h"
+
 #include <optional>
 #include <string>
 
 class CRuvekDoc;
 struct Programmlauf;
 
-inline constexpr std::array<const char*, 6> kFertigungsformate = {"csv", "json", "dxf",
-                                                                  "svg", "step", "stl"};
-
 struct Fertigungsauftrag {
-    std::string m_Format;          // one of kFertigungsformate
+    Fertigungsformat m_Format = kVorgabeFertigungsformat;
     std::optional<int> m_Schnitte; // equal steps from hub to tip; else the design's marks
     bool m_Projektion = false;     // planform with the projected chord
 };
@@ -30,6 +28,3 @@ bool ErzeugeFertigungsdatei(CRuvekDoc& dokument, Programmlauf& lauf,
 // (beside the design or in the working folder, under any name or link), a folder or a device.
 // Empty when it may be written.
 std::string Fertigungszielhindernis(const std::string& ziel, const CRuvekDoc& dokument);
-
-// The format of a file name by its extension (".stp" is STEP); empty when none fits.
-std::string FertigungsformatFuer(const std::string& datei);
