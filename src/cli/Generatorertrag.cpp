@@ -1,9 +1,12 @@
 #include "cli/Generatorertrag.h"
 
+#include "cli/Ausgabeziel.h"
 #include "cli/Ertragsoptionen.h"
 #include "cli/Json.h"
 
-#include "ertrag/Generatorbetrieb.h"
+#include "engine/Radfabrik.h"
+#include "ertrag/Generatordiagramme.h"
+#include "platform/Dateizugriff.h"
 #include "platform/Text.h"
 
 const char* const kHilfeGenerator =
@@ -25,6 +28,9 @@ const char* const kHilfeGenerator =
     "durchgehen (jenseits des letzten Punkts der Datei, 0 W). anpassungsguete ist der\n"
     "Anteil am Ertrag des Rotors, der stets beim höchsten Cp läuft (gleicher Wirkungsgrad).\n"
     "Beim Batterielader steht unter \"vorschlag\" das k des höchsten Jahresertrags.\n"
+    "  --bild SEITE.pdf|svg|png  zeichnet dazu die Ertragsseite am Generator (Rayleigh-\n"
+    "                     Verteilung der gewählten mittleren Windgeschwindigkeit, mit\n"
+    "                     Wellenleistung über der Drehzahl bei 4 bis 12 m/s)\n"
     "--format csv: v,drehzahl,schnellaufzahl,cp,leistung_welle_kw,leistung_kw,zustand\n";
 
 namespace {
@@ -120,6 +126,7 @@ int FalscherAufruf(CliLauf& lauf, const std::string& grund, const std::string& h
 // The options of the call: format, model and efficiency; false with a German reason.
 struct Generatoraufruf {
     std::string format = "json";
+    std::optional<Ausgabeziel> bild;
     Rotormodell modell = Rotormodell::Eigen;
     double wirkungsgrad = kGeneratorWirkungsgrad;
 };
@@ -149,12 +156,54 @@ bool LiesAufruf(Argumente& a, Generatoraufruf& r, std::string& grund) {
         }
         r.wirkungsgrad = *eta;
     }
+    if (a.Hat("bild")) {
+        const std::string& pfad = a.Werte("bild")[0];
+        Ausgabeziel ziel;
+        if (!BestimmeAusgabe(pfad, "", ziel, grund) || ziel.m_Art == Ausgabeart::Protokoll) {
+            grund = grund.empty() ? "--bild braucht eine Datei .pdf, .svg oder .png." : grund;
+            return false;
+        }
+        const std::string& generator = a.Hat("generator") ? a.Werte("generator")[0] : "";
+        if (DieselbeDatei(pfad, a.Positionen()[0]) || DieselbeDatei(pfad, generator)) {
+            grund = "--bild darf weder die Entwurfsdatei noch die Generatordatei überschreiben.";
+            return false;
+        }
+        r.bild = ziel;
+    }
     if (!a.Hat("generator")) {
         grund = "--betrieb generator braucht --generator DATEI.csv oder --generator "
                 "batterie:U=…,k=…,R=….";
         return false;
     }
     return true;
+}
+
+// The page of the generator mode, drawn with an engine built on each page's own surface.
+bool SchreibeBild(const Ausgabeziel& ziel, Entwurfsumgebung& umgebung, const Generator& g,
+                  Rotormodell modell, const Windverteilung& wind, CliLauf& lauf) {
+    std::unique_ptr<CBerechneRad> rad = ErzeugeRad(umgebung.Umgebung());
+    const std::optional<Generatorseite> seite =
+        rad ? BerechneGeneratorseite(*rad, g, modell, wind.Mittel()) : std::nullopt;
+    if (!seite) {
+        lauf.fehler += "Die Seite am Generator lässt sich nicht berechnen.\n";
+        return false;
+    }
+    std::string grund;
+    const bool gut = SchreibeSeiten(
+        ziel, 1,
+        [&](CDC& dc, int) {
+            Radumgebung u = umgebung.Umgebung();
+            u.m_pDC = &dc;
+            std::unique_ptr<CBerechneRad> r = ErzeugeRad(u);
+            if (r && r->IstGueltig()) {
+                ZeichneGeneratorertrag(*r, *seite);
+            }
+        },
+        lauf.aus, grund);
+    if (!gut) {
+        lauf.fehler += grund + "\n";
+    }
+    return gut;
 }
 
 } // namespace
@@ -200,6 +249,10 @@ int GeneratorErtrag(Argumente& a, CliLauf& lauf, const std::string& hilfe) {
         }
     } else {
         lauf.aus += AlsJson(b, *generator, rotor, *wind, nennleistung, lauf.meldungen);
+    }
+    if (aufruf.bild &&
+        !SchreibeBild(*aufruf.bild, umgebung, *generator, aufruf.modell, *wind, lauf)) {
+        return kUnbrauchbar;
     }
     return kErfolg;
 }
