@@ -32,7 +32,7 @@ void Generatorkurve(benchmark::State& state, bool batterie, bool mitRotor) {
         return;
     }
     const CRotorkennlinie fest = CRotorkennlinie::Aus(*p.rad, Rotormodell::Eigen);
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         const CRotorkennlinie rotor =
             mitRotor ? CRotorkennlinie::Aus(*p.rad, Rotormodell::Eigen) : fest;
         benchmark::DoNotOptimize(

@@ -150,7 +150,8 @@ bool LiesAufruf(Argumente& a, Generatoraufruf& r, std::string& grund) {
     if (a.Hat("generator-wirkungsgrad")) {
         const std::optional<double> eta = a.Zahl("generator-wirkungsgrad");
         if (!eta || !IstWirkungsgrad(*eta)) {
-            grund = eta ? "--generator-wirkungsgrad muss größer als 0 und höchstens 1 sein."
+            grund = eta ? Formatiere("--generator-wirkungsgrad muss zwischen %g und 1 liegen.",
+                                     kKleinsterWirkungsgrad)
                         : a.Fehler();
             return false;
         }
@@ -183,7 +184,7 @@ bool SchreibeBild(const Ausgabeziel& ziel, Entwurfsumgebung& umgebung, const Gen
                   Rotormodell modell, const Windverteilung& wind, CliLauf& lauf) {
     std::unique_ptr<CBerechneRad> rad = ErzeugeRad(umgebung.Umgebung());
     const std::optional<Generatorseite> seite =
-        rad ? BerechneGeneratorseite(*rad, g, modell, wind.Mittel()) : std::nullopt;
+        rad ? BerechneGeneratorseite(*rad, g, modell, wind) : std::nullopt;
     if (!seite) {
         lauf.fehler += "Die Seite am Generator lässt sich nicht berechnen.\n";
         return false;

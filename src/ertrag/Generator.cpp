@@ -12,6 +12,10 @@ constexpr const char* kKopf = "drehzahl_1_min,leistung_w";
 constexpr const char* kKopfMitWirkungsgrad = "drehzahl_1_min,leistung_w,wirkungsgrad";
 // A value of the battery model beyond this is a typing error, and the powers would overflow.
 constexpr double kHoechsterModellwert = 1e6;
+// Beyond these a line is no measurement of a small turbine's generator, and the arithmetic of
+// the operating point would leave the finite numbers.
+constexpr double kHoechsteDrehzahl = 1e6; // 1/min
+constexpr double kHoechsteLeistung = 1e9; // W
 // A field from the file is quoted at most this long in a message.
 constexpr std::size_t kZitatlaenge = 40;
 
@@ -87,12 +91,15 @@ struct Zeilenleser {
                 return;
             }
         }
-        if (w[0] < 0) {
-            fehler.push_back(wo + "Die Drehzahl darf nicht negativ sein.");
-        } else if (w[1] < 0) {
-            fehler.push_back(wo + "Die Leistung darf nicht negativ sein.");
+        if (w[0] < 0 || w[0] > kHoechsteDrehzahl) {
+            fehler.push_back(wo + Formatiere("Die Drehzahl muss zwischen 0 und %g 1/min liegen.",
+                                             kHoechsteDrehzahl));
+        } else if (w[1] < 0 || w[1] > kHoechsteLeistung) {
+            fehler.push_back(wo + Formatiere("Die Leistung muss zwischen 0 und %g W liegen.",
+                                             kHoechsteLeistung));
         } else if (!IstWirkungsgrad(w[2])) {
-            fehler.push_back(wo + "Der Wirkungsgrad muss größer als 0 und höchstens 1 sein.");
+            fehler.push_back(wo + Formatiere("Der Wirkungsgrad muss zwischen %g und 1 liegen.",
+                                             kKleinsterWirkungsgrad));
         } else if (!punkte.empty() && !(w[0] > punkte.back().m_Drehzahl)) {
             fehler.push_back(wo + Formatiere("Die Drehzahl %g ist nicht größer als %g in Zeile "
                                              "%d; die Drehzahlen müssen aufsteigen.",
@@ -107,7 +114,7 @@ struct Zeilenleser {
 } // namespace
 
 bool IstWirkungsgrad(double eta) {
-    return std::isfinite(eta) && eta > 0 && eta <= 1;
+    return std::isfinite(eta) && eta >= kKleinsterWirkungsgrad && eta <= 1;
 }
 
 Generator Generator::Kennlinie(std::vector<Generatorpunkt> punkte, bool mitWirkungsgrad,
@@ -207,7 +214,8 @@ Generator Generator::MitK(double k) const {
 std::optional<Generator> LiesGeneratortext(const std::string& text, double wirkungsgrad,
                                            const std::string& quelle, std::string& grund) {
     if (!IstWirkungsgrad(wirkungsgrad)) {
-        grund = "Der Wirkungsgrad des Generators muss größer als 0 und höchstens 1 sein.";
+        grund = Formatiere("Der Wirkungsgrad des Generators muss zwischen %g und 1 liegen.",
+                           kKleinsterWirkungsgrad);
         return std::nullopt;
     }
     const std::string bom = "\xEF\xBB\xBF";
@@ -316,15 +324,15 @@ std::optional<Generator> LiesBatteriemodell(const std::string& angabe, double wi
     for (int i = 0; i < 3; ++i) {
         const Wert& n = namen[i];
         if (!n.gesetzt) {
-            fehler.push_back(std::string(n.name) + " fehlt.");
+            fehler.emplace_back(std::string(n.name) + " fehlt.");
         } else if (!(*n.ziel > 0) || *n.ziel > kHoechsterModellwert) {
-            fehler.push_back(std::string(n.name) + Formatiere(" muss größer als 0 und höchstens "
-                                                              "%g sein.",
-                                                              kHoechsterModellwert));
+            fehler.emplace_back(std::string(n.name) + Formatiere(" muss größer als 0 und höchstens "
+                                                                 "%g sein.",
+                                                                 kHoechsterModellwert));
         }
     }
     if (!IstWirkungsgrad(b.m_Wirkungsgrad)) {
-        fehler.push_back("eta muss größer als 0 und höchstens 1 sein.");
+        fehler.push_back(Formatiere("eta muss zwischen %g und 1 liegen.", kKleinsterWirkungsgrad));
     }
     if (!fehler.empty()) {
         grund = "Batteriemodell " + Zitat(angabe) + ":";

@@ -95,5 +95,7 @@ std::optional<Generator> LiesGenerator(const std::string& angabe, double wirkung
                                        std::string& grund);
 inline constexpr const char* kBatterieVorsatz = "batterie:";
 
-// Whether an efficiency is one a generator can have: finite, above 0 and at most 1.
+// Whether an efficiency is one a generator can have: from kKleinsterWirkungsgrad to 1 (below it
+// the shaft demand P / eta is no measurement any more).
+inline constexpr double kKleinsterWirkungsgrad = 0.01;
 bool IstWirkungsgrad(double eta);

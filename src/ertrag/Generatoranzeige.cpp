@@ -44,10 +44,8 @@ std::vector<Bildpunkt> Ideal(const Generatorbetrieb& b) {
     return p;
 }
 
-// The Rayleigh density per m/s, scaled so that its peak reaches 80 % of the power axis.
-std::vector<Bildpunkt> Windpunkte(double mittelwind, double achseMax) {
-    std::string grund;
-    const std::optional<Windverteilung> wind = Windverteilung::Rayleigh(mittelwind, grund);
+// The density of the wind per m/s, scaled so that its peak reaches 80 % of the power axis.
+std::vector<Bildpunkt> Windpunkte(const std::optional<Windverteilung>& wind, double achseMax) {
     std::vector<Bildpunkt> p;
     if (!wind) {
         return p;
@@ -112,6 +110,14 @@ void Markiere(CDC& dc, const CWertebild& bild, const Generatorklasse& k) {
     dc.SetBkMode(vorher);
 }
 
+std::string Windtext(const std::optional<Windverteilung>& w) {
+    if (w && !w->IstRayleigh()) {
+        return Formatiere("Weibull-Verteilung k = %.2f, A = %.2f m/s (skaliert)", w->K(), w->A());
+    }
+    return Formatiere("Rayleigh-Verteilung bei %.2f m/s mittlerer Windgeschwindigkeit (skaliert)",
+                      w ? w->Mittel() : 0.0);
+}
+
 int Zaehle(const Generatorbetrieb& b, Generatorzustand z) {
     return static_cast<int>(
         std::count_if(b.m_Klassen.begin(), b.m_Klassen.end(),
@@ -124,8 +130,7 @@ void ZeichneAngaben(CDC& dc, const Ertragsseite& s, const Generatorseite& g) {
         "Elektrische Leistung am Generator (keine Begrenzung auf die Nennleistung)",
         Formatiere("Ideal: stets Cp %.3f bei Schnellaufzahl %.2f, gleicher Wirkungsgrad",
                    b.m_Bestes.m_Cp, b.m_Bestes.m_Schnellaufzahl),
-        Formatiere("Rayleigh-Verteilung bei %.0f m/s mittlerer Windgeschwindigkeit (skaliert)",
-                   g.m_Mittelwind),
+        Windtext(g.m_Wind),
     };
     const CPen* stifte[] = {&kStiftElektrisch, &kStiftIdeal, &kStiftWind};
     int y = s.m_Unten - 120;
@@ -189,7 +194,7 @@ void ZeichneGeneratorertrag(CBerechneRad& rad, const Generatorseite& g) {
     CWertebild bild(dc, s.m_Links, s.m_Oben, s.m_Rechts, s.m_Unten, {0, kLetzterWind, 5}, y);
     bild.ZeichneAchsen("Windgeschwindigkeit in m/s", "Leistung in kW", "%.0f",
                        y.m_Schritt < 1 ? "%.2f" : "%.0f");
-    bild.ZeichneKurve(Windpunkte(g.m_Mittelwind, y.m_Max), kStiftWind);
+    bild.ZeichneKurve(Windpunkte(g.m_Wind, y.m_Max), kStiftWind);
     bild.ZeichneKurve(ideal, kStiftIdeal);
     bild.ZeichneKurve(elektrisch, kStiftElektrisch);
     ZeichneAngaben(dc, s, g);

@@ -8,6 +8,7 @@
 #include "charts/Wertebild.h"
 #include "ertrag/Generatorbetrieb.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,16 +58,17 @@ struct Generatorseite {
     double m_LinieBis = 0;       // 1/min, the speed axis of the matching picture
     std::string m_Generatorname; // the generator as the page names it
     Rotormodell m_Modell = Rotormodell::Eigen;
-    double m_Mittelwind = 0;   // m/s, Rayleigh
-    double m_Nennleistung = 0; // kW
+    std::optional<Windverteilung> m_Wind; // always set by BerechneGeneratorseite
+    double m_Nennleistung = 0;            // kW
 };
 
 // The generator's name on the page: the battery values, or the file with its points.
 std::string Generatorname(const Generator& generator);
 
-// The page of a valid engine on the generator at a Rayleigh wind of mittelwind; nullopt when the
-// rotor's Cp curve is not computable.
+// The page of a valid engine on the generator at the wind; nullopt when the rotor's Cp curve is
+// not computable.
 std::optional<Generatorseite> BerechneGeneratorseite(CBerechneRad& rad, const Generator& generator,
-                                                     Rotormodell modell, double mittelwind);
+                                                     Rotormodell modell,
+                                                     const Windverteilung& wind);
 
-void ZeichneGeneratorertrag(CBerechneRad& rad, const Generatorseite& seite);
+void ZeichneGeneratorertrag(CBerechneRad& rad, const Generatorseite& g);

@@ -16,18 +16,31 @@ void Nimm(Generatorlinie& l, double n, double kw) {
     }
 }
 
-// The demand is straight between its break points: these and the ends of the range suffice,
-// with the step of a file's first point drawn upright.
+// The demand is straight between its break points, but a plot lifts its pen over a point off
+// its axes: the line is sampled finely, so that it is drawn up to where it leaves the plot. The
+// step of a file's first point is drawn upright.
+constexpr int kBedarfsschritte = 200;
+
 void Bedarfslinie(Generatorlinie& l, const Generator& g, double von, double bis) {
-    Nimm(l, von, g.Wellenbedarf(von) / 1000);
+    std::vector<double> stellen;
+    stellen.reserve(kBedarfsschritte + g.Knicke().size() + 1);
+    for (int i = 0; i <= kBedarfsschritte; ++i) {
+        stellen.push_back(von + (bis - von) * i / kBedarfsschritte);
+    }
     for (double n : g.Knicke()) {
         if (n > von && n < bis) {
-            Nimm(l, n, g.WellenbedarfLinks(n) / 1000);
-            Nimm(l, n, g.Wellenbedarf(n) / 1000);
+            stellen.push_back(n);
         }
     }
-    if (bis <= g.LetzteDrehzahl()) {
-        Nimm(l, bis, g.Wellenbedarf(bis) / 1000);
+    std::sort(stellen.begin(), stellen.end());
+    for (double n : stellen) {
+        if (n > g.LetzteDrehzahl()) {
+            break;
+        }
+        if (n > von && g.WellenbedarfLinks(n) != g.Wellenbedarf(n)) {
+            Nimm(l, n, g.WellenbedarfLinks(n) / 1000);
+        }
+        Nimm(l, n, g.Wellenbedarf(n) / 1000);
     }
 }
 
@@ -76,21 +89,20 @@ std::string Generatorname(const Generator& g) {
 }
 
 std::optional<Generatorseite> BerechneGeneratorseite(CBerechneRad& rad, const Generator& generator,
-                                                     Rotormodell modell, double mittelwind) {
-    std::string grund;
-    const std::optional<Windverteilung> wind = Windverteilung::Rayleigh(mittelwind, grund);
+                                                     Rotormodell modell,
+                                                     const Windverteilung& wind) {
     const CRotorkennlinie rotor = CRotorkennlinie::Aus(rad, modell);
-    if (!wind || rotor.Leer()) {
+    if (rotor.Leer()) {
         return std::nullopt;
     }
     Generatorseite s;
     s.m_Nennleistung = rad.m_Daten->m_Leistung / 1000;
-    s.m_Betrieb = BerechneGeneratorbetrieb(rotor, generator, *wind, s.m_Nennleistung);
+    s.m_Betrieb = BerechneGeneratorbetrieb(rotor, generator, wind, s.m_Nennleistung);
     // Up to where the rotor runs free at the strongest wind of the picture.
     s.m_LinieBis = rotor.Drehzahl(rotor.GroessteSchnellaufzahl(), kKennfeldwinde.front());
     s.m_Linie = BerechneGeneratorlinie(rotor, generator, 0, s.m_LinieBis);
     s.m_Generatorname = Generatorname(generator);
     s.m_Modell = modell;
-    s.m_Mittelwind = mittelwind;
+    s.m_Wind = wind;
     return s;
 }

@@ -41,10 +41,20 @@ const Dateifall kDateifaelle[] = {
      "drehzahl_1_min,leistung_w,wirkungsgrad\n100,0,0.8\n200,x,0.8\n300,-1,0.8\n400,9,1.5\n"
      "500,9\n600,1e999,0.8\n700,20,0.8\n",
      0,
-     {"Zeile 3: „x“ ist keine endliche Zahl.", "Zeile 4: Die Leistung darf nicht negativ",
+     {"Zeile 3: „x“ ist keine endliche Zahl.", "Zeile 4: Die Leistung muss zwischen 0 und",
       "Zeile 5: Der Wirkungsgrad", "Zeile 6: 3 Werte erwartet, 2 gefunden.",
       "Zeile 7: „1e999“ ist keine endliche Zahl."}},
-    {"NegativeDrehzahl", "drehzahl_1_min,leistung_w\n-5,0\n200,50\n", 0, {"Zeile 2:", "negativ"}},
+    {"NegativeDrehzahl",
+     "drehzahl_1_min,leistung_w\n-5,0\n200,50\n",
+     0,
+     {"Zeile 2: Die Drehzahl muss zwischen 0 und"}},
+    // Values whose demand would leave the finite numbers are no measurement.
+    {"Unmaessig",
+     "drehzahl_1_min,leistung_w,wirkungsgrad\n0,0,0.8\n2e6,1,0.8\n10,1e300,0.8\n20,5,1e-300\n",
+     0,
+     {"Zeile 3: Die Drehzahl muss zwischen 0 und 1e+06 1/min",
+      "Zeile 4: Die Leistung muss zwischen 0 und 1e+09 W",
+      "Zeile 5: Der Wirkungsgrad muss zwischen 0.01 und 1"}},
     {"DezimalkommaIstKeineZahl",
      "drehzahl_1_min,leistung_w\n100,0\n200,50,5\n",
      0,
@@ -93,7 +103,7 @@ TEST(Generator, Batteriemodell) {
         {"batterie:U=24,k=0,12,R=0.6", false, "„12“ hat nicht die Form Name=Wert."},
         {"batterie:U=24,k=zwei,R=0.6", false, "der Wert ist keine endliche Zahl"},
         {"batterie:U=24,k=-0.1,R=0.6", false, "k muss größer als 0"},
-        {"batterie:U=24,k=0.12,R=0.6,eta=1.2", false, "eta muss größer als 0 und höchstens 1"},
+        {"batterie:U=24,k=0.12,R=0.6,eta=1.2", false, "eta muss zwischen 0.01 und 1 liegen."},
     };
     for (const Fall& f : faelle) {
         std::string grund;

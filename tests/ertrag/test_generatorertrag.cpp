@@ -37,16 +37,16 @@ TEST(Generatorertrag, JsonTraegtDieNamenDerSkripte) {
     const Aufruf a = Ertrag({"--betrieb", "generator", "--generator", kBatterie});
     ASSERT_EQ(a.status, 0) << a.fehler;
     for (const char* name :
-         {"\"betrieb\": \"generator\"", "\"modell\": \"eigen\"", "\"klassen\"", "\"drehzahl\"",
-          "\"schnellaufzahl\"", "\"cp\"", "\"leistung_welle_kw\"", "\"leistung_kw\"",
-          "\"zustand\": \"betrieb\"", "\"zustand\": \"steht\"", "\"jahresertrag_kwh\"",
-          "\"anpassungsguete\"", "\"generator\"", "\"art\": \"batterie\"", "\"vorschlag\": {"}) {
+         {R"("betrieb": "generator")", R"("modell": "eigen")", R"("klassen")", R"("drehzahl")",
+          R"("schnellaufzahl")", R"("cp")", R"("leistung_welle_kw")", R"("leistung_kw")",
+          R"("zustand": "betrieb")", R"("zustand": "steht")", R"("jahresertrag_kwh")",
+          R"("anpassungsguete")", R"("generator")", R"("art": "batterie")", R"("vorschlag": {)"}) {
         EXPECT_NE(a.aus.find(name), std::string::npos) << name;
     }
     const Aufruf bem =
         Ertrag({"--betrieb", "generator", "--generator", kBatterie, "--modell", "bem"});
     ASSERT_EQ(bem.status, 0) << bem.fehler;
-    EXPECT_NE(bem.aus.find("\"modell\": \"bem\""), std::string::npos);
+    EXPECT_NE(bem.aus.find(R"("modell": "bem")"), std::string::npos);
 }
 
 TEST(Generatorertrag, CsvMitDenNeuenSpaltenUndDerVorschlagAufStderr) {
@@ -79,7 +79,7 @@ TEST(Generatorertrag, FalscheAufrufeUndUnbrauchbareGeneratoren) {
         {{"--betrieb", "generator"}, 1, "--betrieb generator braucht --generator"},
         {{"--betrieb", "generator", "--generator", kBatterie, "--generator-wirkungsgrad", "1.5"},
          1,
-         "höchstens 1"},
+         "zwischen 0.01 und 1 liegen"},
         {{"--betrieb", "generator", "--generator", kBatterie, "--modell", "beide"},
          1,
          "Als --modell gibt es eigen und bem."},

@@ -25,6 +25,11 @@ Generator Pm700() {
     return *LiesGeneratordatei("generator_pm700.csv", 0.8, grund);
 }
 
+Windverteilung Rayleigh5() {
+    std::string grund;
+    return *Windverteilung::Rayleigh(5, grund);
+}
+
 } // namespace
 
 TEST(Generatorseite, NenntGeneratorLeistungsartenUndErtrag) {
@@ -37,7 +42,7 @@ TEST(Generatorseite, NenntGeneratorLeistungsartenUndErtrag) {
         auto rad = bank.ErzeugeInBeispielen(kMassstabRad, &flaeche);
         ASSERT_TRUE(rad && rad->IstGueltig());
         const std::optional<Generatorseite> s =
-            BerechneGeneratorseite(*rad, Pm700(), Rotormodell::Eigen, 5);
+            BerechneGeneratorseite(*rad, Pm700(), Rotormodell::Eigen, Rayleigh5());
         ASSERT_TRUE(s);
         flaeche.Leere();
         ZeichneGeneratorertrag(*rad, *s);
