@@ -22,15 +22,15 @@ const char* const kHilfeGenerator =
     "  --generator-wirkungsgrad ETA  Wirkungsgrad ohne Spalte bzw. ohne eta (Vorgabe 0.8)\n"
     "  --modell eigen|bem  Cp aus dem Blattmodell des Programms (Vorgabe) oder aus dem\n"
     "                     Vergleichsmodell der Blattelement-Impuls-Theorie\n"
+    "  --bild SEITE.pdf|svg|png  zeichnet dazu die Ertragsseite am Generator: die\n"
+    "                     Leistungskurve bei der gewählten Windverteilung und die\n"
+    "                     Wellenleistung über der Drehzahl bei 4 bis 12 m/s\n"
     "Die Wellenleistung des Rotors ist Cp·½ρAv³ ohne den Wirkungsgradfaktor des Datenblatts\n"
     "und ohne Begrenzung auf die Nennleistung; der Generator nimmt P_el/η von der Welle.\n"
     "Zustand je Klasse: betrieb, steht (unterhalb der Einschaltdrehzahl, 0 W) oder\n"
     "durchgehen (jenseits des letzten Punkts der Datei, 0 W). anpassungsguete ist der\n"
     "Anteil am Ertrag des Rotors, der stets beim höchsten Cp läuft (gleicher Wirkungsgrad).\n"
     "Beim Batterielader steht unter \"vorschlag\" das k des höchsten Jahresertrags.\n"
-    "  --bild SEITE.pdf|svg|png  zeichnet dazu die Ertragsseite am Generator (Rayleigh-\n"
-    "                     Verteilung der gewählten mittleren Windgeschwindigkeit, mit\n"
-    "                     Wellenleistung über der Drehzahl bei 4 bis 12 m/s)\n"
     "--format csv: v,drehzahl,schnellaufzahl,cp,leistung_welle_kw,leistung_kw,zustand\n";
 
 namespace {
@@ -243,8 +243,8 @@ int GeneratorErtrag(Argumente& a, CliLauf& lauf, const std::string& hilfe) {
     if (aufruf.format == "csv") {
         lauf.aus += AlsCsv(b);
         if (b.m_Vorschlag) {
-            lauf.fehler += Formatiere("Vorschlag: k = %.4f V je 1/min ergibt %.0f kWh im Jahr "
-                                      "(mit k = %.4f: %.0f kWh).\n",
+            lauf.fehler += Formatiere("Vorschlag: k = %.4g V je 1/min ergibt %.0f kWh im Jahr "
+                                      "(mit k = %.4g: %.0f kWh).\n",
                                       b.m_Vorschlag->m_K, b.m_Vorschlag->m_Energie,
                                       generator->Modell().m_K, b.m_Ertrag.m_Energie);
         }

@@ -10,7 +10,9 @@ namespace {
 
 constexpr const char* kKopf = "drehzahl_1_min,leistung_w";
 constexpr const char* kKopfMitWirkungsgrad = "drehzahl_1_min,leistung_w,wirkungsgrad";
-// A value of the battery model beyond this is a typing error, and the powers would overflow.
+// A value of the battery model outside these is a typing error, and the powers would leave the
+// finite numbers or lose all precision.
+constexpr double kKleinsterModellwert = 1e-6;
 constexpr double kHoechsterModellwert = 1e6;
 // Beyond these a line is no measurement of a small turbine's generator, and the arithmetic of
 // the operating point would leave the finite numbers.
@@ -325,9 +327,9 @@ std::optional<Generator> LiesBatteriemodell(const std::string& angabe, double wi
         const Wert& n = namen[i];
         if (!n.gesetzt) {
             fehler.emplace_back(std::string(n.name) + " fehlt.");
-        } else if (!(*n.ziel > 0) || *n.ziel > kHoechsterModellwert) {
-            fehler.emplace_back(std::string(n.name) + Formatiere(" muss größer als 0 und höchstens "
-                                                                 "%g sein.",
+        } else if (!(*n.ziel >= kKleinsterModellwert) || *n.ziel > kHoechsterModellwert) {
+            fehler.emplace_back(std::string(n.name) + Formatiere(" muss zwischen %g und %g liegen.",
+                                                                 kKleinsterModellwert,
                                                                  kHoechsterModellwert));
         }
     }

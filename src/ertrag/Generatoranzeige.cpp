@@ -152,7 +152,7 @@ void ZeichneAngaben(CDC& dc, const Ertragsseite& s, const Generatorseite& g) {
                    Zaehle(b, Generatorzustand::Durchgehen)),
     };
     if (b.m_Vorschlag) {
-        zeilen.push_back(Formatiere("Vorschlag: k = %.4f V je 1/min ergibt %.0f kWh im Jahr",
+        zeilen.push_back(Formatiere("Vorschlag: k = %.4g V je 1/min ergibt %.0f kWh im Jahr",
                                     b.m_Vorschlag->m_K, b.m_Vorschlag->m_Energie));
     }
     y += kTabellenzeile / 2;

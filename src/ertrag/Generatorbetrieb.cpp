@@ -116,8 +116,10 @@ Generatorklasse Betriebspunkt(const CRotorkennlinie& rotor, const Generator& gen
             SetzeStelle(k, rotor, n);
             if (bedarf(n) > 0) {
                 k.m_Zustand = Generatorzustand::Betrieb;
+                // The electrical power through the generator's own ratio at n: a steep load line
+                // would turn the root finder's last bits of n into large errors of P_el.
                 k.m_Wellenleistung = rotorleistung(n) / 1000;
-                k.m_Leistung = generator.Elektrisch(n) / 1000;
+                k.m_Leistung = k.m_Wellenleistung * generator.Elektrisch(n) / bedarf(n);
             }
             return k; // otherwise the rotor idles at n below the cut-in
         }

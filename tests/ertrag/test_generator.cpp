@@ -102,7 +102,8 @@ TEST(Generator, Batteriemodell) {
         {"batterie:U=24,U=12,k=0.12,R=0.6", false, "U ist doppelt angegeben."},
         {"batterie:U=24,k=0,12,R=0.6", false, "„12“ hat nicht die Form Name=Wert."},
         {"batterie:U=24,k=zwei,R=0.6", false, "der Wert ist keine endliche Zahl"},
-        {"batterie:U=24,k=-0.1,R=0.6", false, "k muss größer als 0"},
+        {"batterie:U=24,k=-0.1,R=0.6", false, "k muss zwischen 1e-06 und 1e+06 liegen."},
+        {"batterie:U=24,k=0.1,R=1e-300", false, "R muss zwischen"},
         {"batterie:U=24,k=0.12,R=0.6,eta=1.2", false, "eta muss zwischen 0.01 und 1 liegen."},
     };
     for (const Fall& f : faelle) {
