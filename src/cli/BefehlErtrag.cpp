@@ -1,6 +1,7 @@
 #include "cli/Argumente.h"
 #include "cli/Befehle.h"
 #include "cli/Ertragsoptionen.h"
+#include "cli/Generatorertrag.h"
 
 #include "ertrag/Entwurfsertrag.h"
 #include "platform/Json.h"
@@ -10,6 +11,10 @@ namespace {
 const char* const kHilfeErtrag =
     "Aufruf: ruvek-cli ertrag DATEI.rvk [--mittelwind V | --weibull K A]\n"
     "                         [--betrieb fest|variabel] [--format json|csv]\n"
+    "       ruvek-cli ertrag DATEI.rvk --betrieb generator\n"
+    "                         --generator DATEI.csv|batterie:U=..,k=..,R=..[,eta=..]\n"
+    "                         [--generator-wirkungsgrad ETA] [--modell eigen|bem]\n"
+    "                         [--bild SEITE.pdf|svg|png]\n"
     "\n"
     "Berechnet die Leistungskurve von 1 bis 25 m/s in Klassen von 0,5 m/s und den\n"
     "Jahresertrag nach dem Klassenverfahren (8760 h im Jahr).\n"
@@ -18,6 +23,7 @@ const char* const kHilfeErtrag =
     "  --weibull K A    Weibull-Verteilung mit Formfaktor K und Skalenfaktor A (m/s)\n"
     "  --betrieb fest      feste Drehzahl: die Auslegungsdrehzahl des Betriebskennfelds\n"
     "  --betrieb variabel  (Vorgabe) Betrieb bei der Schnellaufzahl des höchsten Cp\n"
+    "  --betrieb generator am Generator (unten)\n"
     "Oberhalb der Auslegungswindgeschwindigkeit begrenzt die Nennleistung des Datenblatts.\n"
     "Eine Klasse, die das Modell nicht berechnen kann, steht ohne Leistung (JSON: null,\n"
     "CSV: leer) und zählt im Ertrag als 0. Leistungen in kW, Ertrag in kWh.\n"
@@ -73,7 +79,7 @@ std::string AlsCsv(const Leistungskurve& k) {
 }
 
 int FalscherAufruf(CliLauf& lauf, const std::string& grund) {
-    lauf.fehler += grund + "\n\n" + kHilfeErtrag;
+    lauf.fehler += grund + "\n\n" + kHilfeErtrag + kHilfeGenerator;
     return kFalscherAufruf;
 }
 
@@ -82,10 +88,20 @@ int FalscherAufruf(CliLauf& lauf, const std::string& grund) {
 int BefehlErtrag(const std::vector<std::string>& args, CliLauf& lauf) {
     std::vector<Optionsbeschreibung> optionen = kErtragsoptionen;
     optionen.push_back({"format", 1});
+    optionen.insert(optionen.end(), kGeneratoroptionen.begin(), kGeneratoroptionen.end());
     Argumente a(args, optionen);
+    const std::string hilfe = std::string(kHilfeErtrag) + kHilfeGenerator;
     if (a.Hilfe()) {
-        lauf.aus += kHilfeErtrag;
+        lauf.aus += hilfe;
         return kErfolg;
+    }
+    if (a.Hat("betrieb") && a.Werte("betrieb")[0] == "generator") {
+        return GeneratorErtrag(a, lauf, hilfe);
+    }
+    for (const Optionsbeschreibung& o : kGeneratoroptionen) {
+        if (a.Hat(o.m_Name)) {
+            return FalscherAufruf(lauf, "--" + o.m_Name + " gibt es nur mit --betrieb generator.");
+        }
     }
     std::optional<Windverteilung> wind;
     std::optional<Betriebsart> art;
