@@ -2,6 +2,7 @@
 
 #include "app/ChildFrame.h"
 #include "app/Dateiwahl.h"
+#include "app/Generatordialog.h"
 #include "app/RuvekView.h"
 #include "doc/RuvekDoc.h"
 #include "platform/Meldung.h"
@@ -79,6 +80,11 @@ CChildFrame* CDokumentvorlage::NeuesFenster(const CChildFrame& fenster) {
 CChildFrame* CDokumentvorlage::ErzeugeFenster(Eintrag& eintrag) {
     auto* ansicht = new CRuvekView(*eintrag.m_Dokument, m_Lauf, m_Drucker);
     ansicht->m_AlleNeuzeichnen = [this] { ZeichneAlleNeu(); };
+    ansicht->m_GeneratorGewaehlt = [this](const Generatorwahl& w) { SetzeGenerator(w); };
+    if (!m_Generator) {
+        m_Generator = LadeGeneratorwahl();
+    }
+    ansicht->Logik().SetzeGenerator(m_Generator);
     auto* fenster = new CChildFrame(*this, *eintrag.m_Dokument, ansicht);
     eintrag.m_Fenster.push_back(fenster);
     m_Flaeche.addSubWindow(fenster);
@@ -86,6 +92,16 @@ CChildFrame* CDokumentvorlage::ErzeugeFenster(Eintrag& eintrag) {
     fenster->showMaximized();
     m_Flaeche.setActiveSubWindow(fenster);
     return fenster;
+}
+
+void CDokumentvorlage::SetzeGenerator(const Generatorwahl& generator) {
+    m_Generator = generator;
+    SpeichereGeneratorwahl(generator);
+    for (const auto& e : m_Dokumente) {
+        for (CChildFrame* f : e->m_Fenster) {
+            f->Ansicht().Logik().SetzeGenerator(generator);
+        }
+    }
 }
 
 void CDokumentvorlage::ZeichneAlleNeu() {

@@ -4,10 +4,13 @@
 // CRuvekView in a CChildFrame), owns the open designs, and keeps their windows' titles.
 // A design lives as long as one of its windows does.
 
+#include "ertrag/Generatorwahl.h"
+
 #include <QObject>
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CChildFrame;
@@ -56,6 +59,8 @@ public:
     void FensterWeg(CChildFrame* fenster);
     // Repaints every window of every design.
     void ZeichneAlleNeu();
+    // The generator every window matches its rotor with, kept in the program's settings.
+    void SetzeGenerator(const Generatorwahl& generator);
 
 signals:
     // A design was opened or closed.
@@ -78,4 +83,5 @@ private:
     QMdiArea& m_Flaeche;
     std::vector<std::unique_ptr<Eintrag>> m_Dokumente;
     bool m_SchliesstAlle = false;
+    std::optional<Generatorwahl> m_Generator;
 };

@@ -2,6 +2,7 @@
 
 #include "app/Dialoge.h"
 #include "app/Druck.h"
+#include "app/Generatordialog.h"
 #include "app/QtMeldungen.h"
 #include "doc/RuvekDoc.h"
 #include "engine/Programmlauf.h"
@@ -84,6 +85,7 @@ bool CRuvekView::Ausfuehren(int id) {
         {kProfilGrossdruck, &CRuvekView::OnProfilGrossdruck},
         {kJahresertrag, &CRuvekView::OnJahresertrag},
         {kFluegelvergleich, &CRuvekView::OnFluegelvergleich},
+        {kGenerator, &CRuvekView::OnGenerator},
         {kDrucken, &CRuvekView::OnFilePrint},
         {kDirektDrucken, &CRuvekView::OnFilePrintDirect},
         {kSeitenansicht, &CRuvekView::OnFilePrintPreview},
@@ -314,6 +316,16 @@ void CRuvekView::OnRButtonDown() {
         }
         break;
     }
+    case Rechtsklickdialog::Generator: {
+        if (const std::optional<Generatorwahl> wahl =
+                FuehreGeneratorDialog(this, m_Logik.Generator())) {
+            if (m_GeneratorGewaehlt) {
+                m_GeneratorGewaehlt(*wahl);
+            }
+            m_Logik.SetzeGenerator(*wahl);
+        }
+        break;
+    }
     case Rechtsklickdialog::Keiner:
         break;
     }
@@ -333,6 +345,17 @@ void CRuvekView::OnJahresertrag() {
 
 void CRuvekView::OnFluegelvergleich() {
     m_Logik.OnFluegelvergleich();
+}
+
+void CRuvekView::OnGenerator() {
+    const std::optional<Generatorwahl> wahl = FuehreGeneratorDialog(this, m_Logik.Generator());
+    if (!wahl) {
+        return;
+    }
+    if (m_GeneratorGewaehlt) {
+        m_GeneratorGewaehlt(*wahl);
+    }
+    m_Logik.OnGenerator(*wahl);
 }
 
 void CRuvekView::OnFluegel() {

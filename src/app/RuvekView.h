@@ -37,6 +37,9 @@ public:
     // Repaints every window of the program, after a computation that held their paints back;
     // set by the template that owns the windows (without one, this window only).
     std::function<void()> m_AlleNeuzeichnen;
+    // Keeps a generator chosen in this window as the program's and gives it to every window;
+    // set by the template (without one, this window only).
+    std::function<void(const Generatorwahl&)> m_GeneratorGewaehlt;
 
     // Zoom of the page: 1 is the screen's logical resolution.
     double Zoom() const { return m_Zoom; }
@@ -48,6 +51,7 @@ public:
     void OnFluegel();
     void OnJahresertrag();
     void OnFluegelvergleich();
+    void OnGenerator();
     void OnFluegelschnitt();
     void OnProjektion();
     void OnDruckenKomplett();

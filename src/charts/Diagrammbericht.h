@@ -15,6 +15,11 @@ struct Diagrammbericht {
     bool m_Gezeichnet = false;
     // The six lines of the header block as drawn (an empty line stays empty).
     std::array<std::string, 6> m_Kopfzeilen;
+    // The plot rectangle in page units (y up: m_Oben above m_Unten).
+    int m_Links = 0;
+    int m_Oben = 0;
+    int m_Rechts = 0;
+    int m_Unten = 0;
     // The axes as used for drawing.
     double m_XMin = 0;
     double m_XMax = 0;

@@ -182,6 +182,10 @@ void CGrafik::Berichte() {
         return;
     }
     m_pBericht->m_Gezeichnet = true;
+    m_pBericht->m_Links = m_Links;
+    m_pBericht->m_Oben = m_Oben;
+    m_pBericht->m_Rechts = m_Rechts;
+    m_pBericht->m_Unten = m_Unten;
     m_pBericht->m_XMin = m_XMin;
     m_pBericht->m_XMax = m_XMax;
     m_pBericht->m_TeilX = m_TeilX;

@@ -204,17 +204,24 @@ int CGrafik4::ZeichneKurveAus(Kurvenpunkt* kurve) {
     return letzte == 0 ? kOhneLinie : letzte;
 }
 
-CGrafik4::Drehzahlen CGrafik4::Drehzahlbereich() {
-    const RadDaten& d = *m_pDaten;
+Drehzahlspanne BetriebsfeldSpanne(const CBerechneRad& rad) {
+    const RadDaten& d = *rad.m_Daten;
     if (d.m_Automatik == 0) {
-        // The X limits (1/min) replace the speed limits; the X range is set after the run.
-        UebernimmGrenzen();
         return {d.m_MinX, d.m_MaxX};
     }
     const double lambda = d.m_Schnellaufzahl;
     const double lo = lambda - 8 > 0 ? lambda - 8 : 0.1;
     const double hi = lambda + 8;
-    return {m_pRad->Drehzahl(lo), m_pRad->Drehzahl(hi)};
+    return {rad.Drehzahl(lo), rad.Drehzahl(hi)};
+}
+
+CGrafik4::Drehzahlen CGrafik4::Drehzahlbereich() {
+    if (m_pDaten->m_Automatik == 0) {
+        // The X limits (1/min) replace the speed limits; the X range is set after the run.
+        UebernimmGrenzen();
+    }
+    const Drehzahlspanne n = BetriebsfeldSpanne(*m_pRad);
+    return {n.m_Von, n.m_Bis};
 }
 
 std::array<Kurvenpunkt*, 5> CGrafik4::Kurven() const {

@@ -105,6 +105,14 @@ private:
     int ZeichneFeld(Drehzahlen n, const std::array<bool, 5>& zeichnen);
 };
 
+// The rotational speeds (1/min) the operating field of the engine spans: around the design
+// tip-speed ratio, or the record's manual X limits.
+struct Drehzahlspanne {
+    double m_Von;
+    double m_Bis;
+};
+Drehzahlspanne BetriebsfeldSpanne(const CBerechneRad& rad);
+
 // Drag coefficient over the angle of attack.
 class CGrafik5 : public CGrafik1 {
 public:

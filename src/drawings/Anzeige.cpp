@@ -7,7 +7,8 @@ bool IstDiagramm(int anzeige) {
 }
 
 bool IstErtragsanzeige(int anzeige) {
-    return anzeige == kAnzeigeJahresertrag || anzeige == kAnzeigeFluegelvergleich;
+    return anzeige == kAnzeigeJahresertrag || anzeige == kAnzeigeFluegelvergleich ||
+           anzeige == kAnzeigeGenerator;
 }
 
 int MassstabsartFuer(int anzeige) {

@@ -17,6 +17,7 @@ enum Anzeige : int {
     kAnzeigeWiderstand = 10,       // drag polar
     kAnzeigeJahresertrag = 11,     // power curves and annual energy
     kAnzeigeFluegelvergleich = 12, // the power coefficient curves of all blades
+    kAnzeigeGenerator = 13,        // operating points and annual energy on a generator
 };
 
 // The characteristic charts (5 to 10), drawn by the chart frame with its own curve buffers.

@@ -185,6 +185,11 @@ void ZeichneGeneratorbedarf(CDC& dc, CWertebild& bild, const Generatorlinie& lin
     }
 }
 
+void ZeichneGeneratorhinweis(CBerechneRad& rad, const std::string& grund) {
+    const Ertragsseite s = ZeichneErtragsseite(rad, kTitelGeneratorertrag);
+    SchreibeText(*rad.m_pDC, s.m_Links, s.m_Oben, kTabellenschrift, grund);
+}
+
 void ZeichneGeneratorertrag(CBerechneRad& rad, const Generatorseite& g) {
     CDC& dc = *rad.m_pDC;
     const Ertragsseite s = ZeichneErtragsseite(rad, kTitelGeneratorertrag);

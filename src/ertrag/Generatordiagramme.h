@@ -72,3 +72,5 @@ std::optional<Generatorseite> BerechneGeneratorseite(CBerechneRad& rad, const Ge
                                                      const Windverteilung& wind);
 
 void ZeichneGeneratorertrag(CBerechneRad& rad, const Generatorseite& g);
+// The page frame of the generator mode with the one line that says why it shows no result.
+void ZeichneGeneratorhinweis(CBerechneRad& rad, const std::string& grund);

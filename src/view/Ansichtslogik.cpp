@@ -1,6 +1,9 @@
 #include "view/Ansichtslogik.h"
 
+#include "charts/Diagrammbericht.h"
 #include "charts/Grafik.h"
+#include "charts/Grafiken.h"
+#include "charts/Wertebild.h"
 #include "drawings/Anzeige.h"
 #include "drawings/Komplettdruck.h"
 #include "drawings/Schnittexport.h"
@@ -114,6 +117,16 @@ void CAnsichtslogik::OnFluegelvergleich() {
     Zeige(kAnzeigeFluegelvergleich, m_Massstabsart);
 }
 
+void CAnsichtslogik::SetzeGenerator(const std::optional<Generatorwahl>& generator) {
+    m_Generator = generator;
+    Neuzeichnen();
+}
+
+void CAnsichtslogik::OnGenerator(const Generatorwahl& generator) {
+    m_Generator = generator;
+    Zeige(kAnzeigeGenerator, m_Massstabsart);
+}
+
 void CAnsichtslogik::OnProjektion() {
     m_Projektion = m_Projektion == 0 ? 1 : 0;
     Neuzeichnen();
@@ -204,6 +217,8 @@ Rechtsklickdialog CAnsichtslogik::RechtsklickDialog() const {
     case kAnzeigeAuftrieb:
     case kAnzeigeBetrieb:
         return Rechtsklickdialog::Intervalle;
+    case kAnzeigeGenerator:
+        return Rechtsklickdialog::Generator;
     default:
         return Rechtsklickdialog::Keiner;
     }
@@ -224,6 +239,30 @@ Rechenstand CAnsichtslogik::Kurvenstand() const {
                            m_Ergebnisse.Kurven().m_VergleichZeigen);
 }
 
+Rechenstand CAnsichtslogik::Linienstand() const {
+    Rechenstand s = Kurvenstand();
+    s.m_Generator = m_Generator ? GeneratorSchluessel(*m_Generator) : std::string();
+    return s;
+}
+
+bool CAnsichtslogik::LinieFaellig() const {
+    return m_Anzeige == kAnzeigeBetrieb && m_Generator &&
+           !m_Ergebnisse.GeneratorlinieAktuell(Linienstand());
+}
+
+void CAnsichtslogik::ZeichneGeneratorlinie(CDC& dc, const Diagrammbericht& b) const {
+    const Generatorlinie* linie = m_Ergebnisse.Linie();
+    if (linie == nullptr || !m_Generator || !b.m_Gezeichnet) {
+        return;
+    }
+    const auto achse = [](double min, double max, double teilung) {
+        return Achsenbereich{min, max, teilung > 0 ? (max - min) / teilung : max - min};
+    };
+    CWertebild bild(dc, b.m_Links, b.m_Oben, b.m_Rechts, b.m_Unten,
+                    achse(b.m_XMin, b.m_XMax, b.m_TeilX), achse(b.m_YMin, b.m_YMax, b.m_TeilY));
+    ZeichneGeneratorbedarf(dc, bild, *linie, true);
+}
+
 bool CAnsichtslogik::ExportAusstehend() const {
     // A pending section export may ask whether to replace a file, which no paint may do.
     return m_Dokument.m_Daten.m_SchnittSpeichern != 0 &&
@@ -235,9 +274,11 @@ bool CAnsichtslogik::BrauchtVorbereitung() const {
         return true;
     }
     if (IstErtragsanzeige(m_Anzeige)) {
-        return !m_Ergebnisse.ErtragAktuell(m_Anzeige, ErtragsStand(m_Dokument, m_Anzeige));
+        return !m_Ergebnisse.ErtragAktuell(m_Anzeige,
+                                           ErtragsStand(m_Dokument, m_Anzeige, m_Generator));
     }
-    return RechnetKurven(m_Anzeige) && !m_Ergebnisse.KurvenAktuell(Kurvenstand());
+    return RechnetKurven(m_Anzeige) &&
+           (!m_Ergebnisse.KurvenAktuell(Kurvenstand()) || LinieFaellig());
 }
 
 void CAnsichtslogik::NachMalen(const Malbericht& bericht) {
@@ -262,8 +303,8 @@ void CAnsichtslogik::BereiteVor(const Geraet& geraet) {
         BereiteExportVor(dc);
     } else if (IstErtragsanzeige(m_Anzeige)) {
         Malbericht bericht;
-        bericht.m_Ergebnis =
-            m_Ergebnisse.BerechneErtrag(m_Anzeige, m_Dokument, m_ProfilSpeicher, m_Lauf);
+        bericht.m_Ergebnis = m_Ergebnisse.BerechneErtrag(m_Anzeige, m_Dokument, m_ProfilSpeicher,
+                                                         m_Lauf, m_Generator);
         NachMalen(bericht);
     } else if (RechnetKurven(m_Anzeige)) {
         BereiteKurvenVor(dc);
@@ -271,8 +312,17 @@ void CAnsichtslogik::BereiteVor(const Geraet& geraet) {
 }
 
 void CAnsichtslogik::BereiteKurvenVor(CDC& dc) {
-    m_Ergebnisse.VerwirfKurven();
     const Radbau bau = BaueRad(Umgebung(dc));
+    if (m_Ergebnisse.KurvenAktuell(Kurvenstand())) {
+        // Only the generator's line is due.
+        if (bau.m_Rad && LinieFaellig()) {
+            const Drehzahlspanne n = BetriebsfeldSpanne(*bau.m_Rad);
+            m_Ergebnisse.BerechneGeneratorlinie(Linienstand(), m_Dokument, m_ProfilSpeicher, m_Lauf,
+                                                *m_Generator, n.m_Von, n.m_Bis);
+        }
+        return;
+    }
+    m_Ergebnisse.VerwirfKurven();
     if (!bau.m_Rad) {
         if (bau.m_KeinFluegel) {
             // Nothing to compute until the record changes; the paint says why.
@@ -285,6 +335,11 @@ void CAnsichtslogik::BereiteKurvenVor(CDC& dc) {
     const int ergebnis = bau.m_Rad->BerechneKennlinie(*KennlinienartFuer(m_Anzeige));
     if (ergebnis == kDiagrammGezeichnet) {
         m_Ergebnisse.KurvenBerechnet(Kurvenstand());
+        if (LinieFaellig()) {
+            const Drehzahlspanne n = BetriebsfeldSpanne(*bau.m_Rad);
+            m_Ergebnisse.BerechneGeneratorlinie(Linienstand(), m_Dokument, m_ProfilSpeicher, m_Lauf,
+                                                *m_Generator, n.m_Von, n.m_Bis);
+        }
     } else {
         OnRad(); // after the chart's message
     }
@@ -318,9 +373,14 @@ Malbericht CAnsichtslogik::Male(CDC& dc) {
         return bericht;
     }
     CMeldungssammler sammler;
-    Malbericht bericht = IstErtragsanzeige(m_Anzeige)
-                             ? MaleErtragsanzeige(Umgebung(dc), m_Anzeige, m_Ergebnisse)
-                             : MaleAnzeige(Umgebung(dc), m_Anzeige, nullptr, Malweise::NurZeichnen);
+    Diagrammbericht diagramm;
+    Malbericht bericht =
+        IstErtragsanzeige(m_Anzeige)
+            ? MaleErtragsanzeige(Umgebung(dc), m_Anzeige, m_Ergebnisse, m_Generator)
+            : MaleAnzeige(Umgebung(dc), m_Anzeige, &diagramm, Malweise::NurZeichnen);
+    if (m_Anzeige == kAnzeigeBetrieb) {
+        ZeichneGeneratorlinie(dc, diagramm);
+    }
     bericht.m_Meldungen = sammler.Meldungen();
     NachMalen(bericht);
     return bericht;

@@ -22,9 +22,11 @@
 #include "view/Anzeigemaler.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class CDC;
+struct Diagrammbericht;
 struct Programmlauf;
 
 // What a command offers in the menu.
@@ -34,7 +36,7 @@ struct Befehlszustand {
 };
 
 // The dialog a right click opens in the current display.
-enum class Rechtsklickdialog { Keiner, Schnitt, Schnittanzahl, Intervalle };
+enum class Rechtsklickdialog { Keiner, Schnitt, Schnittanzahl, Intervalle, Generator };
 
 // Scrolling by key: only vertical, by page or line.
 enum class Taste { BildAuf, BildAb, PfeilAuf, PfeilAb, Andere };
@@ -97,6 +99,12 @@ public:
     // The yield pages: computed before their first paint and again after the design changed.
     void OnJahresertrag();
     void OnFluegelvergleich();
+    // The generator this window matches the rotor with (the program's setting), shown on the
+    // generator page and drawn over the operating field; nullopt for none.
+    const std::optional<Generatorwahl>& Generator() const { return m_Generator; }
+    void SetzeGenerator(const std::optional<Generatorwahl>& generator);
+    // The generator dialog's OK: the generator is set and its page shown.
+    void OnGenerator(const Generatorwahl& generator);
     // Displays 2 and 3 have no projection: there the command is off, and asking for its state
     // also sets the projection back to the development (m_Projektion 0), as the menu's update
     // does before every showing.
@@ -161,6 +169,11 @@ private:
     // The snapshot the current chart's curves must match.
     Rechenstand Kurvenstand() const;
     bool ExportAusstehend() const;
+    // The snapshot the operating field's generator line must match.
+    Rechenstand Linienstand() const;
+    bool LinieFaellig() const;
+    // Draws the generator's line over the operating field drawn as bericht says.
+    void ZeichneGeneratorlinie(CDC& dc, const Diagrammbericht& bericht) const;
     // The three kinds of preparation; each falls back as a paint would.
     void BereiteKurvenVor(CDC& dc);
     void BereiteExportVor(CDC& dc);
@@ -175,5 +188,6 @@ private:
     int m_DruckOK = 1;
     int m_Massstabsart = kMassstabRad;
     int m_Anzeige = kAnzeigeRad;
+    std::optional<Generatorwahl> m_Generator;
     int m_Verbindung;
 };

@@ -51,7 +51,8 @@ Rechenstand KennlinienStand(const CRuvekDoc& dokument, int anzeige, int massstab
     return s;
 }
 
-Rechenstand ErtragsStand(const CRuvekDoc& dokument, int anzeige) {
+Rechenstand ErtragsStand(const CRuvekDoc& dokument, int anzeige,
+                         const std::optional<Generatorwahl>& generator) {
     RadDaten d = OhneAblauf(dokument.m_Daten);
     // The yield computations always take the automatic range of the Cp chart.
     d.m_Automatik = 0;
@@ -61,7 +62,11 @@ Rechenstand ErtragsStand(const CRuvekDoc& dokument, int anzeige) {
     d.m_MaxX = 0;
     d.m_MinY = 0;
     d.m_MaxY = 0;
-    return Stand(dokument, d, anzeige);
+    Rechenstand s = Stand(dokument, d, anzeige);
+    if (anzeige == kAnzeigeGenerator && generator) {
+        s.m_Generator = GeneratorSchluessel(*generator);
+    }
+    return s;
 }
 
 void Anzeigeergebnisse::LeereKurven() {
@@ -80,17 +85,65 @@ bool Anzeigeergebnisse::ErtragAktuell(int anzeige, const Rechenstand& stand) con
     if (anzeige == kAnzeigeFluegelvergleich) {
         return m_VergleichStand == stand;
     }
+    if (anzeige == kAnzeigeGenerator) {
+        return m_GeneratorStand == stand;
+    }
     return true;
 }
 
+namespace {
+
+// The page of the generator for a valid engine, or why there is none.
+std::optional<Generatorseite> Generatorseitefuer(CBerechneRad& rad,
+                                                 const std::optional<Generatorwahl>& wahl,
+                                                 std::string& grund) {
+    if (!wahl) {
+        grund = "Es ist kein Generator gewählt (rechte Maustaste).";
+        return std::nullopt;
+    }
+    const std::optional<Generator> generator = GeneratorAus(*wahl, grund);
+    std::optional<Windverteilung> wind = Windverteilung::Rayleigh(kBildMittelwind, grund);
+    if (!generator || !wind) {
+        return std::nullopt;
+    }
+    std::optional<Generatorseite> seite =
+        BerechneGeneratorseite(rad, *generator, wahl->m_Modell, *wind);
+    if (!seite) {
+        grund = "Die Cp-Kennlinie des Rotors lässt sich nicht berechnen.";
+    }
+    return seite;
+}
+
+} // namespace
+
+void Anzeigeergebnisse::BerechneGeneratorlinie(const Rechenstand& stand, CRuvekDoc& dokument,
+                                               ProfilSpeicher& speicher, Programmlauf& lauf,
+                                               const Generatorwahl& wahl, double von, double bis) {
+    m_Linie.reset();
+    m_LinieStand = stand;
+    Ertragsumgebung rechnen;
+    const std::unique_ptr<CBerechneRad> rad =
+        ErzeugeRad(rechnen.Umgebung(dokument, speicher, lauf));
+    std::string grund;
+    const std::optional<Generator> generator = GeneratorAus(wahl, grund);
+    if (!rad || !rad->IstGueltig() || !generator) {
+        return;
+    }
+    const CRotorkennlinie rotor = CRotorkennlinie::Aus(*rad, wahl.m_Modell);
+    if (!rotor.Leer()) {
+        m_Linie = ::BerechneGeneratorlinie(rotor, *generator, von, bis);
+    }
+}
+
 Malergebnis Anzeigeergebnisse::BerechneErtrag(int anzeige, CRuvekDoc& dokument,
-                                              ProfilSpeicher& speicher, Programmlauf& lauf) {
+                                              ProfilSpeicher& speicher, Programmlauf& lauf,
+                                              const std::optional<Generatorwahl>& generator) {
     Ertragsumgebung rechnen;
     const Radumgebung umgebung = rechnen.Umgebung(dokument, speicher, lauf);
     std::unique_ptr<CBerechneRad> rad = ErzeugeRad(umgebung);
     const bool gueltig = rad && rad->IstGueltig();
     // Taken after the engine: building it may have settled the blade method.
-    const Rechenstand stand = ErtragsStand(dokument, anzeige);
+    const Rechenstand stand = ErtragsStand(dokument, anzeige, generator);
     if (anzeige == kAnzeigeJahresertrag) {
         m_Uebersicht.reset();
         if (gueltig) {
@@ -107,6 +160,13 @@ Malergebnis Anzeigeergebnisse::BerechneErtrag(int anzeige, CRuvekDoc& dokument,
             m_Vergleich = VergleicheFluegel(umgebung, kVergleichsbetrieb, *wind);
         }
         m_VergleichStand = stand;
+    } else if (anzeige == kAnzeigeGenerator) {
+        m_Generatorseite.reset();
+        m_Generatorgrund.clear();
+        if (gueltig) {
+            m_Generatorseite = Generatorseitefuer(*rad, generator, m_Generatorgrund);
+        }
+        m_GeneratorStand = stand;
     }
     if (gueltig) {
         return Malergebnis::Gezeichnet;
@@ -119,5 +179,11 @@ void Anzeigeergebnisse::ZeichneErtrag(int anzeige, CBerechneRad& rad) const {
         ZeichneJahresertrag(rad, *m_Uebersicht);
     } else if (anzeige == kAnzeigeFluegelvergleich && m_Vergleich) {
         ZeichneFluegelvergleich(rad, *m_Vergleich);
+    } else if (anzeige == kAnzeigeGenerator) {
+        if (m_Generatorseite) {
+            ZeichneGeneratorertrag(rad, *m_Generatorseite);
+        } else {
+            ZeichneGeneratorhinweis(rad, m_Generatorgrund);
+        }
     }
 }

@@ -9,6 +9,8 @@
 #include "engine/Kurvenpunkt.h"
 #include "ertrag/Ertragsuebersicht.h"
 #include "ertrag/Fluegelvergleich.h"
+#include "ertrag/Generatordiagramme.h"
+#include "ertrag/Generatorwahl.h"
 #include "platform/Dateistand.h"
 
 #include "view/Anzeigemaler.h"
@@ -32,6 +34,8 @@ struct Rechenstand {
     int m_Massstabsart = 0;
     bool m_Vergleich = false;
     Dateistand m_Profil;
+    // The generator the result was matched with (GeneratorSchluessel), empty for none.
+    std::string m_Generator;
 
     bool operator==(const Rechenstand&) const = default;
 };
@@ -41,8 +45,10 @@ struct Rechenstand {
 Rechenstand KennlinienStand(const CRuvekDoc& dokument, int anzeige, int massstabsart,
                             bool vergleich);
 // The snapshot of a yield page: as a chart's, without the chart intervals, the scale kind and
-// the cross-check, which do not enter (a yield page always computes in Ertragsumgebung).
-Rechenstand ErtragsStand(const CRuvekDoc& dokument, int anzeige);
+// the cross-check, which do not enter (a yield page always computes in Ertragsumgebung); the
+// generator page with the generator chosen.
+Rechenstand ErtragsStand(const CRuvekDoc& dokument, int anzeige,
+                         const std::optional<Generatorwahl>& generator = std::nullopt);
 
 class Anzeigeergebnisse {
 public:
@@ -65,9 +71,21 @@ public:
     // so it is not tried again until the design changes. Gezeichnet when there was an engine,
     // else KeinFluegel or Ungueltig.
     Malergebnis BerechneErtrag(int anzeige, CRuvekDoc& dokument, ProfilSpeicher& speicher,
-                               Programmlauf& lauf);
-    // Draws the yield page on the engine's surface, when it holds anything.
+                               Programmlauf& lauf,
+                               const std::optional<Generatorwahl>& generator = std::nullopt);
+    // Draws the yield page on the engine's surface, when it holds anything; a generator page
+    // that could not be computed says why.
     void ZeichneErtrag(int anzeige, CBerechneRad& rad) const;
+
+    // The generator's demand with its operating points over the operating field between the
+    // speeds von and bis (1/min), computed as the generator page computes; the stand is the
+    // operating field's with the generator's key.
+    bool GeneratorlinieAktuell(const Rechenstand& stand) const { return m_LinieStand == stand; }
+    void BerechneGeneratorlinie(const Rechenstand& stand, CRuvekDoc& dokument,
+                                ProfilSpeicher& speicher, Programmlauf& lauf,
+                                const Generatorwahl& generator, double von, double bis);
+    // The line for the operating field, when one was computed and could be.
+    const Generatorlinie* Linie() const { return m_Linie ? &*m_Linie : nullptr; }
 
     // The wind and way of running the blade comparison yields at.
     static constexpr double kVergleichswind = 5;
@@ -80,4 +98,9 @@ private:
     std::optional<Rechenstand> m_UebersichtStand;
     std::optional<std::vector<Fluegelergebnis>> m_Vergleich;
     std::optional<Rechenstand> m_VergleichStand;
+    std::optional<Generatorseite> m_Generatorseite;
+    std::string m_Generatorgrund; // why there is no generator page
+    std::optional<Rechenstand> m_GeneratorStand;
+    std::optional<Generatorlinie> m_Linie;
+    std::optional<Rechenstand> m_LinieStand;
 };

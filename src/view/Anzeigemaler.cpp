@@ -99,13 +99,15 @@ Malbericht MaleAnzeige(const Radumgebung& umgebung, int anzeige, Diagrammbericht
 }
 
 Malbericht MaleErtragsanzeige(const Radumgebung& umgebung, int anzeige,
-                              const Anzeigeergebnisse& ergebnisse) {
+                              const Anzeigeergebnisse& ergebnisse,
+                              const std::optional<Generatorwahl>& generator) {
     Malbericht bericht;
     std::unique_ptr<CBerechneRad> rad = RadFuerMalen(umgebung, bericht);
     if (!rad) {
         return bericht;
     }
-    if (!ergebnisse.ErtragAktuell(anzeige, ErtragsStand(*umgebung.m_Dokument, anzeige))) {
+    if (!ergebnisse.ErtragAktuell(anzeige,
+                                  ErtragsStand(*umgebung.m_Dokument, anzeige, generator))) {
         bericht.m_Ergebnis = Malergebnis::Vorbereiten;
         return bericht;
     }

@@ -5,6 +5,7 @@
 
 #include "drawings/Anzeige.h"
 #include "engine/Radumgebung.h"
+#include "ertrag/Generatorwahl.h"
 
 #include <optional>
 #include <string>
@@ -59,5 +60,7 @@ Malbericht MaleAnzeige(const Radumgebung& umgebung, int anzeige,
 
 // Paints a yield page (IstErtragsanzeige) from what ergebnisse holds for it; a page not
 // computed for the design as it is now draws nothing and reports Vorbereiten.
+// generator: the window's generator, for the generator page.
 Malbericht MaleErtragsanzeige(const Radumgebung& umgebung, int anzeige,
-                              const Anzeigeergebnisse& ergebnisse);
+                              const Anzeigeergebnisse& ergebnisse,
+                              const std::optional<Generatorwahl>& generator = std::nullopt);

@@ -42,6 +42,9 @@ constexpr std::array kZeilen{
                  "Berechnet Leistungskurve und Jahresertrag", Dokument::Noetig, Art::Befehl},
     Befehlszeile{kFluegelvergleich, "Flügel&vergleich", nullptr, nullptr,
                  "Vergleicht die Cp-Kennlinien der Flügel", Dokument::Noetig, Art::Befehl},
+    Befehlszeile{kGenerator, "&Generatorbetrieb…", nullptr, nullptr,
+                 "Berechnet Betriebspunkte, Leistungskurve und Jahresertrag am Generator",
+                 Dokument::Noetig, Art::Befehl},
     Befehlszeile{kBemVergleich, "BEM-&Vergleich", nullptr, nullptr,
                  "Zeigt in den Cp-, Cm- und Cs-Kennlinien gestrichelt die Kennlinie einer "
                  "Blattelement-Impuls-Rechnung (BEM) zum Vergleich",
@@ -167,9 +170,9 @@ constexpr std::array kKonstruktion{
     E(kDatenblatt), E(kRad), E(kFluegel), E(kFluegelschnitt), E(kProjektion),
 };
 constexpr std::array kKennlinien{
-    E(kCpKennlinie), E(kCmKennlinie),  E(kCsKennlinie),  E(kBetriebskennlinien),
-    E(kAuftrieb),    E(kWiderstand),   E(kJahresertrag), E(kFluegelvergleich),
-    kLinie,          E(kBemVergleich),
+    E(kCpKennlinie), E(kCmKennlinie), E(kCsKennlinie),  E(kBetriebskennlinien),
+    E(kAuftrieb),    E(kWiderstand),  E(kJahresertrag), E(kFluegelvergleich),
+    E(kGenerator),   kLinie,          E(kBemVergleich),
 };
 constexpr std::array kTools{
     E(kEdit),

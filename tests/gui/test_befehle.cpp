@@ -5,6 +5,8 @@
 #include "Modal.h"
 
 #include "app/Anwendung.h"
+#include "app/ChildFrame.h"
+#include "app/Generatordialog.h"
 #include "app/Kennliniendialog.h"
 #include "app/ProgressFenster.h"
 #include "app/QtMeldungen.h"
@@ -12,6 +14,7 @@
 #include "app/Schnittanzahldialog.h"
 #include "app/Schnittdialog.h"
 #include "doc/RuvekDoc.h"
+#include "platform/SkriptMeldungen.h"
 #include "platform/qt/Seitenausgabe.h"
 #include "view/Befehlstabelle.h"
 
@@ -23,6 +26,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -186,6 +190,47 @@ TEST(Befehle, GedruckterSchnittIstDieSeiteDesPdfSchreibers) {
     ASSERT_FALSE(fenster.isNull());
     EXPECT_EQ(fenster.size(), kernbild.size());
     EXPECT_TRUE(fenster == kernbild);
+}
+
+} // namespace
+
+namespace {
+
+// "Generatorbetrieb": the dialog refuses a generator that cannot be used and stays open; its
+// OK shows the generator's page and gives the generator to every window of the program (and
+// its settings), so another window's operating field draws it too.
+TEST(Befehle, GeneratorbetriebGiltFuerAlleFenster) {
+    Fenster f;
+    CChildFrame* zweites = f.rahmen.Vorlage().NeuesFenster(*f.fenster);
+    ASSERT_NE(zweites, nullptr);
+    CSkriptMeldungen meldungen;
+    int dialoge = 0;
+    std::function<void(QDialog&)> beimDialog = [&](QDialog& d) {
+        ASSERT_EQ(d.objectName(), QStringLiteral("CGeneratorDlg"));
+        auto* angabe = d.findChild<QLineEdit*>(QStringLiteral("Angabe"));
+        ASSERT_NE(angabe, nullptr);
+        if (++dialoge == 1) {
+            angabe->setText(QStringLiteral("gibt-es-nicht.csv"));
+            QTimer::singleShot(0, &d, [&d, &beimDialog] {
+                BeiModal<QDialog>(beimDialog);
+                QTest::keyClick(&d, Qt::Key_Return);
+            });
+            return;
+        }
+        angabe->setText(QStringLiteral("batterie:U=24,k=0.12,R=0.6,eta=0.85"));
+        QTest::keyClick(&d, Qt::Key_Return);
+    };
+    BeiModal<QDialog>(beimDialog);
+    f.Ansicht().Ausfuehren(befehl::kGenerator);
+    EXPECT_EQ(dialoge, 2);
+    ASSERT_EQ(meldungen.Texte().size(), 1u);
+    EXPECT_NE(meldungen.Texte()[0].find("gibt-es-nicht.csv"), std::string::npos);
+    EXPECT_EQ(f.Logik().Anzeige(), kAnzeigeGenerator);
+    ASSERT_TRUE(zweites->Ansicht().Logik().Generator().has_value());
+    EXPECT_EQ(zweites->Ansicht().Logik().Generator()->m_Angabe,
+              "batterie:U=24,k=0.12,R=0.6,eta=0.85");
+    ASSERT_TRUE(LadeGeneratorwahl().has_value());
+    EXPECT_EQ(LadeGeneratorwahl()->m_Angabe, "batterie:U=24,k=0.12,R=0.6,eta=0.85");
 }
 
 } // namespace

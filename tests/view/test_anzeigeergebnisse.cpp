@@ -7,6 +7,7 @@
 #include "doc/Datenblattwerte.h"
 #include "doc/RuvekDoc.h"
 #include "engine/Programmlauf.h"
+#include "ertrag/Generatordiagramme.h"
 #include "platform/AufzeichnungsDC.h"
 #include "platform/Fortschritt.h"
 #include "platform/SkriptMeldungen.h"
@@ -143,6 +144,60 @@ TEST(Anzeigeergebnisse, KurvenGeltenFuerDenStandAusDemSieBerechnetWurden) {
     e.Zeige(ansicht);
     e.dokument.m_Daten.m_Automatik = 0;
     EXPECT_TRUE(ansicht.BrauchtVorbereitung());
+}
+
+} // namespace
+
+namespace {
+
+bool HatText(const std::vector<std::string>& texte, const std::string& teil) {
+    for (const std::string& t : texte) {
+        if (t.find(teil) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The generator chosen for a window: its page shows the match, the operating field draws the
+// generator's demand with the operating points and says which power each curve is; another
+// generator is computed again; without one the field is the Part's own.
+TEST(Anzeigeergebnisse, GeneratorSeiteUndBetriebsfeld) {
+    Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
+    Entwurf e;
+    CAnsichtslogik& ansicht = e.NeuesFenster();
+    ansicht.Stelle(kAnzeigeBetrieb, kMassstabRad);
+    std::vector<std::string> ohne;
+    e.Zeige(ansicht, &ohne);
+    EXPECT_FALSE(HatText(ohne, kTextGeneratorbedarf));
+
+    ansicht.SetzeGenerator(Generatorwahl{"generator_pm700.csv"});
+    EXPECT_TRUE(ansicht.BrauchtVorbereitung());
+    std::vector<std::string> mit;
+    e.Zeige(ansicht, &mit);
+    EXPECT_TRUE(HatText(mit, kTextGeneratorbedarf));
+    EXPECT_TRUE(HatText(mit, kTextRotorwelle));
+
+    ansicht.OnGenerator(Generatorwahl{"batterie:U=24,k=0.12,R=0.6,eta=0.85"});
+    std::vector<std::string> seite;
+    const std::string batterie = e.Zeige(ansicht, &seite);
+    EXPECT_TRUE(HatText(seite, kTitelGeneratorertrag));
+    ansicht.OnGenerator(Generatorwahl{"batterie:U=24,k=0.10,R=0.6,eta=0.85"});
+    EXPECT_TRUE(ansicht.BrauchtVorbereitung());
+    EXPECT_NE(e.Zeige(ansicht), batterie);
+    EXPECT_TRUE(e.meldungen.Texte().empty());
+}
+
+// A generator that cannot be used says so on its page instead of leaving it blank.
+TEST(Anzeigeergebnisse, UnbrauchbarerGeneratorSagtWarum) {
+    Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
+    Entwurf e;
+    CAnsichtslogik& ansicht = e.NeuesFenster();
+    ansicht.OnGenerator(Generatorwahl{"gibt-es-nicht.csv"});
+    std::vector<std::string> texte;
+    e.Zeige(ansicht, &texte);
+    EXPECT_TRUE(HatText(texte, kTitelGeneratorertrag));
+    EXPECT_TRUE(HatText(texte, "gibt-es-nicht.csv"));
 }
 
 } // namespace

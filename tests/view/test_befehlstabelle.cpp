@@ -42,10 +42,10 @@ TEST(Befehlstabelle, MenueleistenOhneUndMitDokument) {
                                 kProfilImport, kFertigungsexport, kTrenner, kDrucken,
                                 kDruckenKomplett, kProfilGrossdruck, kSeitenansicht,
                                 kDruckereinrichtung, kTrenner, kLetzteDatei, kTrenner, kBeenden}));
-    EXPECT_EQ(
-        Ids(MenueMitDokument()[2]),
-        (std::vector<int>{kCpKennlinie, kCmKennlinie, kCsKennlinie, kBetriebskennlinien, kAuftrieb,
-                          kWiderstand, kJahresertrag, kFluegelvergleich, kTrenner, kBemVergleich}));
+    EXPECT_EQ(Ids(MenueMitDokument()[2]),
+              (std::vector<int>{kCpKennlinie, kCmKennlinie, kCsKennlinie, kBetriebskennlinien,
+                                kAuftrieb, kWiderstand, kJahresertrag, kFluegelvergleich,
+                                kGenerator, kTrenner, kBemVergleich}));
     EXPECT_EQ(Ids(MenueMitDokument()[5]),
               (std::vector<int>{kNeuesFenster, kUeberlappend, kNebeneinander, kSymboleAnordnen}));
 }
