@@ -147,31 +147,36 @@ Eigenfrequenzen BerechneEigenfrequenzen(const std::vector<double>& r,
     Bandmatrix K(n);
     Bandmatrix M(n);
     Baue(r, ej, massenbelag, K, M);
+    // Solved as M z = (1 / omega^2) K z for the largest values: the lowest frequencies then
+    // come to full relative accuracy, where K z = omega^2 M z would give them only to the
+    // rounding of the largest omega^2 of the short, stiff tip elements (about eps times
+    // omega_max^2 / omega_1^2, a few digits lost).
     const int band = kBand;
     const int ld = kBand + 1;
-    const int il = 1;
-    const int iu = std::min(kEigenformen, n);
+    const int iu = n;
+    const int il = std::max(1, n - kEigenformen + 1);
     const double vl = 0;
     const double vu = 0;
-    const double abstol = 0; // LAPACK's default: eps times the norm of the tridiagonal matrix
+    // Twice the underflow threshold: LAPACK's most accurate bisection.
+    const double abstol = 2 * std::numeric_limits<double>::min();
     int m = 0;
     int info = 0;
     const auto nz = static_cast<std::size_t>(n);
     std::vector<double> w(nz);
-    std::vector<double> z(nz * static_cast<std::size_t>(iu));
+    std::vector<double> z(nz * static_cast<std::size_t>(iu - il + 1));
     std::vector<double> q(nz * nz);
     std::vector<double> work(7 * nz);
     std::vector<int> iwork(5 * nz);
     std::vector<int> ifail(nz);
-    dsbgvx_("V", "I", "U", &n, &band, &band, K.Daten(), &ld, M.Daten(), &ld, q.data(), &n, &vl, &vu,
-            &il, &iu, &abstol, &m, w.data(), z.data(), &n, work.data(), iwork.data(), ifail.data(),
-            &info, 1, 1, 1);
+    dsbgvx_("V", "I", "U", &n, &band, &band, M.Daten(), &ld, K.Daten(), &ld, q.data(), &n, &vl,
+            &vu, &il, &iu, &abstol, &m, w.data(), z.data(), &n, work.data(), iwork.data(),
+            ifail.data(), &info, 1, 1, 1);
     if (info != 0) {
         return f;
     }
-    // The eigenvalues ascend; each mode is flapwise or edgewise by the larger share of its
-    // kinetic energy (the translational freedoms weighted alike, as the stations are close).
-    for (int j = 0; j < m; ++j) {
+    // The values ascend, so the lowest frequency comes last; each mode is flapwise or edgewise
+    // by the larger sum of squares of its nodes' displacements.
+    for (int j = m - 1; j >= 0; --j) {
         const double* v = z.data() + static_cast<std::size_t>(j) * nz;
         double schwenk = 0;
         double schlag = 0;
@@ -180,8 +185,11 @@ Eigenfrequenzen BerechneEigenfrequenzen(const std::vector<double>& r,
             schwenk += v[k] * v[k];
             schlag += v[k + 2] * v[k + 2];
         }
-        const double hz =
-            std::sqrt(std::max(w[static_cast<std::size_t>(j)], 0.0)) / (2 * std::numbers::pi);
+        const double kehrwert = w[static_cast<std::size_t>(j)];
+        if (!(kehrwert > 0)) {
+            continue;
+        }
+        const double hz = 1 / std::sqrt(kehrwert) / (2 * std::numbers::pi);
         double& ziel = schlag >= schwenk ? f.m_Schlag : f.m_Schwenk;
         if (std::isnan(ziel)) {
             ziel = hz;
