@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 // LAPACK (reference implementation, Fortran calling convention with the lengths of the
 // character arguments at the end): selected eigenvalues and eigenvectors of the banded
@@ -16,6 +17,12 @@ extern "C" void dsbgvx_(const char* jobz, const char* range, const char* uplo, c
                         const double* vu, const int* il, const int* iu, const double* abstol,
                         int* m, double* w, double* z, const int* ldz, double* work, int* iwork,
                         int* ifail, int* info, std::size_t, std::size_t, std::size_t);
+// LU factorization of a general band matrix and the solution with it.
+extern "C" void dgbtrf_(const int* m, const int* n, const int* kl, const int* ku, double* ab,
+                        const int* ldab, int* ipiv, int* info);
+extern "C" void dgbtrs_(const char* trans, const int* n, const int* kl, const int* ku,
+                        const int* nrhs, const double* ab, const int* ldab, const int* ipiv,
+                        double* b, const int* ldb, int* info, std::size_t);
 
 std::vector<double> VonDerSpitze(const std::vector<double>& r, const std::vector<double>& f) {
     const std::size_t n = std::min(r.size(), f.size());
@@ -62,19 +69,91 @@ Matrix4 Masse(double L) {
 // ab[(kBand + i - j) + j * (kBand + 1)] (zero-based).
 class Bandmatrix {
 public:
-    explicit Bandmatrix(int n) : m_Werte(static_cast<std::size_t>(n) * (kBand + 1), 0.0) {}
+    explicit Bandmatrix(int n) : m_N(n), m_Werte(static_cast<std::size_t>(n) * (kBand + 1), 0.0) {}
     void Addiere(int i, int j, double wert) {
         if (i < 0 || j < 0 || i > j) {
             return; // the clamped freedoms, and the lower triangle, which mirrors the upper
         }
-        m_Werte[static_cast<std::size_t>(kBand + i - j) +
-                static_cast<std::size_t>(j) * (kBand + 1)] += wert;
+        m_Werte[Stelle(i, j)] += wert;
     }
+    // A(i, j) for any i, j; 0 outside the band.
+    double Wert(int i, int j) const {
+        if (i > j) {
+            std::swap(i, j);
+        }
+        return j - i > kBand ? 0 : m_Werte[Stelle(i, j)];
+    }
+    int N() const { return m_N; }
     double* Daten() { return m_Werte.data(); }
 
 private:
+    static std::size_t Stelle(int i, int j) {
+        return static_cast<std::size_t>(kBand + i - j) + static_cast<std::size_t>(j) * (kBand + 1);
+    }
+    int m_N;
     std::vector<double> m_Werte;
 };
+
+std::vector<double> Mal(const Bandmatrix& a, const std::vector<double>& x) {
+    std::vector<double> y(x.size(), 0.0);
+    for (int i = 0; i < a.N(); ++i) {
+        double summe = 0;
+        for (int j = std::max(0, i - kBand); j <= std::min(a.N() - 1, i + kBand); ++j) {
+            summe += a.Wert(i, j) * x[static_cast<std::size_t>(j)];
+        }
+        y[static_cast<std::size_t>(i)] = summe;
+    }
+    return y;
+}
+
+// The mode of eigenvalue lambda (omega^2) by inverse iteration: (K - sigma M) x_new = M x with
+// sigma just below lambda, so that this mode grows by many orders of magnitude per step over
+// every other. Empty when the shifted matrix cannot be factored.
+std::vector<double> Eigenform(const Bandmatrix& K, const Bandmatrix& M, double lambda) {
+    const int n = K.N();
+    const int kl = kBand;
+    const int ld = 3 * kBand + 1;
+    const auto nz = static_cast<std::size_t>(n);
+    std::vector<double> ab(nz * static_cast<std::size_t>(ld), 0.0);
+    std::vector<int> ipiv(nz);
+    int info = 0;
+    for (const double abstand : {1e-10, 1e-7}) {
+        const double sigma = lambda * (1 - abstand);
+        std::fill(ab.begin(), ab.end(), 0.0);
+        for (int j = 0; j < n; ++j) {
+            for (int i = std::max(0, j - kBand); i <= std::min(n - 1, j + kBand); ++i) {
+                // A(i, j) at row kl + ku + i - j of column j (LAPACK's general band layout).
+                ab[static_cast<std::size_t>(2 * kBand + i - j) +
+                   static_cast<std::size_t>(j) * static_cast<std::size_t>(ld)] =
+                    K.Wert(i, j) - sigma * M.Wert(i, j);
+            }
+        }
+        dgbtrf_(&n, &n, &kl, &kl, ab.data(), &ld, ipiv.data(), &info);
+        if (info == 0) {
+            break;
+        }
+    }
+    if (info != 0) {
+        return {};
+    }
+    std::vector<double> x(nz, 1.0);
+    const int eins = 1;
+    for (int schritt = 0; schritt < 3; ++schritt) {
+        x = Mal(M, x);
+        dgbtrs_("N", &n, &kl, &kl, &eins, ab.data(), &ld, ipiv.data(), x.data(), &n, &info, 1);
+        double groesste = 0;
+        for (const double v : x) {
+            groesste = std::max(groesste, std::fabs(v));
+        }
+        if (info != 0 || !(groesste > 0) || !std::isfinite(groesste)) {
+            return {};
+        }
+        for (double& v : x) {
+            v /= groesste;
+        }
+    }
+    return x;
+}
 
 // Global freedom of local freedom k (0..3 within the direction's w, w' of both nodes) of the
 // element from node e to e + 1, direction d (0 edgewise, 1 flapwise); node 0 is clamped and has
@@ -147,10 +226,14 @@ Eigenfrequenzen BerechneEigenfrequenzen(const std::vector<double>& r,
     Bandmatrix K(n);
     Bandmatrix M(n);
     Baue(r, ej, massenbelag, K, M);
+    // LAPACK overwrites the matrices it is given.
+    Bandmatrix a = M;
+    Bandmatrix b = K;
     // Solved as M z = (1 / omega^2) K z for the largest values: the lowest frequencies then
     // come to full relative accuracy, where K z = omega^2 M z would give them only to the
     // rounding of the largest omega^2 of the short, stiff tip elements (about eps times
-    // omega_max^2 / omega_1^2, a few digits lost).
+    // omega_max^2 / omega_1^2, a few digits lost). Only the values: LAPACK's eigenvectors of a
+    // band problem cost O(n^3); the few modes wanted come from inverse iteration.
     const int band = kBand;
     const int ld = kBand + 1;
     const int iu = n;
@@ -161,33 +244,35 @@ Eigenfrequenzen BerechneEigenfrequenzen(const std::vector<double>& r,
     const double abstol = 2 * std::numeric_limits<double>::min();
     int m = 0;
     int info = 0;
+    const int eins = 1;
     const auto nz = static_cast<std::size_t>(n);
     std::vector<double> w(nz);
-    std::vector<double> z(nz * static_cast<std::size_t>(iu - il + 1));
-    std::vector<double> q(nz * nz);
+    double unbenutzt = 0; // Q and Z are not referenced without eigenvectors
     std::vector<double> work(7 * nz);
     std::vector<int> iwork(5 * nz);
     std::vector<int> ifail(nz);
-    dsbgvx_("V", "I", "U", &n, &band, &band, M.Daten(), &ld, K.Daten(), &ld, q.data(), &n, &vl,
-            &vu, &il, &iu, &abstol, &m, w.data(), z.data(), &n, work.data(), iwork.data(),
+    dsbgvx_("N", "I", "U", &n, &band, &band, a.Daten(), &ld, b.Daten(), &ld, &unbenutzt, &eins, &vl,
+            &vu, &il, &iu, &abstol, &m, w.data(), &unbenutzt, &eins, work.data(), iwork.data(),
             ifail.data(), &info, 1, 1, 1);
     if (info != 0) {
         return f;
     }
     // The values ascend, so the lowest frequency comes last; each mode is flapwise or edgewise
     // by the larger sum of squares of its nodes' displacements.
-    for (int j = m - 1; j >= 0; --j) {
-        const double* v = z.data() + static_cast<std::size_t>(j) * nz;
-        double schwenk = 0;
-        double schlag = 0;
-        for (int knoten = 0; knoten < n / kFreiheiten; ++knoten) {
-            const auto k = static_cast<std::size_t>(knoten * kFreiheiten);
-            schwenk += v[k] * v[k];
-            schlag += v[k + 2] * v[k + 2];
-        }
+    for (int j = m - 1; j >= 0 && (std::isnan(f.m_Schlag) || std::isnan(f.m_Schwenk)); --j) {
         const double kehrwert = w[static_cast<std::size_t>(j)];
         if (!(kehrwert > 0)) {
             continue;
+        }
+        const std::vector<double> v = Eigenform(K, M, 1 / kehrwert);
+        if (v.empty()) {
+            continue;
+        }
+        double schwenk = 0;
+        double schlag = 0;
+        for (std::size_t k = 0; k + 2 < v.size(); k += kFreiheiten) {
+            schwenk += v[k] * v[k];
+            schlag += v[k + 2] * v[k + 2];
         }
         const double hz = 1 / std::sqrt(kehrwert) / (2 * std::numbers::pi);
         double& ziel = schlag >= schwenk ? f.m_Schlag : f.m_Schwenk;
