@@ -18,6 +18,7 @@ void Festigkeitsnachweis(benchmark::State& state) {
     }
     const Festigkeitsvorgaben v = StandardFestigkeitsvorgaben();
     for (auto _ : state) {
+        static_cast<void>(_);
         benchmark::DoNotOptimize(BerechneFestigkeit(*p.rad, v).m_EigenSchlag);
     }
 }
@@ -30,6 +31,7 @@ void FestigkeitsnachweisMitEngine(benchmark::State& state) {
     }
     const Festigkeitsvorgaben v = StandardFestigkeitsvorgaben();
     for (auto _ : state) {
+        static_cast<void>(_);
         CBerechneRad rad(
             Radumgebung{&p.dokument, &p.bildschirm, &p.speicher, &p.kurven, nullptr, 0, 1});
         benchmark::DoNotOptimize(BerechneFestigkeit(rad, v).m_EigenSchlag);

@@ -80,7 +80,7 @@ TEST_F(FestigkeitCli, JsonMitDenNamenDerSkripte) {
                              "\"eigenfrequenz_schwenk_hz\"",
                              "\"resonanz\": []",
                              "\"werkstoff\"",
-                             "\"name\": \"c24\"",
+                             R"("name": "c24")",
                              "\"meldungen\": []"}) {
         EXPECT_NE(e.aus.find(name), std::string::npos) << name;
     }
