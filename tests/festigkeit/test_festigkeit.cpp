@@ -3,13 +3,16 @@
 // must refuse or flag.
 
 #include "Werkbank.h"
+#include "engine/Bemvergleich.h"
 #include "engine/Fluegelmethode.h"
 #include "festigkeit/Balken.h"
+#include "festigkeit/Durchgang.h"
 #include "festigkeit/Festigkeit.h"
 #include "festigkeit/Querschnitt.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -287,6 +290,43 @@ TEST_F(FestigkeitTest, BeispielGegenDasReferenzskript) {
     EXPECT_NEAR(b.Drehzahl(), m_Drehzahl, 1e-6 * m_Drehzahl);
     EXPECT_DOUBLE_EQ(e.m_CdQuer, 1.29); // the example polar's value at 90 degrees
     EXPECT_TRUE(e.m_Meldungen.empty());
+}
+
+// The section marks of the blade drawing are stations of their own, also where they fall between
+// the hundred equal steps (seven sections: every seventh of the blade).
+TEST_F(FestigkeitTest, SchnittmarkenSindStationen) {
+    ASSERT_TRUE(bank.OeffneBeispiel("windrad500.rvk"));
+    bank.Daten().m_AnzahlSchnitte = 7;
+    const Festigkeitsergebnis e = Rechne();
+    ASSERT_TRUE(e.m_Berechenbar) << e.m_Grund;
+    EXPECT_EQ(e.m_Stationen.size(), 101U + 6U); // the hub and the tip are steps already
+    const double nabe = e.m_Nabe;
+    for (int k = 0; k <= 7; ++k) {
+        const double lage = nabe + (1 - nabe) * k / 7;
+        const bool da = std::ranges::any_of(e.m_Stationen, [lage](const Festigkeitsstation& s) {
+            return std::fabs(s.m_Lage - lage) < 1e-9;
+        });
+        EXPECT_TRUE(da) << k;
+    }
+    for (std::size_t i = 1; i < e.m_Stationen.size(); ++i) {
+        EXPECT_GT(e.m_Stationen[i].m_Lage, e.m_Stationen[i - 1].m_Lage) << i;
+    }
+}
+
+// The runaway point is the zero of the cross-check's power coefficient above the design point.
+TEST_F(FestigkeitTest, DurchgangIstDieNullstelleVonCp) {
+    ASSERT_TRUE(bank.OeffneBeispiel("windrad500.rvk"));
+    auto rad = bank.ErzeugeInBeispielen();
+    ASSERT_TRUE(rad && rad->IstGueltig());
+    const CBemvergleich bem(*rad);
+    const Durchgangspunkt p = SucheDurchgang(bem, 6);
+    EXPECT_TRUE(p.m_Meldung.empty()) << p.m_Meldung;
+    const Bemwert an = bem.Kennwerte(p.m_Schnellaufzahl);
+    const Bemwert danach = bem.Kennwerte(p.m_Schnellaufzahl + 1e-6);
+    ASSERT_TRUE(an.berechenbar && danach.berechenbar);
+    EXPECT_GE(an.cp, 0);
+    EXPECT_LT(an.cp, 1e-6);
+    EXPECT_LT(danach.cp, an.cp);
 }
 
 // A material stiffened so that the flapwise frequency meets the blade passing frequency at
