@@ -32,6 +32,8 @@ const char* const kHilfe =
     "  kennlinie DATEI.rvk    berechnet eine Kennlinie und gibt sie als JSON oder CSV aus\n"
     "  ertrag DATEI.rvk       berechnet Leistungskurve und Jahresertrag\n"
     "  vergleich DATEI.rvk    vergleicht den optimalen mit den fünf vereinfachten Flügeln\n"
+    "  festigkeit DATEI.rvk   schätzt Lasten, Spannungen, Durchbiegung und Eigenfrequenzen\n"
+    "                         des Flügels ab\n"
     "  studie DATEI.rvk       rechnet ein Raster von Entwurfsvarianten in eine CSV-Datei\n"
     "  export DATEI.rvk       gibt den Flügel für die Fertigung aus (CSV, JSON, DXF, SVG,\n"
     "                         STEP, STL)\n"
@@ -58,6 +60,7 @@ constexpr Befehl kBefehle[] = {
     {"ertrag", BefehlErtrag},
     {"vergleich", BefehlVergleich},
     {"studie", BefehlStudie},
+    {"festigkeit", BefehlFestigkeit},
     {"export", BefehlExport},
 };
 

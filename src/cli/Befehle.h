@@ -41,4 +41,5 @@ int BefehlAuslegungspunkt(const std::vector<std::string>& args, CliLauf& lauf);
 int BefehlErtrag(const std::vector<std::string>& args, CliLauf& lauf);
 int BefehlVergleich(const std::vector<std::string>& args, CliLauf& lauf);
 int BefehlStudie(const std::vector<std::string>& args, CliLauf& lauf);
+int BefehlFestigkeit(const std::vector<std::string>& args, CliLauf& lauf);
 int BefehlExport(const std::vector<std::string>& args, CliLauf& lauf);

@@ -132,21 +132,26 @@ Blattstation Station(CBerechneRad& wahreGroesse, CBerechneRad& rotor, double lag
     return s;
 }
 
+std::vector<Punkt> GeschlosseneKontur(const CBerechneRad& rad, double c) {
+    std::vector<Punkt> kontur = Konturlinie(rad.m_Kontur1, rad.m_AnzahlKontur1, rad.m_Kontur1A,
+                                            rad.m_Kontur1B, rad.m_Kontur1C, c);
+    const std::vector<Punkt> unten = Konturlinie(rad.m_Kontur2, rad.m_AnzahlKontur2, rad.m_Kontur2A,
+                                                 rad.m_Kontur2B, rad.m_Kontur2C, c);
+    for (std::size_t i = unten.size(); i > 0; --i) {
+        Haenge(kontur, unten[i - 1]);
+    }
+    if (kontur.size() > 1 && Gleich(kontur.front(), kontur.back())) {
+        kontur.pop_back();
+    }
+    return kontur;
+}
+
 Fertigungsschnitt Schnittgeometrie(CBerechneRad& wahreGroesse, CBerechneRad& rotor, double lage) {
     CBerechneRad& rad = wahreGroesse;
     Fertigungsschnitt f;
     f.m_Station = Station(wahreGroesse, rotor, lage);
     const double c = rad.Fluegeltiefe(lage * rad.m_Radius, 0) * kMmJeEinheit;
-    f.m_Kontur = Konturlinie(rad.m_Kontur1, rad.m_AnzahlKontur1, rad.m_Kontur1A, rad.m_Kontur1B,
-                             rad.m_Kontur1C, c);
-    const std::vector<Punkt> unten = Konturlinie(rad.m_Kontur2, rad.m_AnzahlKontur2, rad.m_Kontur2A,
-                                                 rad.m_Kontur2B, rad.m_Kontur2C, c);
-    for (std::size_t i = unten.size(); i > 0; --i) {
-        Haenge(f.m_Kontur, unten[i - 1]);
-    }
-    if (f.m_Kontur.size() > 1 && Gleich(f.m_Kontur.front(), f.m_Kontur.back())) {
-        f.m_Kontur.pop_back();
-    }
+    f.m_Kontur = GeschlosseneKontur(rad, c);
     f.m_SehneVorn = Punkt{0, 0};
     f.m_SehneHinten = Punkt{c, 0};
     // In the section drawing the page turns the profile by twist + 90 degrees and the rotor

@@ -58,6 +58,10 @@ struct Fertigungsschnitt {
     Punkt m_RotorebeneEnde{};
 };
 
+// The closed contour of a section of chord c (in the unit wanted: 1 gives chord fractions), in
+// the profile's frame as in Fertigungsschnitt::m_Kontur.
+std::vector<Punkt> GeschlosseneKontur(const CBerechneRad& rad, double c);
+
 // The section at relative radius lage; the steps per segment are those of the section drawing.
 Fertigungsschnitt Schnittgeometrie(CBerechneRad& wahreGroesse, CBerechneRad& rotor, double lage);
 

@@ -26,8 +26,8 @@ const fs::path& Quellen() {
 // The front ends (app, cli) and the Qt surface sit above the core and are not checked here.
 const std::map<std::string, int>& Schichten() {
     static const std::map<std::string, int> schichten = {
-        {"platform", 0}, {"doc", 1},    {"engine", 2}, {"drawings", 3},
-        {"charts", 3},   {"ertrag", 4}, {"view", 5},
+        {"platform", 0}, {"doc", 1},    {"engine", 2},     {"drawings", 3},
+        {"charts", 3},   {"ertrag", 4}, {"festigkeit", 4}, {"view", 5},
     };
     return schichten;
 }
