@@ -2,6 +2,7 @@
 
 #include "app/ChildFrame.h"
 #include "app/Dateiwahl.h"
+#include "app/Festigkeitsdialog.h"
 #include "app/Generatordialog.h"
 #include "app/RuvekView.h"
 #include "doc/RuvekDoc.h"
@@ -85,6 +86,11 @@ CChildFrame* CDokumentvorlage::ErzeugeFenster(Eintrag& eintrag) {
         m_Generator = LadeGeneratorwahl();
     }
     ansicht->Logik().SetzeGenerator(m_Generator);
+    ansicht->m_FestigkeitGewaehlt = [this](const Festigkeitsvorgaben& v) { SetzeFestigkeit(v); };
+    if (!m_Festigkeit) {
+        m_Festigkeit = LadeFestigkeitsvorgaben();
+    }
+    ansicht->Logik().SetzeFestigkeit(*m_Festigkeit);
     auto* fenster = new CChildFrame(*this, *eintrag.m_Dokument, ansicht);
     eintrag.m_Fenster.push_back(fenster);
     m_Flaeche.addSubWindow(fenster);
@@ -100,6 +106,16 @@ void CDokumentvorlage::SetzeGenerator(const Generatorwahl& generator) {
     for (const auto& e : m_Dokumente) {
         for (CChildFrame* f : e->m_Fenster) {
             f->Ansicht().Logik().SetzeGenerator(generator);
+        }
+    }
+}
+
+void CDokumentvorlage::SetzeFestigkeit(const Festigkeitsvorgaben& vorgaben) {
+    m_Festigkeit = vorgaben;
+    SpeichereFestigkeitsvorgaben(vorgaben);
+    for (const auto& e : m_Dokumente) {
+        for (CChildFrame* f : e->m_Fenster) {
+            f->Ansicht().Logik().SetzeFestigkeit(vorgaben);
         }
     }
 }

@@ -5,6 +5,7 @@
 // A design lives as long as one of its windows does.
 
 #include "ertrag/Generatorwahl.h"
+#include "festigkeit/Werkstoff.h"
 
 #include <QObject>
 #include <QString>
@@ -61,6 +62,8 @@ public:
     void ZeichneAlleNeu();
     // The generator every window matches its rotor with, kept in the program's settings.
     void SetzeGenerator(const Generatorwahl& generator);
+    // The strength check's settings of every window, kept in the program's settings.
+    void SetzeFestigkeit(const Festigkeitsvorgaben& vorgaben);
 
 signals:
     // A design was opened or closed.
@@ -84,4 +87,5 @@ private:
     std::vector<std::unique_ptr<Eintrag>> m_Dokumente;
     bool m_SchliesstAlle = false;
     std::optional<Generatorwahl> m_Generator;
+    std::optional<Festigkeitsvorgaben> m_Festigkeit;
 };

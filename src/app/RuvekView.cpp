@@ -2,6 +2,7 @@
 
 #include "app/Dialoge.h"
 #include "app/Druck.h"
+#include "app/Festigkeitsdialog.h"
 #include "app/Generatordialog.h"
 #include "app/QtMeldungen.h"
 #include "doc/RuvekDoc.h"
@@ -86,6 +87,7 @@ bool CRuvekView::Ausfuehren(int id) {
         {kJahresertrag, &CRuvekView::OnJahresertrag},
         {kFluegelvergleich, &CRuvekView::OnFluegelvergleich},
         {kGenerator, &CRuvekView::OnGenerator},
+        {kFestigkeit, &CRuvekView::OnFestigkeit},
         {kDrucken, &CRuvekView::OnFilePrint},
         {kDirektDrucken, &CRuvekView::OnFilePrintDirect},
         {kSeitenansicht, &CRuvekView::OnFilePrintPreview},
@@ -326,6 +328,16 @@ void CRuvekView::OnRButtonDown() {
         }
         break;
     }
+    case Rechtsklickdialog::Festigkeit: {
+        if (const std::optional<Festigkeitsvorgaben> v =
+                FuehreFestigkeitsDialog(this, m_Logik.Festigkeit())) {
+            if (m_FestigkeitGewaehlt) {
+                m_FestigkeitGewaehlt(*v);
+            }
+            m_Logik.SetzeFestigkeit(*v);
+        }
+        break;
+    }
     case Rechtsklickdialog::Keiner:
         break;
     }
@@ -356,6 +368,10 @@ void CRuvekView::OnGenerator() {
         m_GeneratorGewaehlt(*wahl);
     }
     m_Logik.OnGenerator(*wahl);
+}
+
+void CRuvekView::OnFestigkeit() {
+    m_Logik.OnFestigkeit();
 }
 
 void CRuvekView::OnFluegel() {

@@ -40,6 +40,8 @@ public:
     // Keeps a generator chosen in this window as the program's and gives it to every window;
     // set by the template (without one, this window only).
     std::function<void(const Generatorwahl&)> m_GeneratorGewaehlt;
+    // The same for the strength check's settings.
+    std::function<void(const Festigkeitsvorgaben&)> m_FestigkeitGewaehlt;
 
     // Zoom of the page: 1 is the screen's logical resolution.
     double Zoom() const { return m_Zoom; }
@@ -52,6 +54,7 @@ public:
     void OnJahresertrag();
     void OnFluegelvergleich();
     void OnGenerator();
+    void OnFestigkeit();
     void OnFluegelschnitt();
     void OnProjektion();
     void OnDruckenKomplett();

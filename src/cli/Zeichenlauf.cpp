@@ -18,7 +18,8 @@ void Zeichenlauf::Zeige(int anzeige) {
 Malbericht Zeichenlauf::Male(CDC& dc, int anzeige) {
     Zeige(anzeige);
     if (IstErtragsanzeige(anzeige)) {
-        return MaleErtragsanzeige(Umgebung(dc), anzeige, m_Ansicht.Ergebnisse());
+        return MaleErtragsanzeige(Umgebung(dc), anzeige, m_Ansicht.Ergebnisse(),
+                                  m_Ansicht.Vorgaben());
     }
     return MaleAnzeige(Umgebung(dc), anzeige);
 }

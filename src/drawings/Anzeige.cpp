@@ -8,7 +8,7 @@ bool IstDiagramm(int anzeige) {
 
 bool IstErtragsanzeige(int anzeige) {
     return anzeige == kAnzeigeJahresertrag || anzeige == kAnzeigeFluegelvergleich ||
-           anzeige == kAnzeigeGenerator;
+           anzeige == kAnzeigeGenerator || anzeige == kAnzeigeFestigkeit;
 }
 
 int MassstabsartFuer(int anzeige) {

@@ -18,6 +18,7 @@ enum Anzeige : int {
     kAnzeigeJahresertrag = 11,     // power curves and annual energy
     kAnzeigeFluegelvergleich = 12, // the power coefficient curves of all blades
     kAnzeigeGenerator = 13,        // operating points and annual energy on a generator
+    kAnzeigeFestigkeit = 14,       // loads, stresses and frequencies of a solid blade
 };
 
 // The characteristic charts (5 to 10), drawn by the chart frame with its own curve buffers.

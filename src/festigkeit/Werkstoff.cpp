@@ -118,3 +118,10 @@ std::string PruefeFestigkeitsvorgaben(const Festigkeitsvorgaben& v) {
     }
     return {};
 }
+
+std::string FestigkeitsSchluessel(const Festigkeitsvorgaben& v) {
+    const Werkstoff& w = v.m_Werkstoff;
+    return w.m_Name + '\n' + w.m_Text + '\n' +
+           Formatiere("%.17g %.17g %.17g %.17g %.17g %.17g", w.m_Dichte, w.m_Festigkeit, w.m_EModul,
+                      v.m_Sturmwind, v.m_Durchgangswind, v.m_Lastfaktor);
+}

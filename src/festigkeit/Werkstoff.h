@@ -51,3 +51,6 @@ Festigkeitsvorgaben StandardFestigkeitsvorgaben();
 
 // Empty when the settings can be used, else the German reason.
 std::string PruefeFestigkeitsvorgaben(const Festigkeitsvorgaben& v);
+
+// The settings as one text, for what results computed with them are kept with.
+std::string FestigkeitsSchluessel(const Festigkeitsvorgaben& v);

@@ -118,13 +118,22 @@ void CAnsichtslogik::OnFluegelvergleich() {
 }
 
 void CAnsichtslogik::SetzeGenerator(const std::optional<Generatorwahl>& generator) {
-    m_Generator = generator;
+    m_Vorgaben.m_Generator = generator;
     Neuzeichnen();
 }
 
 void CAnsichtslogik::OnGenerator(const Generatorwahl& generator) {
-    m_Generator = generator;
+    m_Vorgaben.m_Generator = generator;
     Zeige(kAnzeigeGenerator, m_Massstabsart);
+}
+
+void CAnsichtslogik::SetzeFestigkeit(const Festigkeitsvorgaben& vorgaben) {
+    m_Vorgaben.m_Festigkeit = vorgaben;
+    Neuzeichnen();
+}
+
+void CAnsichtslogik::OnFestigkeit() {
+    Zeige(kAnzeigeFestigkeit, m_Massstabsart);
 }
 
 void CAnsichtslogik::OnProjektion() {
@@ -219,6 +228,8 @@ Rechtsklickdialog CAnsichtslogik::RechtsklickDialog() const {
         return Rechtsklickdialog::Intervalle;
     case kAnzeigeGenerator:
         return Rechtsklickdialog::Generator;
+    case kAnzeigeFestigkeit:
+        return Rechtsklickdialog::Festigkeit;
     default:
         return Rechtsklickdialog::Keiner;
     }
@@ -241,18 +252,19 @@ Rechenstand CAnsichtslogik::Kurvenstand() const {
 
 Rechenstand CAnsichtslogik::Linienstand() const {
     Rechenstand s = Kurvenstand();
-    s.m_Generator = m_Generator ? GeneratorSchluessel(*m_Generator) : std::string();
+    s.m_Generator =
+        m_Vorgaben.m_Generator ? GeneratorSchluessel(*m_Vorgaben.m_Generator) : std::string();
     return s;
 }
 
 bool CAnsichtslogik::LinieFaellig() const {
-    return m_Anzeige == kAnzeigeBetrieb && m_Generator &&
+    return m_Anzeige == kAnzeigeBetrieb && m_Vorgaben.m_Generator &&
            !m_Ergebnisse.GeneratorlinieAktuell(Linienstand());
 }
 
 void CAnsichtslogik::ZeichneGeneratorlinie(CDC& dc, const Diagrammbericht& b) const {
     const Generatorlinie* linie = m_Ergebnisse.Linie();
-    if (linie == nullptr || !m_Generator || !b.m_Gezeichnet) {
+    if (linie == nullptr || !m_Vorgaben.m_Generator || !b.m_Gezeichnet) {
         return;
     }
     const auto achse = [](double min, double max, double teilung) {
@@ -275,7 +287,7 @@ bool CAnsichtslogik::BrauchtVorbereitung() const {
     }
     if (IstErtragsanzeige(m_Anzeige)) {
         return !m_Ergebnisse.ErtragAktuell(m_Anzeige,
-                                           ErtragsStand(m_Dokument, m_Anzeige, m_Generator));
+                                           ErtragsStand(m_Dokument, m_Anzeige, m_Vorgaben));
     }
     return RechnetKurven(m_Anzeige) &&
            (!m_Ergebnisse.KurvenAktuell(Kurvenstand()) || LinieFaellig());
@@ -304,7 +316,7 @@ void CAnsichtslogik::BereiteVor(const Geraet& geraet) {
     } else if (IstErtragsanzeige(m_Anzeige)) {
         Malbericht bericht;
         bericht.m_Ergebnis = m_Ergebnisse.BerechneErtrag(m_Anzeige, m_Dokument, m_ProfilSpeicher,
-                                                         m_Lauf, m_Generator);
+                                                         m_Lauf, m_Vorgaben);
         NachMalen(bericht);
     } else if (RechnetKurven(m_Anzeige)) {
         BereiteKurvenVor(dc);
@@ -318,7 +330,7 @@ void CAnsichtslogik::BereiteKurvenVor(CDC& dc) {
         if (bau.m_Rad && LinieFaellig()) {
             const Drehzahlspanne n = BetriebsfeldSpanne(*bau.m_Rad);
             m_Ergebnisse.BerechneGeneratorlinie(Linienstand(), m_Dokument, m_ProfilSpeicher, m_Lauf,
-                                                *m_Generator, n.m_Von, n.m_Bis);
+                                                *m_Vorgaben.m_Generator, n.m_Von, n.m_Bis);
         }
         return;
     }
@@ -338,7 +350,7 @@ void CAnsichtslogik::BereiteKurvenVor(CDC& dc) {
         if (LinieFaellig()) {
             const Drehzahlspanne n = BetriebsfeldSpanne(*bau.m_Rad);
             m_Ergebnisse.BerechneGeneratorlinie(Linienstand(), m_Dokument, m_ProfilSpeicher, m_Lauf,
-                                                *m_Generator, n.m_Von, n.m_Bis);
+                                                *m_Vorgaben.m_Generator, n.m_Von, n.m_Bis);
         }
     } else {
         OnRad(); // after the chart's message
@@ -376,7 +388,7 @@ Malbericht CAnsichtslogik::Male(CDC& dc) {
     Diagrammbericht diagramm;
     Malbericht bericht =
         IstErtragsanzeige(m_Anzeige)
-            ? MaleErtragsanzeige(Umgebung(dc), m_Anzeige, m_Ergebnisse, m_Generator)
+            ? MaleErtragsanzeige(Umgebung(dc), m_Anzeige, m_Ergebnisse, m_Vorgaben)
             : MaleAnzeige(Umgebung(dc), m_Anzeige, &diagramm, Malweise::NurZeichnen);
     if (m_Anzeige == kAnzeigeBetrieb) {
         ZeichneGeneratorlinie(dc, diagramm);

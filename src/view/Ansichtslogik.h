@@ -36,7 +36,7 @@ struct Befehlszustand {
 };
 
 // The dialog a right click opens in the current display.
-enum class Rechtsklickdialog { Keiner, Schnitt, Schnittanzahl, Intervalle, Generator };
+enum class Rechtsklickdialog { Keiner, Schnitt, Schnittanzahl, Intervalle, Generator, Festigkeit };
 
 // Scrolling by key: only vertical, by page or line.
 enum class Taste { BildAuf, BildAb, PfeilAuf, PfeilAb, Andere };
@@ -101,10 +101,15 @@ public:
     void OnFluegelvergleich();
     // The generator this window matches the rotor with (the program's setting), shown on the
     // generator page and drawn over the operating field; nullopt for none.
-    const std::optional<Generatorwahl>& Generator() const { return m_Generator; }
+    const std::optional<Generatorwahl>& Generator() const { return m_Vorgaben.m_Generator; }
     void SetzeGenerator(const std::optional<Generatorwahl>& generator);
     // The generator dialog's OK: the generator is set and its page shown.
     void OnGenerator(const Generatorwahl& generator);
+    // The strength check's settings (the program's), and the command that shows its page.
+    const Festigkeitsvorgaben& Festigkeit() const { return m_Vorgaben.m_Festigkeit; }
+    void SetzeFestigkeit(const Festigkeitsvorgaben& vorgaben);
+    void OnFestigkeit();
+    const Seitenvorgaben& Vorgaben() const { return m_Vorgaben; }
     // Displays 2 and 3 have no projection: there the command is off, and asking for its state
     // also sets the projection back to the development (m_Projektion 0), as the menu's update
     // does before every showing.
@@ -188,6 +193,6 @@ private:
     int m_DruckOK = 1;
     int m_Massstabsart = kMassstabRad;
     int m_Anzeige = kAnzeigeRad;
-    std::optional<Generatorwahl> m_Generator;
+    Seitenvorgaben m_Vorgaben;
     int m_Verbindung;
 };

@@ -8,6 +8,7 @@
 #include "engine/Radfabrik.h"
 #include "ertrag/Ertragsdiagramme.h"
 #include "ertrag/Ertragsumgebung.h"
+#include "festigkeit/Festigkeitsseite.h"
 
 #include <bit>
 #include <cstring>
@@ -51,8 +52,7 @@ Rechenstand KennlinienStand(const CRuvekDoc& dokument, int anzeige, int massstab
     return s;
 }
 
-Rechenstand ErtragsStand(const CRuvekDoc& dokument, int anzeige,
-                         const std::optional<Generatorwahl>& generator) {
+Rechenstand ErtragsStand(const CRuvekDoc& dokument, int anzeige, const Seitenvorgaben& vorgaben) {
     RadDaten d = OhneAblauf(dokument.m_Daten);
     // The yield computations always take the automatic range of the Cp chart.
     d.m_Automatik = 0;
@@ -63,8 +63,11 @@ Rechenstand ErtragsStand(const CRuvekDoc& dokument, int anzeige,
     d.m_MinY = 0;
     d.m_MaxY = 0;
     Rechenstand s = Stand(dokument, d, anzeige);
-    if (anzeige == kAnzeigeGenerator && generator) {
-        s.m_Generator = GeneratorSchluessel(*generator);
+    if (anzeige == kAnzeigeGenerator && vorgaben.m_Generator) {
+        s.m_Generator = GeneratorSchluessel(*vorgaben.m_Generator);
+    }
+    if (anzeige == kAnzeigeFestigkeit) {
+        s.m_Festigkeit = FestigkeitsSchluessel(vorgaben.m_Festigkeit);
     }
     return s;
 }
@@ -87,6 +90,9 @@ bool Anzeigeergebnisse::ErtragAktuell(int anzeige, const Rechenstand& stand) con
     }
     if (anzeige == kAnzeigeGenerator) {
         return m_GeneratorStand == stand;
+    }
+    if (anzeige == kAnzeigeFestigkeit) {
+        return m_FestigkeitStand == stand;
     }
     return true;
 }
@@ -137,13 +143,13 @@ void Anzeigeergebnisse::BerechneGeneratorlinie(const Rechenstand& stand, CRuvekD
 
 Malergebnis Anzeigeergebnisse::BerechneErtrag(int anzeige, CRuvekDoc& dokument,
                                               ProfilSpeicher& speicher, Programmlauf& lauf,
-                                              const std::optional<Generatorwahl>& generator) {
+                                              const Seitenvorgaben& vorgaben) {
     Ertragsumgebung rechnen;
     const Radumgebung umgebung = rechnen.Umgebung(dokument, speicher, lauf);
     std::unique_ptr<CBerechneRad> rad = ErzeugeRad(umgebung);
     const bool gueltig = rad && rad->IstGueltig();
     // Taken after the engine: building it may have settled the blade method.
-    const Rechenstand stand = ErtragsStand(dokument, anzeige, generator);
+    const Rechenstand stand = ErtragsStand(dokument, anzeige, vorgaben);
     if (anzeige == kAnzeigeJahresertrag) {
         m_Uebersicht.reset();
         if (gueltig) {
@@ -164,9 +170,15 @@ Malergebnis Anzeigeergebnisse::BerechneErtrag(int anzeige, CRuvekDoc& dokument,
         m_Generatorseite.reset();
         m_Generatorgrund.clear();
         if (gueltig) {
-            m_Generatorseite = Generatorseitefuer(*rad, generator, m_Generatorgrund);
+            m_Generatorseite = Generatorseitefuer(*rad, vorgaben.m_Generator, m_Generatorgrund);
         }
         m_GeneratorStand = stand;
+    } else if (anzeige == kAnzeigeFestigkeit) {
+        m_Festigkeit.reset();
+        if (gueltig) {
+            m_Festigkeit = BerechneFestigkeit(*rad, vorgaben.m_Festigkeit);
+        }
+        m_FestigkeitStand = stand;
     }
     if (gueltig) {
         return Malergebnis::Gezeichnet;
@@ -179,6 +191,8 @@ void Anzeigeergebnisse::ZeichneErtrag(int anzeige, CBerechneRad& rad) const {
         ZeichneJahresertrag(rad, *m_Uebersicht);
     } else if (anzeige == kAnzeigeFluegelvergleich && m_Vergleich) {
         ZeichneFluegelvergleich(rad, *m_Vergleich);
+    } else if (anzeige == kAnzeigeFestigkeit && m_Festigkeit) {
+        ZeichneFestigkeit(rad, *m_Festigkeit);
     } else if (anzeige == kAnzeigeGenerator) {
         if (m_Generatorseite) {
             ZeichneGeneratorertrag(rad, *m_Generatorseite);

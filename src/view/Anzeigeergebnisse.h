@@ -11,6 +11,8 @@
 #include "ertrag/Fluegelvergleich.h"
 #include "ertrag/Generatordiagramme.h"
 #include "ertrag/Generatorwahl.h"
+#include "festigkeit/Festigkeit.h"
+#include "festigkeit/Werkstoff.h"
 #include "platform/Dateistand.h"
 
 #include "view/Anzeigemaler.h"
@@ -34,8 +36,10 @@ struct Rechenstand {
     int m_Massstabsart = 0;
     bool m_Vergleich = false;
     Dateistand m_Profil;
-    // The generator the result was matched with (GeneratorSchluessel), empty for none.
+    // The generator the result was matched with (GeneratorSchluessel), empty for none; the
+    // strength check's settings (FestigkeitsSchluessel).
     std::string m_Generator;
+    std::string m_Festigkeit;
 
     bool operator==(const Rechenstand&) const = default;
 };
@@ -47,8 +51,14 @@ Rechenstand KennlinienStand(const CRuvekDoc& dokument, int anzeige, int massstab
 // The snapshot of a yield page: as a chart's, without the chart intervals, the scale kind and
 // the cross-check, which do not enter (a yield page always computes in Ertragsumgebung); the
 // generator page with the generator chosen.
+// The pages computed with settings of their own (the generator, the strength check's) take
+// their settings' key.
+struct Seitenvorgaben {
+    std::optional<Generatorwahl> m_Generator;
+    Festigkeitsvorgaben m_Festigkeit = StandardFestigkeitsvorgaben();
+};
 Rechenstand ErtragsStand(const CRuvekDoc& dokument, int anzeige,
-                         const std::optional<Generatorwahl>& generator = std::nullopt);
+                         const Seitenvorgaben& vorgaben = {});
 
 class Anzeigeergebnisse {
 public:
@@ -71,8 +81,7 @@ public:
     // so it is not tried again until the design changes. Gezeichnet when there was an engine,
     // else KeinFluegel or Ungueltig.
     Malergebnis BerechneErtrag(int anzeige, CRuvekDoc& dokument, ProfilSpeicher& speicher,
-                               Programmlauf& lauf,
-                               const std::optional<Generatorwahl>& generator = std::nullopt);
+                               Programmlauf& lauf, const Seitenvorgaben& vorgaben = {});
     // Draws the yield page on the engine's surface, when it holds anything; a generator page
     // that could not be computed says why.
     void ZeichneErtrag(int anzeige, CBerechneRad& rad) const;
@@ -101,6 +110,8 @@ private:
     std::optional<Generatorseite> m_Generatorseite;
     std::string m_Generatorgrund; // why there is no generator page
     std::optional<Rechenstand> m_GeneratorStand;
+    std::optional<Festigkeitsergebnis> m_Festigkeit;
+    std::optional<Rechenstand> m_FestigkeitStand;
     std::optional<Generatorlinie> m_Linie;
     std::optional<Rechenstand> m_LinieStand;
 };

@@ -99,15 +99,13 @@ Malbericht MaleAnzeige(const Radumgebung& umgebung, int anzeige, Diagrammbericht
 }
 
 Malbericht MaleErtragsanzeige(const Radumgebung& umgebung, int anzeige,
-                              const Anzeigeergebnisse& ergebnisse,
-                              const std::optional<Generatorwahl>& generator) {
+                              const Anzeigeergebnisse& ergebnisse, const Seitenvorgaben& vorgaben) {
     Malbericht bericht;
     std::unique_ptr<CBerechneRad> rad = RadFuerMalen(umgebung, bericht);
     if (!rad) {
         return bericht;
     }
-    if (!ergebnisse.ErtragAktuell(anzeige,
-                                  ErtragsStand(*umgebung.m_Dokument, anzeige, generator))) {
+    if (!ergebnisse.ErtragAktuell(anzeige, ErtragsStand(*umgebung.m_Dokument, anzeige, vorgaben))) {
         bericht.m_Ergebnis = Malergebnis::Vorbereiten;
         return bericht;
     }

@@ -5,7 +5,6 @@
 
 #include "drawings/Anzeige.h"
 #include "engine/Radumgebung.h"
-#include "ertrag/Generatorwahl.h"
 
 #include <optional>
 #include <string>
@@ -60,7 +59,7 @@ Malbericht MaleAnzeige(const Radumgebung& umgebung, int anzeige,
 
 // Paints a yield page (IstErtragsanzeige) from what ergebnisse holds for it; a page not
 // computed for the design as it is now draws nothing and reports Vorbereiten.
-// generator: the window's generator, for the generator page.
+// vorgaben: the window's settings of the generator and strength pages.
+struct Seitenvorgaben;
 Malbericht MaleErtragsanzeige(const Radumgebung& umgebung, int anzeige,
-                              const Anzeigeergebnisse& ergebnisse,
-                              const std::optional<Generatorwahl>& generator = std::nullopt);
+                              const Anzeigeergebnisse& ergebnisse, const Seitenvorgaben& vorgaben);

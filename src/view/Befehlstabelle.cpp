@@ -45,6 +45,9 @@ constexpr std::array kZeilen{
     Befehlszeile{kGenerator, "&Generatorbetrieb…", nullptr, nullptr,
                  "Berechnet Betriebspunkte, Leistungskurve und Jahresertrag am Generator",
                  Dokument::Noetig, Art::Befehl},
+    Befehlszeile{kFestigkeit, "&Festigkeit", nullptr, nullptr,
+                 "Schätzt Lasten, Spannungen, Durchbiegung und Eigenfrequenzen des Flügels ab",
+                 Dokument::Noetig, Art::Befehl},
     Befehlszeile{kBemVergleich, "BEM-&Vergleich", nullptr, nullptr,
                  "Zeigt in den Cp-, Cm- und Cs-Kennlinien gestrichelt die Kennlinie einer "
                  "Blattelement-Impuls-Rechnung (BEM) zum Vergleich",
@@ -172,7 +175,7 @@ constexpr std::array kKonstruktion{
 constexpr std::array kKennlinien{
     E(kCpKennlinie), E(kCmKennlinie), E(kCsKennlinie),  E(kBetriebskennlinien),
     E(kAuftrieb),    E(kWiderstand),  E(kJahresertrag), E(kFluegelvergleich),
-    E(kGenerator),   kLinie,          E(kBemVergleich),
+    E(kGenerator),   E(kFestigkeit),  kLinie,           E(kBemVergleich),
 };
 constexpr std::array kTools{
     E(kEdit),

@@ -36,6 +36,8 @@ inline constexpr int kProfilImport = 2791;
 inline constexpr int kFertigungsexport = 2792;
 // The rotor on a generator: the generator dialog, then its page.
 inline constexpr int kGenerator = 2793;
+// The strength estimate of the blade.
+inline constexpr int kFestigkeit = 2794;
 // The standard commands of the application and its windows.
 inline constexpr int kNeu = 57600;
 inline constexpr int kOeffnen = 57601;

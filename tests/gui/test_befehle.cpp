@@ -6,6 +6,7 @@
 
 #include "app/Anwendung.h"
 #include "app/ChildFrame.h"
+#include "app/Festigkeitsdialog.h"
 #include "app/Generatordialog.h"
 #include "app/Kennliniendialog.h"
 #include "app/ProgressFenster.h"
@@ -19,6 +20,7 @@
 #include "view/Befehlstabelle.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -231,6 +233,33 @@ TEST(Befehle, GeneratorbetriebGiltFuerAlleFenster) {
               "batterie:U=24,k=0.12,R=0.6,eta=0.85");
     ASSERT_TRUE(LadeGeneratorwahl().has_value());
     EXPECT_EQ(LadeGeneratorwahl()->m_Angabe, "batterie:U=24,k=0.12,R=0.6,eta=0.85");
+}
+
+} // namespace
+
+namespace {
+
+// "Festigkeit" shows the strength page; its right click opens the settings, whose OK gives them
+// to every window and keeps them in the program's settings.
+TEST(Befehle, FestigkeitUndIhreEinstellungen) {
+    Fenster f;
+    CChildFrame* zweites = f.rahmen.Vorlage().NeuesFenster(*f.fenster);
+    ASSERT_NE(zweites, nullptr);
+    CSkriptMeldungen meldungen;
+    f.Ansicht().Ausfuehren(befehl::kFestigkeit);
+    EXPECT_EQ(f.Logik().Anzeige(), kAnzeigeFestigkeit);
+    BeiModal<QDialog>([](QDialog& d) {
+        ASSERT_EQ(d.objectName(), QStringLiteral("CFestigkeitDlg"));
+        auto* werkstoff = d.findChild<QComboBox*>(QStringLiteral("Werkstoff"));
+        ASSERT_NE(werkstoff, nullptr);
+        werkstoff->setCurrentIndex(werkstoff->findData(QStringLiteral("pla")));
+        QTest::keyClick(&d, Qt::Key_Return);
+    });
+    f.Rechtsklick();
+    EXPECT_EQ(zweites->Ansicht().Logik().Festigkeit().m_Werkstoff.m_Name, "pla");
+    EXPECT_EQ(f.Logik().Festigkeit().m_Werkstoff.m_Name, "pla");
+    EXPECT_EQ(LadeFestigkeitsvorgaben().m_Werkstoff.m_Name, "pla");
+    EXPECT_TRUE(meldungen.Texte().empty());
 }
 
 } // namespace

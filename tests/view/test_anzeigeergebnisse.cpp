@@ -201,3 +201,27 @@ TEST(Anzeigeergebnisse, UnbrauchbarerGeneratorSagtWarum) {
 }
 
 } // namespace
+
+namespace {
+
+// The strength page is computed with the window's settings and again when they change.
+TEST(Anzeigeergebnisse, FestigkeitMitDenVorgabenDesFensters) {
+    Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
+    Entwurf e;
+    CAnsichtslogik& ansicht = e.NeuesFenster();
+    ansicht.OnFestigkeit();
+    EXPECT_TRUE(ansicht.BrauchtVorbereitung());
+    std::vector<std::string> texte;
+    const std::string holz = e.Zeige(ansicht, &texte);
+    EXPECT_TRUE(HatText(texte, "Festigkeit des Flügels"));
+    EXPECT_FALSE(ansicht.BrauchtVorbereitung());
+
+    Festigkeitsvorgaben v = ansicht.Festigkeit();
+    v.m_Lastfaktor = 2;
+    ansicht.SetzeFestigkeit(v);
+    EXPECT_TRUE(ansicht.BrauchtVorbereitung());
+    EXPECT_NE(e.Zeige(ansicht), holz);
+    EXPECT_TRUE(e.meldungen.Texte().empty());
+}
+
+} // namespace

@@ -45,7 +45,7 @@ TEST(Befehlstabelle, MenueleistenOhneUndMitDokument) {
     EXPECT_EQ(Ids(MenueMitDokument()[2]),
               (std::vector<int>{kCpKennlinie, kCmKennlinie, kCsKennlinie, kBetriebskennlinien,
                                 kAuftrieb, kWiderstand, kJahresertrag, kFluegelvergleich,
-                                kGenerator, kTrenner, kBemVergleich}));
+                                kGenerator, kFestigkeit, kTrenner, kBemVergleich}));
     EXPECT_EQ(Ids(MenueMitDokument()[5]),
               (std::vector<int>{kNeuesFenster, kUeberlappend, kNebeneinander, kSymboleAnordnen}));
 }
