@@ -96,7 +96,9 @@ void CMainFrame::ErzeugeBefehle() {
     for (int i = 1; i < kZuletztAnzahl; ++i) {
         befehle.emplace_back(kLetzteDatei + i, "");
     }
-    for (const auto& [id, text] : befehle) {
+    for (const auto& eintrag : befehle) {
+        const int id = eintrag.first;
+        const char* text = eintrag.second;
         auto* aktion = new QAction(QString::fromUtf8(text), this);
         aktion->setObjectName(QString::number(id));
         aktion->setData(id);

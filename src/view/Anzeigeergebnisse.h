@@ -92,7 +92,7 @@ public:
     bool GeneratorlinieAktuell(const Rechenstand& stand) const { return m_LinieStand == stand; }
     void BerechneGeneratorlinie(const Rechenstand& stand, CRuvekDoc& dokument,
                                 ProfilSpeicher& speicher, Programmlauf& lauf,
-                                const Generatorwahl& generator, double von, double bis);
+                                const Generatorwahl& wahl, double von, double bis);
     // The line for the operating field, when one was computed and could be.
     const Generatorlinie* Linie() const { return m_Linie ? &*m_Linie : nullptr; }
 
