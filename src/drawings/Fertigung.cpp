@@ -2,7 +2,9 @@
 
 #include "doc/RadDaten.h"
 #include "drawings/Komplettdruck.h"
+#include "drawings/Seitenschluss.h"
 #include "engine/BerechneRad.h"
+#include "engine/Profiltabellen.h"
 #include "platform/Text.h"
 
 #include <cmath>
@@ -38,6 +40,36 @@ void Haenge(std::vector<Punkt>& kontur, const Punkt& p) {
     }
 }
 
+struct Kurve {
+    double a;
+    double b;
+    double c;
+};
+
+// The curve of segment k. The table's last segment reuses the curve of the one before, which
+// reaches beyond its own points and misses the trailing edge by up to a ten-thousandth of the
+// chord: the cut takes the curve through the segment's own end instead, so two sides that meet
+// at the trailing edge meet there in the cut as well.
+Kurve Segmentkurve(const Punkt* punkte, int anzahl, int k, const std::vector<double>& a,
+                   const std::vector<double>& b, const std::vector<double>& cc) {
+    const auto i = static_cast<std::size_t>(k);
+    const Kurve tabelle{a[i], b[i], cc[i]};
+    if (anzahl < 4 || k != anzahl - 1) {
+        return tabelle;
+    }
+    const Punkt& p1 = punkte[k - 1];
+    const Punkt& p2 = punkte[k];
+    const Punkt& p3 = punkte[k + 1];
+    if (!(p1.x >= 0 && p1.x < p2.x && p2.x < p3.x)) {
+        return tabelle;
+    }
+    Kurve eigene{};
+    Dreipunktkurve(p1, p2, p3, eigene.a, eigene.b, eigene.c);
+    const bool endlich =
+        std::isfinite(eigene.a) && std::isfinite(eigene.b) && std::isfinite(eigene.c);
+    return endlich ? eigene : tabelle;
+}
+
 // All points of one contour in mm for the chord c (mm), from its first point to its last.
 std::vector<Punkt> Konturlinie(const Punkt* punkte, int anzahl, const std::vector<double>& a,
                                const std::vector<double>& b, const std::vector<double>& cc,
@@ -51,13 +83,14 @@ std::vector<Punkt> Konturlinie(const Punkt* punkte, int anzahl, const std::vecto
         if (i >= a.size() || i >= b.size() || i >= cc.size()) {
             break;
         }
+        const Kurve f = Segmentkurve(punkte, anzahl, k, a, b, cc);
         // The walk may end a step beyond the segment, back over the next one: a cut would
         // notch there, so the contour ends at the segment's end, on the same curve.
         const double x1 = punkte[k + 1].x;
-        for (Punkt p : Konturabschnitt(punkte[k].x, x1, a[i], b[i], cc[i], kSchnittSchritte)) {
+        for (Punkt p : Konturabschnitt(punkte[k].x, x1, f.a, f.b, f.c, kSchnittSchritte)) {
             const bool jenseits = p.x > x1;
             if (jenseits) {
-                p = Punkt{x1, a[i] * std::sqrt(x1) + b[i] * x1 + cc[i]};
+                p = Punkt{x1, f.a * std::sqrt(x1) + f.b * x1 + f.c};
             }
             Haenge(linie, Punkt{p.x * c, p.y * c});
             if (jenseits) {
@@ -138,8 +171,9 @@ Fertigungsschnitt Schnittgeometrie(CBerechneRad& wahreGroesse, CBerechneRad& rot
     const double c = rad.Fluegeltiefe(lage * rad.m_Radius, 0) * kMmJeEinheit;
     f.m_Kontur = Konturlinie(rad.m_Kontur1, rad.m_AnzahlKontur1, rad.m_Kontur1A, rad.m_Kontur1B,
                              rad.m_Kontur1C, c);
-    const std::vector<Punkt> unten = Konturlinie(rad.m_Kontur2, rad.m_AnzahlKontur2, rad.m_Kontur2A,
-                                                 rad.m_Kontur2B, rad.m_Kontur2C, c);
+    std::vector<Punkt> unten = Konturlinie(rad.m_Kontur2, rad.m_AnzahlKontur2, rad.m_Kontur2A,
+                                           rad.m_Kontur2B, rad.m_Kontur2C, c);
+    f.m_Kreuzung = SchliesseSeiten(f.m_Kontur, unten, c);
     for (std::size_t i = unten.size(); i > 0; --i) {
         Haenge(f.m_Kontur, unten[i - 1]);
     }
@@ -251,6 +285,12 @@ std::string Fertigungsmangel(CBerechneRad& wahreGroesse, CBerechneRad& rotor,
     }
     if (lagen.empty()) {
         return "Der Flügel hat keine Schnitte.";
+    }
+    // The profile is the same at every station: one section shows whether its sides cross.
+    if (const double x = Schnittgeometrie(wahreGroesse, rotor, lagen.front()).m_Kreuzung; x >= 0) {
+        return Formatiere("Ober- und Unterseite des Profils kreuzen sich bei x = %.4f der "
+                          "Sehne; daraus entsteht kein Schnitt.",
+                          x);
     }
     for (double lage : lagen) {
         const Blattstation s = Station(wahreGroesse, rotor, lage);

@@ -47,8 +47,12 @@ Blattstation Station(CBerechneRad& wahreGroesse, CBerechneRad& rotor, double lag
 struct Fertigungsschnitt {
     Blattstation m_Station;
     // Closed: contour 1 from the leading edge to the trailing edge, then contour 2 back; the
-    // first point is not repeated at the end.
+    // first point is not repeated at the end. The sides never cross: where the fit lets two
+    // sides that meet at the trailing edge cross just ahead of it, both end where they meet.
     std::vector<Punkt> m_Kontur;
+    // Where the sides cross farther ahead of the trailing edge (x over the chord; the profile
+    // is broken and the section cannot be cut), negative when they do not.
+    double m_Kreuzung = -1;
     Punkt m_SehneVorn{};   // leading edge
     Punkt m_SehneHinten{}; // trailing edge
     // The rotor plane through the twist axis at the middle of the chord, where the section

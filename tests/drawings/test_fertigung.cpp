@@ -4,6 +4,7 @@
 
 #include "Werkbank.h"
 #include "drawings/Fertigung.h"
+#include "drawings/Seitenschluss.h"
 
 #include <gtest/gtest.h>
 
@@ -161,3 +162,48 @@ TEST_F(FertigungBeispiel, OhneBrauchbareWerteKeinExport) {
 }
 
 } // namespace
+
+namespace {
+
+struct Seitenfall {
+    const char* name;
+    std::vector<Punkt> erste;
+    std::vector<Punkt> zweite;
+    double kreuzung;             // what SchliesseSeiten returns
+    std::vector<Punkt> endpunkt; // where both sides end afterwards (empty: unchanged)
+};
+
+} // namespace
+
+// Sides that cross just ahead of the trailing edge end where they meet; a crossing farther
+// forward is a broken profile and is reported, never cut away; sides that do not cross stay.
+TEST(Fertigung, SeitenKreuzenSichNie) {
+    const std::vector<Punkt> oben{{0, 0}, {50, 10}, {99, 0.1}, {100, -0.1}};
+    const std::vector<Punkt> unten{{0, 0}, {50, -5}, {99, -0.1}, {100, 0.1}};
+    const Seitenfall faelle[] = {
+        {"kurz vor der Hinterkante", oben, unten, -1, {{99.5, 0}}},
+        {"Unterseite zuerst", unten, oben, -1, {{99.5, 0}}},
+        {"stumpf", {{0, 0}, {50, 10}, {100, 1}}, {{0, 0}, {50, -5}, {100, -1}}, -1, {}},
+        {"mitten",
+         {{0, 0}, {30, 10}, {60, -10}, {100, 0}},
+         {{0, 0}, {30, -5}, {60, 5}, {100, 0}},
+         0.45,
+         {}},
+    };
+    for (const Seitenfall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<Punkt> a = f.erste;
+        std::vector<Punkt> b = f.zweite;
+        EXPECT_NEAR(SchliesseSeiten(a, b, 100), f.kreuzung, 1e-12);
+        if (f.endpunkt.empty()) {
+            EXPECT_EQ(a.size(), f.erste.size());
+            EXPECT_EQ(b.size(), f.zweite.size());
+            continue;
+        }
+        EXPECT_EQ(a.size(), 4U) << "the point beyond the crossing is dropped";
+        EXPECT_NEAR(a.back().x, f.endpunkt[0].x, 1e-12);
+        EXPECT_NEAR(a.back().y, f.endpunkt[0].y, 1e-12);
+        EXPECT_EQ(a.back().x, b.back().x);
+        EXPECT_EQ(a.back().y, b.back().y);
+    }
+}
