@@ -40,12 +40,13 @@ const char* const kHilfeProfilImport =
     "                         Reynoldszahl --re oder der des Entwurfs --entwurf bei 0,72 R,\n"
     "                         von 0 Grad aufwärts und abwärts bis --alpha VON BIS SCHRITT\n"
     "                         (Vorgabe -20 24 0.5); nur konvergierte Winkel zählen, und der\n"
-    "                         Bereich muss beide Stall-Punkte enthalten\n"
+    "                         Bereich muss den positiven Stall-Punkt enthalten\n"
     "  --ncrit N              Transitionskriterium für xfoil (Vorgabe 9)\n"
     "\n"
     "Jenseits der Stall-Punkte werden die Polaren nach Viterna und Corrigan bis ±90 Grad\n"
-    "fortgesetzt. Die erste Zeile der Profildatei nennt Quelle, Reynoldszahl, Ncrit und die\n"
-    "Fortsetzung.\n";
+    "fortgesetzt. Endet die Polare auf der negativen Seite vor dem Stall (etwa -6 bis 16 Grad),\n"
+    "gilt ihr kleinster Winkel als Stall-Punkt (Hinweis auf stderr und in der ersten Zeile).\n"
+    "Die erste Zeile der Profildatei nennt Quelle, Reynoldszahl, Ncrit und die Fortsetzung.\n";
 
 constexpr int kMinPunkte = 10;
 constexpr int kMaxPunkte = 500;

@@ -339,6 +339,70 @@ TEST(Profilimport, PolareWirdBisNeunzigGradFortgesetzt) {
     }
 }
 
+// The usual sweep of -6 to 16 degrees stops before negative stall: its lowest angle is taken
+// as the stall point there, said on stderr and in the comment line; the positive side keeps its
+// rule (stall at 13 degrees here).
+TEST(Profilimport, NegativeSeiteEndetVorDemStall) {
+    Importergebnis ergebnis;
+    const Profilinhalt p = Importiere(
+        SeligNaca({0.04, 0.4, 0.12}), ergebnis,
+        {{"polare.txt", Kopf("XFOIL         Version 6.99", "0.200") + Polarzeilen(-6, 16, Ca)}});
+    ASSERT_FALSE(ergebnis.m_Profiltext.empty());
+    ASSERT_EQ(ergebnis.m_Hinweise.size(), 1U);
+    EXPECT_NE(ergebnis.m_Hinweise[0].find("endet auf der negativen Seite bei -6.00 Grad"),
+              std::string::npos)
+        << ergebnis.m_Hinweise[0];
+    const std::string kommentar = ergebnis.m_Profiltext.substr(0, ergebnis.m_Profiltext.find('\n'));
+    // The name goes before the source when both do not fit.
+    EXPECT_EQ(kommentar, "* Testprofil, Re=2e5 Ncrit=9, Viterna cDmax 1.29, Stall -6.0 angenommen");
+    EXPECT_LE(kommentar.size(), kKommentarMax);
+    ASSERT_GT(p.m_AnzahlAuftrieb, 20);
+    EXPECT_EQ(p.m_Auftrieb[1].x, -90);
+    for (int k = 1; k <= p.m_AnzahlAuftrieb; ++k) {
+        const Punkt& ca = p.m_Auftrieb[static_cast<std::size_t>(k)];
+        if (ca.x >= -6 && ca.x <= 13) {
+            EXPECT_NEAR(ca.y, Ca(ca.x), 1e-4) << "analysed row at " << ca.x;
+        }
+    }
+    EXPECT_EQ(p.m_Auftrieb[static_cast<std::size_t>(p.m_AnzahlAuftrieb)].x, 90);
+
+    Importauftrag auftrag;
+    auftrag.m_Koordinatendatei = "test.dat";
+    auftrag.m_Koordinaten = SeligNaca({0.04, 0.4, 0.12});
+    auftrag.m_Polaren = {
+        {"polare.txt", Kopf("XFOIL         Version 6.99", "0.200") + Polarzeilen(0, 16, Ca)}};
+    EXPECT_NE(ImportiereProfil(auftrag, ergebnis).find("keinen Stall-Punkt auf der negativen"),
+              std::string::npos)
+        << "a sweep that starts at 0 degrees has no negative side to assume a stall on";
+}
+
+// The airfoil's name is cut at a word boundary, never inside a parenthesis.
+TEST(Profilimport, NameImKommentarEndetAnEinerWortgrenze) {
+    struct Fall {
+        const char* name;
+        const char* polare;
+        const char* beginn;
+    };
+    const Fall faelle[] = {
+        {"SD7062 (13.9%)", "sd7062_pos.pol", "* SD7062, sd7062_pos Re=2e5"},
+        {"E387 (9%)", "e387.pol", "* E387 (9%), e387.pol Re=2e5"},
+        {"Eppler 387 low Reynolds number airfoil", "e387.pol", "* Eppler 387 low, e387.pol Re"},
+        // One word longer than the room: there is no boundary to cut at.
+        {"Wortmann-FX-63-137-Sonderausfuehrung", "fx.pol", "* Wortmann-FX-63-1, fx.pol Re"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::string koordinaten = SeligNaca({0.04, 0.4, 0.12});
+        koordinaten.replace(0, koordinaten.find('\n'), f.name);
+        Importergebnis ergebnis;
+        Importiere(koordinaten, ergebnis, {{f.polare, Xfoilpolare()}});
+        const std::string kommentar =
+            ergebnis.m_Profiltext.substr(0, ergebnis.m_Profiltext.find('\n'));
+        EXPECT_EQ(kommentar.rfind(f.beginn, 0), 0U) << kommentar;
+        EXPECT_LE(kommentar.size(), kKommentarMax);
+    }
+}
+
 // Several Reynolds numbers in one export: --re takes the nearest and says so; without it the
 // choice is refused.
 TEST(Profilimport, ReynoldszahlWirdGewaehlt) {
