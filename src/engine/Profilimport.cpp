@@ -138,6 +138,18 @@ std::string Normierungshinweis(const Profilkontur& k) {
                       k.m_Vorderkante.x, k.m_Vorderkante.y, k.m_Sehne, k.m_Drehung);
 }
 
+// A file kept in its own frame whose chord is not the line to its leading edge.
+std::string Sehnenhinweis(const Profilkontur& k) {
+    if (k.m_Normiert || (k.m_SehnenVersatz <= kSehnenversatzGrenze &&
+                         std::fabs(k.m_SehnenWinkel) <= kSehnenwinkelGrenze)) {
+        return {};
+    }
+    return Formatiere("Die Sehne der Datei weicht von der Linie Vorderkante–Hinterkante ab "
+                      "(Vorderkante: der von der Hinterkante fernste Punkt, Zeile %d) um %.2g "
+                      "der Sehne und %.3g Grad; die Kontur bleibt im Rahmen der Datei",
+                      k.m_VorderkantenZeile, k.m_SehnenVersatz, k.m_SehnenWinkel);
+}
+
 } // namespace
 
 std::string ImportiereProfil(const Importauftrag& auftrag, Importergebnis& ergebnis) {
@@ -147,13 +159,16 @@ std::string ImportiereProfil(const Importauftrag& auftrag, Importergebnis& ergeb
     std::string grund = LeseKoordinaten(auftrag.m_Koordinaten, koordinaten);
     Profilkontur kontur;
     if (grund.empty()) {
-        grund = BereiteKonturAuf(koordinaten, auftrag.m_PunkteJeSeite, kontur);
+        grund = BereiteKonturAuf(koordinaten, auftrag.m_PunkteJeSeite, kontur, auftrag.m_Sehne);
     }
     if (!grund.empty()) {
         return kdatei + ": " + grund;
     }
     if (kontur.m_Normiert) {
         ergebnis.m_Hinweise.push_back(Normierungshinweis(kontur));
+    }
+    if (std::string hinweis = Sehnenhinweis(kontur); !hinweis.empty()) {
+        ergebnis.m_Hinweise.push_back(std::move(hinweis));
     }
     ergebnis.m_Kontur = kontur;
     const double cwMax = GroessterWiderstand(auftrag.m_Seitenverhaeltnis);

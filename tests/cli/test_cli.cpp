@@ -1252,6 +1252,10 @@ TEST_F(CliTest, ProfilImportUndAuslegungspunkt) {
     EXPECT_EQ(e.status, kUnbrauchbar);
     EXPECT_EQ(Cli({"profil-import", "p.dat", "--punkte", "5", "-o", "p.pro"}).status,
               kFalscherAufruf);
+    e = Cli({"profil-import", "p.dat", "--sehne", "mitte", "-o", "q.pro"});
+    EXPECT_EQ(e.status, kFalscherAufruf);
+    EXPECT_NE(e.fehler.find("Mit --sehne ist datei oder xfoil anzugeben."), std::string::npos);
+    EXPECT_EQ(Cli({"profil-import", "p.dat", "--sehne", "xfoil", "-o", "q.pro"}).status, kErfolg);
     e = Cli({"auslegungspunkt", "p.pro"});
     EXPECT_EQ(e.status, kUnbrauchbar) << "a profile without polars has no design point";
     e = Cli({"auslegungspunkt", "naca4412.pro", "--alpha", "5"});

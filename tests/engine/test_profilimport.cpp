@@ -6,6 +6,7 @@
 #include "engine/Profildatei.h"
 #include "engine/Profilimport.h"
 #include "engine/Profiltabellen.h"
+#include "platform/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -210,6 +211,55 @@ TEST(Profilimport, GedrehteKoordinatenWerdenNormiert) {
     EXPECT_LT(FitAbstand(a.m_Kontur2, 60, b.m_Kontur2, 60), 3e-4);
 }
 
+// A cambered NACA section drawn on the chord (0, 0)-(1, 0): its point farthest from the
+// trailing edge lies on the upper side just ahead of and above (0, 0), so the chord an analysis
+// program takes is turned against the file's. The file keeps its frame and the import says by
+// how much; --sehne xfoil puts it on that line instead.
+TEST(Profilimport, AbweichendeSehneWirdGenannt) {
+    std::vector<Punkt> oben;
+    std::vector<Punkt> unten;
+    NacaSeiten({0.04, 0.4, 0.12}, 61, oben, unten);
+    Punkt fernster = oben[0];
+    for (const auto* seite : {&oben, &unten}) {
+        for (const Punkt& p : *seite) {
+            if (std::hypot(1 - p.x, p.y) > std::hypot(1 - fernster.x, fernster.y)) {
+                fernster = p;
+            }
+        }
+    }
+    const double winkel = std::atan2(-fernster.y, 1 - fernster.x) * 180 / kPi;
+    ASSERT_LT(winkel, -0.1) << "the fixture's leading edge lies above the chord";
+
+    Importergebnis datei;
+    const Profilinhalt d = Importiere(Selig(oben, unten), datei);
+    ASSERT_EQ(datei.m_Hinweise.size(), 1U);
+    const std::string& hinweis = datei.m_Hinweise[0];
+    EXPECT_NE(hinweis.find("weicht von der Linie Vorderkante–Hinterkante ab"), std::string::npos)
+        << hinweis;
+    const std::size_t grad = hinweis.find(" Grad;");
+    ASSERT_NE(grad, std::string::npos) << hinweis;
+    const std::size_t von = hinweis.rfind(' ', grad - 1) + 1;
+    // 1e-3 degrees: the leading edge is the file's own point; the angle is printed to three
+    // significant digits.
+    EXPECT_NEAR(std::stod(hinweis.substr(von, grad - von)), winkel, 1e-3);
+    EXPECT_NEAR(d.m_Kontur1[1].y, 0, 1e-6) << "kept in the file's frame: the nose stays at 0";
+
+    Importauftrag auftrag;
+    auftrag.m_Koordinatendatei = "test.dat";
+    auftrag.m_Koordinaten = Selig(oben, unten);
+    auftrag.m_Sehne = Sehnenwahl::Vorderkante;
+    Importergebnis gedreht;
+    ASSERT_EQ(ImportiereProfil(auftrag, gedreht), "");
+    ASSERT_EQ(gedreht.m_Hinweise.size(), 1U);
+    EXPECT_NE(gedreht.m_Hinweise[0].find("um " + Formatiere("%.4g", -winkel) + " Grad gedreht"),
+              std::string::npos)
+        << gedreht.m_Hinweise[0];
+
+    Importergebnis symmetrisch;
+    Importiere(SeligNaca({0, 0, 0.12}), symmetrisch);
+    EXPECT_TRUE(symmetrisch.m_Hinweise.empty()) << "a symmetric section's chord is its own";
+}
+
 // Each example profile's own points, written as a coordinate file and imported again, give the
 // same contour fit: the import is the inverse of the export the examples were made with.
 TEST(Profilimport, BeispieleReproduzierenIhrenKonturfit) {
@@ -348,10 +398,10 @@ TEST(Profilimport, NegativeSeiteEndetVorDemStall) {
         SeligNaca({0.04, 0.4, 0.12}), ergebnis,
         {{"polare.txt", Kopf("XFOIL         Version 6.99", "0.200") + Polarzeilen(-6, 16, Ca)}});
     ASSERT_FALSE(ergebnis.m_Profiltext.empty());
-    ASSERT_EQ(ergebnis.m_Hinweise.size(), 1U);
-    EXPECT_NE(ergebnis.m_Hinweise[0].find("endet auf der negativen Seite bei -6.00 Grad"),
+    ASSERT_FALSE(ergebnis.m_Hinweise.empty());
+    EXPECT_NE(ergebnis.m_Hinweise.back().find("endet auf der negativen Seite bei -6.00 Grad"),
               std::string::npos)
-        << ergebnis.m_Hinweise[0];
+        << ergebnis.m_Hinweise.back();
     const std::string kommentar = ergebnis.m_Profiltext.substr(0, ergebnis.m_Profiltext.find('\n'));
     // The name goes before the source when both do not fit.
     EXPECT_EQ(kommentar, "* Testprofil, Re=2e5 Ncrit=9, Viterna cDmax 1.29, Stall -6.0 angenommen");
