@@ -9,6 +9,7 @@
 #include "doc/RuvekDoc.h"
 #include "drawings/Anzeige.h"
 #include "drawings/Fertigung.h"
+#include "drawings/Koerperstationen.h"
 #include "drawings/Schnittexport.h"
 #include "engine/BerechneRad.h"
 #include "engine/ProfilSpeicher.h"
@@ -110,9 +111,10 @@ bool Erzeuge(const std::string& format, Motoren& m, const std::vector<double>& l
             [&](const std::string& datei, std::string&) { return SchreibeDxf(blatt, datei); },
             inhalt, grund);
     }
-    // The solid takes the sections where they are on the blade, not spread on a sheet.
+    // The solid takes the sections where they are on the blade, not spread on a sheet, and
+    // stations of the blade laws between them.
     std::vector<Fertigungsschnitt> schnitte;
-    for (double lage : lagen) {
+    for (double lage : Koerperlagen(wahr, lagen, kHoechsteKoerperschnitte)) {
         schnitte.push_back(Schnittgeometrie(wahr, rotor, lage));
     }
     const Volumenmodell modell = BaueVolumenmodell(schnitte, grund);
