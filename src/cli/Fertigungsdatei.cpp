@@ -8,6 +8,7 @@
 #include "doc/RadDaten.h"
 #include "doc/RuvekDoc.h"
 #include "drawings/Anzeige.h"
+#include "drawings/Entwurfswerte.h"
 #include "drawings/Fertigung.h"
 #include "drawings/Koerperstationen.h"
 #include "drawings/Schnittexport.h"
@@ -52,19 +53,6 @@ std::unique_ptr<Motoren> ErzeugeMotoren(CRuvekDoc& dokument, Programmlauf& lauf)
     m->m_Ansicht.Stelle(kAnzeigeRad);
     m->m_Rotor = ErzeugeRad(m->m_Ansicht.Umgebung(m->m_FlaecheRotor));
     return m;
-}
-
-// The relative radii of the stations.
-std::vector<double> Lagen(const CBerechneRad& rad, std::optional<int> schnitte) {
-    const std::vector<double> radien =
-        schnitte ? Stationsradien(rad.m_Radius, rad.m_Daten->m_Nabe, *schnitte)
-                 : Schnittradien(rad);
-    std::vector<double> lagen;
-    lagen.reserve(radien.size());
-    for (double r : radien) {
-        lagen.push_back(r / rad.m_Radius);
-    }
-    return lagen;
 }
 
 bool LeseGanz(const std::string& pfad, std::string& inhalt) {
@@ -145,7 +133,7 @@ bool ErzeugeFertigungsdatei(CRuvekDoc& dokument, Programmlauf& lauf,
         grund = kKeineFluegelform;
         return false;
     }
-    const std::vector<double> lagen = Lagen(*motoren->m_Wahr, auftrag.m_Schnitte);
+    const std::vector<double> lagen = Exportlagen(*motoren->m_Wahr, auftrag.m_Schnitte);
     grund = Fertigungsmangel(*motoren->m_Wahr, *motoren->m_Rotor, lagen);
     if (!grund.empty()) {
         return false;

@@ -1,6 +1,7 @@
 #include "drawings/Fertigung.h"
 
 #include "doc/RadDaten.h"
+#include "drawings/Entwurfswerte.h"
 #include "drawings/Komplettdruck.h"
 #include "drawings/Seitenschluss.h"
 #include "engine/BerechneRad.h"
@@ -160,7 +161,7 @@ Blattstation Station(CBerechneRad& wahreGroesse, CBerechneRad& rotor, double lag
     s.m_TiefeProjiziertM = wahreGroesse.Fluegeltiefe(r, 1) * kMJeEinheit;
     s.m_EinbauwinkelGrad = wahreGroesse.Einbauwinkel(r);
     s.m_Reynoldszahl = rotor.Reynoldszahl(lage);
-    s.m_Schnelllaufzahl = wahreGroesse.m_Daten->m_Schnellaufzahl * lage;
+    s.m_Schnelllaufzahl = Dezimalwert(Entwurfswert(wahreGroesse.m_Daten->m_Schnellaufzahl) * lage);
     return s;
 }
 
@@ -196,7 +197,7 @@ Fertigungsschnitt Schnittgeometrie(CBerechneRad& wahreGroesse, CBerechneRad& rot
 
 std::vector<Punkt> Grundriss(CBerechneRad& wahreGroesse, int projektion) {
     const double radius = wahreGroesse.m_Radius;
-    const double rn = wahreGroesse.m_Daten->m_Nabe * radius;
+    const double rn = Entwurfswert(wahreGroesse.m_Daten->m_Nabe) * radius;
     std::vector<Punkt> umriss{{rn * kMmJeEinheit, 0}, {radius * kMmJeEinheit, 0}};
     for (int k = kGrundrissSchritte; k >= 0; --k) {
         const double r = rn + (radius - rn) * k / kGrundrissSchritte;

@@ -3,6 +3,7 @@
 // enclose the area of the profile file's own points at the section's chord.
 
 #include "Werkbank.h"
+#include "drawings/Entwurfswerte.h"
 #include "drawings/Fertigung.h"
 #include "drawings/Seitenschluss.h"
 
@@ -206,4 +207,14 @@ TEST(Fertigung, SeitenKreuzenSichNie) {
         EXPECT_EQ(a.back().x, b.back().x);
         EXPECT_EQ(a.back().y, b.back().y);
     }
+}
+
+// A single-precision field shows the decimal that was typed; other values stay as they are.
+TEST(Fertigung, EntwurfswertIstDieGetippteZahl) {
+    EXPECT_EQ(Entwurfswert(static_cast<double>(0.1F)), 0.1);
+    EXPECT_EQ(Entwurfswert(static_cast<double>(7.3F)), 7.3);
+    EXPECT_EQ(Entwurfswert(static_cast<double>(0.125F)), 0.125);
+    EXPECT_EQ(Entwurfswert(1.0 / 3), 1.0 / 3) << "no single-precision value";
+    EXPECT_EQ(Dezimalwert(0.1 + 0.2), 0.3);
+    EXPECT_EQ(Dezimalwert(1.0 / 3), 0.333333333333333);
 }

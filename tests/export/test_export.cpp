@@ -72,10 +72,25 @@ TEST_F(ExportTest, BlatttabelleAlsCsvUndJson) {
     // Full precision: the JSON holds the CSV's text of every number.
     const std::string csv = LeseDatei("blatt.csv");
     std::istringstream erste(csv.substr(csv.find('\n') + 1));
+    std::string lage;
     std::string feld;
+    std::getline(erste, lage, ',');
     std::getline(erste, feld, ',');
-    EXPECT_NE(json.find("\"r_R\": " + feld + ","), std::string::npos) << feld;
+    EXPECT_NE(json.find("\"r_m\": " + feld + ","), std::string::npos) << feld;
     EXPECT_GE(feld.size(), 17u) << "17 significant digits";
+    // r/R and the local tip-speed ratio as the design defines them: the hub ratio 0.1 of the
+    // data sheet (a single-precision field) was printed as 0.10000000149011612.
+    EXPECT_EQ(lage, "0.1");
+    EXPECT_NE(json.find("\"r_R\": 0.1,"), std::string::npos);
+    std::vector<std::string> lagen;
+    std::vector<std::string> schnelllauf;
+    std::istringstream text(csv.substr(csv.find('\n') + 1));
+    for (std::string zeile; std::getline(text, zeile);) {
+        lagen.push_back(zeile.substr(0, zeile.find(',')));
+        schnelllauf.push_back(zeile.substr(zeile.rfind(',') + 1));
+    }
+    EXPECT_EQ(lagen, (std::vector<std::string>{"0.1", "0.4", "0.7", "1"}));
+    EXPECT_EQ(schnelllauf, (std::vector<std::string>{"0.6", "2.4", "4.2", "6"}));
 
     EXPECT_EQ(Tabelle({"--schnitte", "8"}).size(), 9u);
 }
