@@ -40,6 +40,7 @@ namespace fs = std::filesystem;
 const char* const kHilfeExport =
     "Aufruf: ruvek-cli export DATEI.rvk --format csv|json|dxf|svg|step|stl -o AUSGABE\n"
     "                         [--schnitte N] [--projektion] [--ueberschreiben]\n"
+    "                         [--wurzel DURCHMESSER_MM LAENGE_MM [--uebergang MM]]\n"
     "\n"
     "Gibt den Flügel für die Fertigung aus, an den Schnittmarken der Flügelzeichnung.\n"
     "  --format csv|json  Tabelle: r/R, r (m), Tiefe abgewickelt und projiziert (m),\n"
@@ -53,6 +54,11 @@ const char* const kHilfeExport =
     "  --schnitte N       N gleiche Abstände von der Nabe zur Spitze (1 bis 1000)\n"
     "                     statt der Schnittanzahl des Entwurfs (step, stl: bis 99)\n"
     "  --projektion       Grundriss mit der projizierten Tiefe\n"
+    "  --wurzel D L       (step, stl) ein runder Wurzelzapfen zum Einspannen: Durchmesser D\n"
+    "                     und Länge L in mm auf der Drehachse des Blatts (Mitte der Sehne an\n"
+    "                     der Nabe) von der Nabe nach innen, gerade übergehend in den Schnitt\n"
+    "                     --uebergang MM außerhalb der Nabe (Vorgabe 10 % der Flügellänge);\n"
+    "                     ein Körper mit dem Flügel\n"
     "  --ueberschreiben   ersetzt eine vorhandene Datei AUSGABE\n"
     "Nie in den Entwurf oder seine Profildatei.\n";
 
@@ -85,9 +91,38 @@ struct Auftrag {
     std::string m_Format;
     std::string m_Ziel;
     std::optional<int> m_Schnitte;
+    std::optional<Wurzelmass> m_Wurzel;
     bool m_Projektion = false;
     bool m_Ueberschreiben = false;
 };
+
+// --wurzel D L and --uebergang MM, for the solid only.
+int LeseWurzel(Argumente& a, Auftrag& auftrag, CliLauf& lauf) {
+    if (a.Hat("uebergang") && !a.Hat("wurzel")) {
+        return FalscherAufruf(lauf, "--uebergang gilt nur mit --wurzel.");
+    }
+    if (!a.Hat("wurzel")) {
+        return kErfolg;
+    }
+    if (auftrag.m_Format != "step" && auftrag.m_Format != "stl") {
+        return FalscherAufruf(lauf, "--wurzel gilt nur für step und stl.");
+    }
+    const auto d = a.Zahl("wurzel", 0);
+    const auto l = d ? a.Zahl("wurzel", 1) : std::nullopt;
+    if (!l) {
+        return FalscherAufruf(lauf, a.Fehler());
+    }
+    Wurzelmass w{*d, *l, std::nullopt};
+    if (a.Hat("uebergang")) {
+        const auto u = a.Zahl("uebergang");
+        if (!u) {
+            return FalscherAufruf(lauf, a.Fehler());
+        }
+        w.m_UebergangMm = *u;
+    }
+    auftrag.m_Wurzel = w;
+    return kErfolg;
+}
 
 // The options, or kFalscherAufruf with its message.
 int LeseAuftrag(Argumente& a, Auftrag& auftrag, CliLauf& lauf) {
@@ -117,14 +152,19 @@ int LeseAuftrag(Argumente& a, Auftrag& auftrag, CliLauf& lauf) {
     }
     auftrag.m_Projektion = a.Hat("projektion");
     auftrag.m_Ueberschreiben = a.Hat("ueberschreiben");
-    return kErfolg;
+    return LeseWurzel(a, auftrag, lauf);
 }
 
 } // namespace
 
 int BefehlExport(const std::vector<std::string>& args, CliLauf& lauf) {
-    Argumente a(
-        args, {{"o", 1}, {"format", 1}, {"schnitte", 1}, {"projektion", 0}, {"ueberschreiben", 0}});
+    Argumente a(args, {{"o", 1},
+                       {"format", 1},
+                       {"schnitte", 1},
+                       {"projektion", 0},
+                       {"ueberschreiben", 0},
+                       {"wurzel", 2},
+                       {"uebergang", 1}});
     if (a.Hilfe()) {
         lauf.aus += kHilfeExport;
         return kErfolg;
@@ -143,9 +183,10 @@ int BefehlExport(const std::vector<std::string>& args, CliLauf& lauf) {
     }
     std::string inhalt;
     std::string grund;
-    if (!ErzeugeFertigungsdatei(zl.m_Dokument, zl.m_Lauf,
-                                {auftrag.m_Format, auftrag.m_Schnitte, auftrag.m_Projektion},
-                                inhalt, grund)) {
+    if (!ErzeugeFertigungsdatei(
+            zl.m_Dokument, zl.m_Lauf,
+            {auftrag.m_Format, auftrag.m_Schnitte, auftrag.m_Projektion, auftrag.m_Wurzel}, inhalt,
+            grund)) {
         return Unbrauchbar(lauf, grund);
     }
     if (!SchreibeAtomar(auftrag.m_Ziel, inhalt.data(), inhalt.size(), grund)) {

@@ -10,7 +10,6 @@
 #include "drawings/Anzeige.h"
 #include "drawings/Entwurfswerte.h"
 #include "drawings/Fertigung.h"
-#include "drawings/Koerperstationen.h"
 #include "drawings/Schnittexport.h"
 #include "engine/BerechneRad.h"
 #include "engine/ProfilSpeicher.h"
@@ -76,7 +75,8 @@ bool UeberDatei(const std::function<bool(const std::string&, std::string&)>& sch
 
 // The file's bytes, or false with a German reason.
 bool Erzeuge(const std::string& format, Motoren& m, const std::vector<double>& lagen,
-             int projektion, std::string& inhalt, std::string& grund) {
+             int projektion, const std::optional<Wurzelmass>& wurzel, std::string& inhalt,
+             std::string& grund) {
     CBerechneRad& wahr = *m.m_Wahr;
     CBerechneRad& rotor = *m.m_Rotor;
     if (format == "csv" || format == "json") {
@@ -101,9 +101,10 @@ bool Erzeuge(const std::string& format, Motoren& m, const std::vector<double>& l
     }
     // The solid takes the sections where they are on the blade, not spread on a sheet, and
     // stations of the blade laws between them.
-    std::vector<Fertigungsschnitt> schnitte;
-    for (double lage : Koerperlagen(wahr, lagen, kHoechsteKoerperschnitte)) {
-        schnitte.push_back(Schnittgeometrie(wahr, rotor, lage));
+    const std::vector<Fertigungsschnitt> schnitte =
+        Koerperschnitte(wahr, rotor, lagen, wurzel, kHoechsteKoerperschnitte, grund);
+    if (schnitte.empty() && !grund.empty()) {
+        return false;
     }
     const Volumenmodell modell = BaueVolumenmodell(schnitte, grund);
     if (!modell.Gut()) {
@@ -138,7 +139,8 @@ bool ErzeugeFertigungsdatei(CRuvekDoc& dokument, Programmlauf& lauf,
     if (!grund.empty()) {
         return false;
     }
-    return Erzeuge(auftrag.m_Format, *motoren, lagen, auftrag.m_Projektion ? 1 : 0, inhalt, grund);
+    return Erzeuge(auftrag.m_Format, *motoren, lagen, auftrag.m_Projektion ? 1 : 0,
+                   auftrag.m_Wurzel, inhalt, grund);
 }
 
 std::string Fertigungszielhindernis(const std::string& ziel, const CRuvekDoc& dokument) {

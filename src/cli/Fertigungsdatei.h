@@ -4,6 +4,8 @@
 // open design, or the file ruvek-cli read), and the targets an export must never replace. The
 // command line and the window's "Exportieren…" share them.
 
+#include "drawings/Wurzel.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -15,9 +17,10 @@ inline constexpr std::array<const char*, 6> kFertigungsformate = {"csv", "json",
                                                                   "svg", "step", "stl"};
 
 struct Fertigungsauftrag {
-    std::string m_Format;          // one of kFertigungsformate
-    std::optional<int> m_Schnitte; // equal steps from hub to tip; else the design's marks
-    bool m_Projektion = false;     // planform with the projected chord
+    std::string m_Format;               // one of kFertigungsformate
+    std::optional<int> m_Schnitte;      // equal steps from hub to tip; else the design's marks
+    bool m_Projektion = false;          // planform with the projected chord
+    std::optional<Wurzelmass> m_Wurzel; // step, stl: a round root stub
 };
 
 // The file's bytes; false with a German reason (the design cannot be built, a station cannot be

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 
 namespace {
 
@@ -27,17 +28,14 @@ bool Gerade(const Gesetz& g, double a, double b) {
     const double tb = g.Tiefe(b);
     const double wa = g.Winkel(a);
     const double wb = g.Winkel(b);
-    for (double t : kProben) {
+    // Comparisons with NaN are false: a law without a value there is no straight run.
+    return std::all_of(std::begin(kProben), std::end(kProben), [&](double t) {
         const double lage = a + (b - a) * t;
         const double tiefe = g.Tiefe(lage);
         const double winkel = g.Winkel(lage);
-        const bool tiefeGut = std::fabs(ta + (tb - ta) * t - tiefe) <= kKoerperTiefenfehler * tiefe;
-        const bool winkelGut = std::fabs(wa + (wb - wa) * t - winkel) <= kKoerperWinkelfehler;
-        if (!tiefeGut || !winkelGut) { // false for NaN as well
-            return false;
-        }
-    }
-    return true;
+        return std::fabs(ta + (tb - ta) * t - tiefe) <= kKoerperTiefenfehler * tiefe &&
+               std::fabs(wa + (wb - wa) * t - winkel) <= kKoerperWinkelfehler;
+    });
 }
 
 // The halvings a stretch needs, 0 to kHoechsteTeilungen.

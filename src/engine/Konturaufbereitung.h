@@ -45,4 +45,4 @@ std::vector<double> Kosinusteilung(int n);
 // Resamples the points read from a coordinate file to punkteJeSeite points per side. Returns
 // an empty text when the contour is usable, otherwise the reason in German, naming the line.
 std::string BereiteKonturAuf(const Koordinaten& koordinaten, int punkteJeSeite,
-                             Profilkontur& kontur, Sehnenwahl sehne = Sehnenwahl::Datei);
+                             Profilkontur& kontur, Sehnenwahl wahl = Sehnenwahl::Datei);

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -72,8 +73,8 @@ std::string Paar(const Punkt& p) {
 std::string Selig(const std::vector<Punkt>& oben, const std::vector<Punkt>& unten,
                   const Lage& lage = {}) {
     std::string text = "Testprofil\n";
-    for (auto p = oben.rbegin(); p != oben.rend(); ++p) {
-        text += Paar(lage(*p));
+    for (const Punkt& p : std::views::reverse(oben)) {
+        text += Paar(lage(p));
     }
     for (std::size_t i = 1; i < unten.size(); ++i) {
         text += Paar(lage(unten[i]));
@@ -135,7 +136,12 @@ double FitAbstand(const Punktfeld& a, int na, const Punktfeld& b, int nb) {
         kc = ka;
         Konturfit(n, p.data(), ka.data(), kb.data(), kc.data());
     };
-    std::vector<double> a1, b1, c1, a2, b2, c2;
+    std::vector<double> a1;
+    std::vector<double> b1;
+    std::vector<double> c1;
+    std::vector<double> a2;
+    std::vector<double> b2;
+    std::vector<double> c2;
     fit(a, na, a1, b1, c1);
     fit(b, nb, a2, b2, c2);
     auto wert = [](const Punktfeld& p, int n, const std::vector<double>& ka,
@@ -310,7 +316,9 @@ double Cw(double a) {
 
 std::string Polarzeilen(double von, double bis, double (*ca)(double)) {
     std::string text;
-    for (double a = von; a <= bis + 1e-9; a += 0.5) {
+    const int schritte = static_cast<int>(std::lround((bis - von) / 0.5));
+    for (int i = 0; i <= schritte; ++i) {
+        const double a = von + 0.5 * i;
         char zeile[120];
         std::snprintf(zeile, sizeof zeile,
                       "  %7.3f  %7.4f  %8.5f  0.00500  -0.1000  0.5000  1.0000\n", a, ca(a), Cw(a));

@@ -50,11 +50,11 @@ TEST_F(ExportTest, BlatttabelleAlsCsvUndJson) {
     const auto zeilen = Zahlen(Exportiere("csv"), kopf);
     EXPECT_EQ(kopf, "r_R,r_m,tiefe_m,tiefe_projiziert_m,einbauwinkel_grad,reynoldszahl,"
                     "schnelllaufzahl");
-    ASSERT_EQ(zeilen.size(), 4u);
+    ASSERT_EQ(zeilen.size(), 4U);
     EXPECT_NEAR(zeilen.front()[kLage], 0.1, 1e-7) << "the first mark is the hub";
     EXPECT_NEAR(zeilen.back()[kLage], 1, 1e-12) << "the last mark is the tip";
     for (const auto& z : zeilen) {
-        ASSERT_EQ(z.size(), 7u);
+        ASSERT_EQ(z.size(), 7U);
         // r/R of a tip radius of 1.0064 m (the example's 500 W at 8 m/s).
         EXPECT_NEAR(z[kRadius], z[kLage] * zeilen.back()[kRadius], 1e-12);
         EXPECT_NEAR(z[kTiefeProjiziert], z[kTiefe] * std::cos(z[kWinkel] * 3.14159265 / 180),
@@ -77,7 +77,7 @@ TEST_F(ExportTest, BlatttabelleAlsCsvUndJson) {
     std::getline(erste, lage, ',');
     std::getline(erste, feld, ',');
     EXPECT_NE(json.find("\"r_m\": " + feld + ","), std::string::npos) << feld;
-    EXPECT_GE(feld.size(), 17u) << "17 significant digits";
+    EXPECT_GE(feld.size(), 17U) << "17 significant digits";
     // r/R and the local tip-speed ratio as the design defines them: the hub ratio 0.1 of the
     // data sheet (a single-precision field) was printed as 0.10000000149011612.
     EXPECT_EQ(lage, "0.1");
@@ -92,7 +92,7 @@ TEST_F(ExportTest, BlatttabelleAlsCsvUndJson) {
     EXPECT_EQ(lagen, (std::vector<std::string>{"0.1", "0.4", "0.7", "1"}));
     EXPECT_EQ(schnelllauf, (std::vector<std::string>{"0.6", "2.4", "4.2", "6"}));
 
-    EXPECT_EQ(Tabelle({"--schnitte", "8"}).size(), 9u);
+    EXPECT_EQ(Tabelle({"--schnitte", "8"}).size(), 9U);
 }
 
 // The DXF read back with dxflib: one layer per section named by its r/R and one for the
@@ -109,18 +109,18 @@ TEST_F(ExportTest, DxfHatJeSchnittEineEbeneInWahrerGroesse) {
         const std::string ebene = DxfSchnittebene(zeile[kLage]);
         SCOPED_TRACE(ebene);
         ASSERT_TRUE(leser.ebenen.contains(ebene));
-        ASSERT_EQ(leser.linienzuege[ebene].size(), 1u);
+        ASSERT_EQ(leser.linienzuege[ebene].size(), 1U);
         const Polylinie& kontur = leser.linienzuege[ebene][0];
         EXPECT_TRUE(kontur.geschlossen);
-        EXPECT_GT(kontur.punkte.size(), 1000u) << "both contours in 10 steps per segment";
+        EXPECT_GT(kontur.punkte.size(), 1000U) << "both contours in 10 steps per segment";
         EXPECT_NEAR(Ausdehnung(kontur, 0), zeile[kTiefe] * 1000, 1e-6);
         // NACA 4412 is 12 % thick.
         EXPECT_NEAR(Ausdehnung(kontur, 1) / Ausdehnung(kontur, 0), 0.12, 0.01);
         EXPECT_EQ(leser.linien[ebene], 2);
-        ASSERT_EQ(leser.texte[ebene].size(), 1u);
+        ASSERT_EQ(leser.texte[ebene].size(), 1U);
         EXPECT_NE(leser.texte[ebene][0].find("r/R = "), std::string::npos);
     }
-    ASSERT_EQ(leser.linienzuege[kDxfGrundrissebene].size(), 1u);
+    ASSERT_EQ(leser.linienzuege[kDxfGrundrissebene].size(), 1U);
     const Polylinie& grundriss = leser.linienzuege[kDxfGrundrissebene][0];
     EXPECT_TRUE(grundriss.geschlossen);
     EXPECT_NEAR(Ausdehnung(grundriss, 0),
@@ -158,7 +158,7 @@ TEST_F(ExportTest, SchnittLiegtAufDerSchablone) {
     for (double x = 0, y = 0; zeilen >> x >> y;) {
         schablone.push_back({x, y});
     }
-    ASSERT_GE(schablone.size(), 2u * 59u * 11u) << "both contours, 11 lines or more a segment";
+    ASSERT_GE(schablone.size(), 2U * 59U * 11U) << "both contours, 11 lines or more a segment";
     for (std::size_t i = 0; i < schablone.size(); ++i) {
         const auto [x, y] = schablone[i];
         double naechster = 1e300;
@@ -237,11 +237,11 @@ TEST_F(ExportTest, StepIstEinGeschlossenerKoerperVonNabeZuSpitze) {
 // belongs to exactly two triangles.
 TEST_F(ExportTest, StlIstGeschlossen) {
     const std::string stl = Exportiere("stl");
-    ASSERT_GE(stl.size(), 84u);
+    ASSERT_GE(stl.size(), 84U);
     std::uint32_t dreiecke = 0;
     std::memcpy(&dreiecke, stl.data() + 80, 4);
-    ASSERT_EQ(stl.size(), 84u + 50u * dreiecke);
-    ASSERT_GT(dreiecke, 1000u);
+    ASSERT_EQ(stl.size(), 84U + 50U * dreiecke);
+    ASSERT_GT(dreiecke, 1000U);
     EXPECT_EQ(OffeneKanten(stl), 0);
 }
 
