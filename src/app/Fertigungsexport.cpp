@@ -85,7 +85,7 @@ bool FuehreFertigungsexport(QWidget* eltern, CRuvekDoc& dokument, Programmlauf& 
     // The solid takes a few seconds.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool gemacht = ErzeugeFertigungsdatei(
-        dokument, lauf, {format, std::nullopt, projektion, std::nullopt}, inhalt, grund);
+        dokument, lauf, {format, std::nullopt, projektion, std::nullopt, false}, inhalt, grund);
     QApplication::restoreOverrideCursor();
     if (!gemacht) {
         ZeigeMeldung("Die Datei " + pfad + " wird nicht geschrieben.\n" + grund, Knoepfe::OK);

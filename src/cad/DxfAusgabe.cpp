@@ -1,5 +1,6 @@
 #include "cad/DxfAusgabe.h"
 
+#include "drawings/Schablone.h"
 #include "platform/Text.h"
 
 #include <dl_dxf.h>
@@ -79,16 +80,24 @@ void Text(DL_Dxf& dxf, DL_WriterA& dw, const Punkt& p, const std::string& text,
 }
 
 // Layer names must be unique: a second section that rounds to the same r/R gets a number.
+std::string Eindeutig(const std::string& name, std::set<std::string>& vergeben) {
+    std::string eindeutig = name;
+    for (int k = 2; vergeben.contains(eindeutig); ++k) {
+        eindeutig = name + "_" + std::to_string(k);
+    }
+    vergeben.insert(eindeutig);
+    return eindeutig;
+}
+
+// The sections' layers, then the templates'.
 std::vector<std::string> Ebenen(const Fertigungsblatt& blatt) {
     std::vector<std::string> ebenen;
     std::set<std::string> vergeben{kDxfGrundrissebene};
     for (const Fertigungsschnitt& f : blatt.m_Schnitte) {
-        std::string name = DxfSchnittebene(f.m_Station.m_Lage);
-        for (int k = 2; vergeben.contains(name); ++k) {
-            name = DxfSchnittebene(f.m_Station.m_Lage) + "_" + std::to_string(k);
-        }
-        vergeben.insert(name);
-        ebenen.push_back(name);
+        ebenen.push_back(Eindeutig(DxfSchnittebene(f.m_Station.m_Lage), vergeben));
+    }
+    for (const Schablone& s : blatt.m_Schablonen) {
+        ebenen.push_back(Eindeutig(DxfSchablonenebene(s.m_Lage), vergeben));
     }
     return ebenen;
 }
@@ -97,6 +106,10 @@ std::vector<std::string> Ebenen(const Fertigungsblatt& blatt) {
 
 std::string DxfSchnittebene(double lage) {
     return Formatiere("Schnitt_rR_%.4f", lage);
+}
+
+std::string DxfSchablonenebene(double lage) {
+    return Formatiere("Schablone_rR_%.4f", lage);
 }
 
 bool SchreibeDxf(const Fertigungsblatt& blatt, const std::string& pfad) {
@@ -129,6 +142,13 @@ bool SchreibeDxf(const Fertigungsblatt& blatt, const std::string& pfad) {
              ebenen[i]);
     }
     Polylinie(dxf, *dw, blatt.m_Grundriss, kDxfGrundrissebene);
+    for (std::size_t i = 0; i < blatt.m_Schablonen.size(); ++i) {
+        const Schablone& s = blatt.m_Schablonen[i];
+        const std::string& ebene = ebenen[blatt.m_Schnitte.size() + i];
+        Polylinie(dxf, *dw, s.m_Rahmen, ebene);
+        Polylinie(dxf, *dw, s.m_Ausschnitt, ebene);
+        Text(dxf, *dw, s.m_Text, Schablonentext(s.m_Lage), ebene);
+    }
     dw->sectionEnd();
     dxf.writeObjects(*dw);
     dxf.writeObjectsEnd(*dw);

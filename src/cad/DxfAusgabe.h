@@ -10,6 +10,8 @@
 
 // The layer of a section and of the planform.
 std::string DxfSchnittebene(double lage);
+// The layer of a section's negative template.
+std::string DxfSchablonenebene(double lage);
 inline constexpr const char* kDxfGrundrissebene = "Grundriss";
 
 // Writes the sheet to pfad; false when the file could not be written.

@@ -39,7 +39,7 @@ namespace fs = std::filesystem;
 
 const char* const kHilfeExport =
     "Aufruf: ruvek-cli export DATEI.rvk --format csv|json|dxf|svg|step|stl -o AUSGABE\n"
-    "                         [--schnitte N] [--projektion] [--ueberschreiben]\n"
+    "                         [--schnitte N] [--projektion] [--ueberschreiben] [--schablonen]\n"
     "                         [--wurzel DURCHMESSER_MM LAENGE_MM [--uebergang MM]]\n"
     "\n"
     "Gibt den Flügel für die Fertigung aus, an den Schnittmarken der Flügelzeichnung.\n"
@@ -54,6 +54,9 @@ const char* const kHilfeExport =
     "  --schnitte N       N gleiche Abstände von der Nabe zur Spitze (1 bis 1000)\n"
     "                     statt der Schnittanzahl des Entwurfs (step, stl: bis 99)\n"
     "  --projektion       Grundriss mit der projizierten Tiefe\n"
+    "  --schablonen       (dxf, svg) dazu je Schnitt eine Negativschablone zum Anlegen an\n"
+    "                     den fertigen Flügel: der Schnitt aus einem Rechteck geschnitten,\n"
+    "                     20 mm länger als die Sehne, mit r/R beschriftet, unter dem Grundriss\n"
     "  --wurzel D L       (step, stl) ein runder Wurzelzapfen zum Einspannen: Durchmesser D\n"
     "                     und Länge L in mm auf der Drehachse des Blatts (Mitte der Sehne an\n"
     "                     der Nabe) von der Nabe nach innen, gerade übergehend in den Schnitt\n"
@@ -92,6 +95,7 @@ struct Auftrag {
     std::string m_Ziel;
     std::optional<int> m_Schnitte;
     std::optional<Wurzelmass> m_Wurzel;
+    bool m_Schablonen = false;
     bool m_Projektion = false;
     bool m_Ueberschreiben = false;
 };
@@ -152,6 +156,10 @@ int LeseAuftrag(Argumente& a, Auftrag& auftrag, CliLauf& lauf) {
     }
     auftrag.m_Projektion = a.Hat("projektion");
     auftrag.m_Ueberschreiben = a.Hat("ueberschreiben");
+    auftrag.m_Schablonen = a.Hat("schablonen");
+    if (auftrag.m_Schablonen && auftrag.m_Format != "dxf" && auftrag.m_Format != "svg") {
+        return FalscherAufruf(lauf, "--schablonen gilt nur für dxf und svg.");
+    }
     return LeseWurzel(a, auftrag, lauf);
 }
 
@@ -164,7 +172,8 @@ int BefehlExport(const std::vector<std::string>& args, CliLauf& lauf) {
                        {"projektion", 0},
                        {"ueberschreiben", 0},
                        {"wurzel", 2},
-                       {"uebergang", 1}});
+                       {"uebergang", 1},
+                       {"schablonen", 0}});
     if (a.Hilfe()) {
         lauf.aus += kHilfeExport;
         return kErfolg;
@@ -183,10 +192,10 @@ int BefehlExport(const std::vector<std::string>& args, CliLauf& lauf) {
     }
     std::string inhalt;
     std::string grund;
-    if (!ErzeugeFertigungsdatei(
-            zl.m_Dokument, zl.m_Lauf,
-            {auftrag.m_Format, auftrag.m_Schnitte, auftrag.m_Projektion, auftrag.m_Wurzel}, inhalt,
-            grund)) {
+    if (!ErzeugeFertigungsdatei(zl.m_Dokument, zl.m_Lauf,
+                                {auftrag.m_Format, auftrag.m_Schnitte, auftrag.m_Projektion,
+                                 auftrag.m_Wurzel, auftrag.m_Schablonen},
+                                inhalt, grund)) {
         return Unbrauchbar(lauf, grund);
     }
     if (!SchreibeAtomar(auftrag.m_Ziel, inhalt.data(), inhalt.size(), grund)) {

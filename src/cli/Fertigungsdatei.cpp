@@ -10,6 +10,7 @@
 #include "drawings/Anzeige.h"
 #include "drawings/Entwurfswerte.h"
 #include "drawings/Fertigung.h"
+#include "drawings/Schablone.h"
 #include "drawings/Schnittexport.h"
 #include "engine/BerechneRad.h"
 #include "engine/ProfilSpeicher.h"
@@ -74,9 +75,9 @@ bool UeberDatei(const std::function<bool(const std::string&, std::string&)>& sch
 }
 
 // The file's bytes, or false with a German reason.
-bool Erzeuge(const std::string& format, Motoren& m, const std::vector<double>& lagen,
-             int projektion, const std::optional<Wurzelmass>& wurzel, std::string& inhalt,
-             std::string& grund) {
+bool Erzeuge(const Fertigungsauftrag& auftrag, Motoren& m, const std::vector<double>& lagen,
+             std::string& inhalt, std::string& grund) {
+    const std::string& format = auftrag.m_Format;
     CBerechneRad& wahr = *m.m_Wahr;
     CBerechneRad& rotor = *m.m_Rotor;
     if (format == "csv" || format == "json") {
@@ -88,7 +89,11 @@ bool Erzeuge(const std::string& format, Motoren& m, const std::vector<double>& l
         return true;
     }
     if (format == "svg" || format == "dxf") {
-        const Fertigungsblatt blatt = LegeFertigungsblattAn(wahr, rotor, lagen, projektion);
+        Fertigungsblatt blatt =
+            LegeFertigungsblattAn(wahr, rotor, lagen, auftrag.m_Projektion ? 1 : 0);
+        if (auftrag.m_Schablonen) {
+            blatt.m_Schablonen = LegeSchablonenAn(blatt);
+        }
         if (format == "svg") {
             inhalt = FertigungsSvg(blatt);
             grund = "Das SVG-Bild kann nicht erzeugt werden.";
@@ -102,7 +107,7 @@ bool Erzeuge(const std::string& format, Motoren& m, const std::vector<double>& l
     // The solid takes the sections where they are on the blade, not spread on a sheet, and
     // stations of the blade laws between them.
     const std::vector<Fertigungsschnitt> schnitte =
-        Koerperschnitte(wahr, rotor, lagen, wurzel, kHoechsteKoerperschnitte, grund);
+        Koerperschnitte(wahr, rotor, lagen, auftrag.m_Wurzel, kHoechsteKoerperschnitte, grund);
     if (schnitte.empty() && !grund.empty()) {
         return false;
     }
@@ -139,8 +144,7 @@ bool ErzeugeFertigungsdatei(CRuvekDoc& dokument, Programmlauf& lauf,
     if (!grund.empty()) {
         return false;
     }
-    return Erzeuge(auftrag.m_Format, *motoren, lagen, auftrag.m_Projektion ? 1 : 0,
-                   auftrag.m_Wurzel, inhalt, grund);
+    return Erzeuge(auftrag, *motoren, lagen, inhalt, grund);
 }
 
 std::string Fertigungszielhindernis(const std::string& ziel, const CRuvekDoc& dokument) {

@@ -21,6 +21,7 @@ struct Fertigungsauftrag {
     std::optional<int> m_Schnitte;      // equal steps from hub to tip; else the design's marks
     bool m_Projektion = false;          // planform with the projected chord
     std::optional<Wurzelmass> m_Wurzel; // step, stl: a round root stub
+    bool m_Schablonen = false;          // dxf, svg: each section's negative template as well
 };
 
 // The file's bytes; false with a German reason (the design cannot be built, a station cannot be

@@ -65,6 +65,14 @@ struct Fertigungsschnitt {
 // The section at relative radius lage; the steps per segment are those of the section drawing.
 Fertigungsschnitt Schnittgeometrie(CBerechneRad& wahreGroesse, CBerechneRad& rotor, double lage);
 
+// A negative template of a section (Schablone.h): the section cut out of a rectangle.
+struct Schablone {
+    double m_Lage = 0;               // r/R of its section
+    std::vector<Punkt> m_Rahmen;     // the rectangle, closed, counter-clockwise
+    std::vector<Punkt> m_Ausschnitt; // the section's contour, the hole
+    Punkt m_Text{};                  // where the engraving starts (baseline, mm)
+};
+
 // Every section of lagen stacked down the sheet from y = 0, each moved by its own shift so that
 // no two overlap, with 15 mm between them for the label (m_Beschriftung, below each section);
 // then the planform below the last. Shifts move whole sections: sizes stay true.
@@ -72,6 +80,8 @@ struct Fertigungsblatt {
     std::vector<Fertigungsschnitt> m_Schnitte;
     std::vector<Punkt> m_Beschriftung; // per section: where its label starts
     std::vector<Punkt> m_Grundriss;
+    // The negative templates of the sections (LegeSchablonenAn), when asked for.
+    std::vector<Schablone> m_Schablonen;
 };
 Fertigungsblatt LegeFertigungsblattAn(CBerechneRad& wahreGroesse, CBerechneRad& rotor,
                                       const std::vector<double>& lagen, int projektion);

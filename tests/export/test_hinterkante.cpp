@@ -5,9 +5,11 @@
 #include "Testprofile.h"
 #include "cad/DxfAusgabe.h"
 #include "cad/Volumenmodell.h"
+#include "platform/qt/Fertigungssvg.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -74,6 +76,56 @@ TEST_F(ExportTest, ScharfeHinterkanteGibtEinfacheSchnitteUndEinenKoerper) {
         EXPECT_TRUE(befund.m_Gueltig);
         EXPECT_EQ(OffeneKanten(Exportiere("stl")), 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The negative templates: per section a layer with the rectangle 20 mm longer than the chord and
+// 20 mm higher than the section, the section's own contour as the hole inside it, and the r/R
+// engraved; in the SVG a group per template; refused for a format without a sheet.
+TEST_F(ExportTest, SchablonenUmschliessenIhrenSchnitt) {
+    NimmProfil("scharf.pro", "", Seligdatei(kSdArtig, 35, "SD7062-artig"));
+    const auto tabelle = Tabelle();
+    Exportiere("dxf", {"--schablonen"});
+    DxfLeser leser;
+    DL_Dxf dxf;
+    ASSERT_TRUE(dxf.in("blatt.dxf", &leser));
+    for (const auto& zeile : tabelle) {
+        const std::string ebene = DxfSchablonenebene(zeile[kLage]);
+        SCOPED_TRACE(ebene);
+        ASSERT_EQ(leser.linienzuege[ebene].size(), 2U);
+        const Polylinie& rahmen = leser.linienzuege[ebene][0];
+        const Polylinie& loch = leser.linienzuege[ebene][1];
+        const Polylinie& schnitt = leser.linienzuege[DxfSchnittebene(zeile[kLage])].at(0);
+        EXPECT_TRUE(rahmen.geschlossen && loch.geschlossen);
+        ASSERT_EQ(rahmen.punkte.size(), 4U);
+        EXPECT_NEAR(Ausdehnung(rahmen, 0), zeile[kTiefe] * 1000 + 20, 1e-9);
+        EXPECT_NEAR(Ausdehnung(rahmen, 1), Ausdehnung(schnitt, 1) + 20, 1e-9);
+        EXPECT_NEAR(Flaeche(loch), Flaeche(schnitt), 1e-6 * Flaeche(schnitt)) << "true size";
+        EXPECT_EQ(ErsteSelbstberuehrung(loch), -1);
+        double xmin = 1e300;
+        double ymin = 1e300;
+        for (const auto& p : rahmen.punkte) {
+            xmin = std::fmin(xmin, p[0]);
+            ymin = std::fmin(ymin, p[1]);
+        }
+        for (const auto& p : loch.punkte) {
+            EXPECT_GE(p[0] - xmin, 10 - 1e-9);
+            ASSERT_GE(p[1] - ymin, 10 - 1e-9) << "the hole keeps its margin";
+        }
+        ASSERT_EQ(leser.texte[ebene].size(), 1U);
+        EXPECT_NE(leser.texte[ebene][0].find("r/R = "), std::string::npos);
+    }
+    const std::string svg = Exportiere("svg", {"--schablonen"});
+    for (const auto& zeile : tabelle) {
+        EXPECT_NE(svg.find("id=\"" + SvgSchablonengruppe(zeile[kLage]) + "\""), std::string::npos);
+    }
+    EXPECT_EQ(Exportiere("dxf").find("Schablone"), std::string::npos) << "only when asked for";
+    EXPECT_EQ(Cli({"export", "windrad500.rvk", "--format", "step", "-o", "x.step", "--schablonen"})
+                  .status,
+              kFalscherAufruf);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/qt/Fertigungssvg.h"
 
+#include "drawings/Schablone.h"
 #include "platform/Text.h"
 #include "platform/qt/Seitenausgabe.h"
 
@@ -54,6 +55,11 @@ Bereich BereichVon(const Fertigungsblatt& blatt) {
     for (const Punkt& p : blatt.m_Grundriss) {
         b.Nimm(p);
     }
+    for (const Schablone& s : blatt.m_Schablonen) {
+        for (const Punkt& p : s.m_Rahmen) {
+            b.Nimm(p);
+        }
+    }
     b.links -= kRandMm;
     b.rechts += kRandMm;
     b.unten -= kRandMm;
@@ -104,6 +110,16 @@ void MaleSchnitt(QPainter& maler, const Abbildung& abb, const Fertigungsschnitt&
     maler.drawText(abb(beschriftung), QString::fromStdString(Formatiere(
                                           "r/R = %.3f  Einbauwinkel = %.2f°", f.m_Station.m_Lage,
                                           f.m_Station.m_EinbauwinkelGrad)));
+}
+
+void MaleSchablone(QPainter& maler, const Abbildung& abb, const Schablone& s) {
+    Umriss(maler, abb, s.m_Rahmen);
+    Umriss(maler, abb, s.m_Ausschnitt);
+    QFont schrift("DejaVu Sans");
+    schrift.setPixelSize(static_cast<int>(kTexthoeheMm * kEinheitenJeMm));
+    maler.setFont(schrift);
+    maler.setPen(Qt::black);
+    maler.drawText(abb(s.m_Text), QString::fromStdString(Schablonentext(s.m_Lage)));
 }
 
 // One whole SVG document of what male paints on the sheet's page.
@@ -159,6 +175,10 @@ std::string SvgSchnittgruppe(double lage) {
     return Formatiere("Schnitt_rR_%.4f", lage);
 }
 
+std::string SvgSchablonengruppe(double lage) {
+    return Formatiere("Schablone_rR_%.4f", lage);
+}
+
 std::string FertigungsSvg(const Fertigungsblatt& blatt) {
     if (blatt.m_Schnitte.size() != blatt.m_Beschriftung.size()) {
         return {};
@@ -190,6 +210,15 @@ std::string FertigungsSvg(const Fertigungsblatt& blatt) {
     }
     gut =
         gruppe(kSvgGrundrissgruppe, [&](QPainter& m) { Umriss(m, abb, blatt.m_Grundriss); }) && gut;
+    std::set<std::string> vergeben(gruppen.begin(), gruppen.end());
+    for (const Schablone& s : blatt.m_Schablonen) {
+        std::string name = SvgSchablonengruppe(s.m_Lage);
+        for (int k = 2; vergeben.contains(name); ++k) {
+            name = SvgSchablonengruppe(s.m_Lage) + "_" + std::to_string(k);
+        }
+        vergeben.insert(name);
+        gut = gruppe(name, [&](QPainter& m) { MaleSchablone(m, abb, s); }) && gut;
+    }
     svg += "</svg>\n";
     return gut ? svg.toStdString() : std::string();
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 std::string SvgSchnittgruppe(double lage);
+std::string SvgSchablonengruppe(double lage);
 inline constexpr const char* kSvgGrundrissgruppe = "Grundriss";
 
 // The SVG document, or empty when it could not be made.
