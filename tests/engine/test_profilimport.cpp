@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <ranges>
 #include <string>
 #include <vector>
 
@@ -73,8 +72,8 @@ std::string Paar(const Punkt& p) {
 std::string Selig(const std::vector<Punkt>& oben, const std::vector<Punkt>& unten,
                   const Lage& lage = {}) {
     std::string text = "Testprofil\n";
-    for (const Punkt& p : std::views::reverse(oben)) {
-        text += Paar(lage(p));
+    for (std::size_t i = oben.size(); i-- > 0;) {
+        text += Paar(lage(oben[i]));
     }
     for (std::size_t i = 1; i < unten.size(); ++i) {
         text += Paar(lage(unten[i]));
