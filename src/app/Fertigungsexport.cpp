@@ -80,8 +80,8 @@ bool FuehreFertigungsexport(QWidget* eltern, CRuvekDoc& dokument, Programmlauf& 
     std::string grund;
     // The solid takes a few seconds.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool gemacht =
-        ErzeugeFertigungsdatei(dokument, lauf, {*format, std::nullopt, projektion}, inhalt, grund);
+    const bool gemacht = ErzeugeFertigungsdatei(
+        dokument, lauf, {*format, std::nullopt, projektion, std::nullopt, false}, inhalt, grund);
     QApplication::restoreOverrideCursor();
     if (!gemacht) {
         ZeigeMeldung("Die Datei " + pfad + " wird nicht geschrieben.\n" + grund, Knoepfe::OK);

@@ -1,5 +1,6 @@
 #include "cad/DxfAusgabe.h"
 
+#include "drawings/Schablone.h"
 #include "platform/Text.h"
 
 #include <dl_dxf.h>
@@ -109,6 +110,13 @@ bool SchreibeDxf(const Fertigungsblatt& blatt, const std::string& pfad) {
              ebenen[i]);
     }
     Polylinie(dxf, *dw, blatt.m_Grundriss, kGrundrissname);
+    for (std::size_t i = 0; i < blatt.m_Schablonen.size(); ++i) {
+        const Schablone& s = blatt.m_Schablonen[i];
+        const std::string& ebene = ebenen[blatt.m_Schnitte.size() + i];
+        Polylinie(dxf, *dw, s.m_Rahmen, ebene);
+        Polylinie(dxf, *dw, s.m_Ausschnitt, ebene);
+        Text(dxf, *dw, s.m_Text, Schablonentext(s.m_Lage), ebene);
+    }
     dw->sectionEnd();
     dxf.writeObjects(*dw);
     dxf.writeObjectsEnd(*dw);

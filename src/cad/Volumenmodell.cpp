@@ -2,8 +2,10 @@
 
 #include "engine/BerechneRad.h"
 
+#include <BRepAlgoAPI_Section.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
@@ -18,17 +20,22 @@
 #include <Message_Printer.hxx>
 #include <STEPControl_Reader.hxx>
 #include <STEPControl_Writer.hxx>
+#include <ShapeAnalysis_FreeBounds.hxx>
 #include <Standard_Failure.hxx>
 #include <StlAPI_Writer.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_HSequenceOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Shape.hxx>
 #include <TopoDS_Wire.hxx>
+#include <gp_Dir.hxx>
+#include <gp_Pln.hxx>
 #include <gp_Pnt.hxx>
 
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 struct Koerper {
     TopoDS_Shape m_Form;
@@ -116,7 +123,7 @@ Volumenmodell BaueVolumenmodell(const std::vector<Fertigungsschnitt>& schnitte,
     }
     Schweige();
     try {
-        BRepOffsetAPI_ThruSections loft(Standard_True, Standard_False);
+        BRepOffsetAPI_ThruSections loft(Standard_True, Standard_True); // solid, ruled
         for (const Fertigungsschnitt& f : schnitte) {
             if (f.m_Kontur.size() < 4) {
                 grund = "Das Profil hat zu wenige Punkte für einen Körper.";
@@ -204,4 +211,44 @@ Stepbefund LiesStep(const std::string& pfad) {
         befund.m_Gelesen = false;
     }
     return befund;
+}
+
+std::vector<double> Querschnittsflaechen(const std::string& pfad, const std::vector<double>& z) {
+    std::vector<double> flaechen(z.size(), std::numeric_limits<double>::quiet_NaN());
+    Schweige();
+    try {
+        STEPControl_Reader leser;
+        if (leser.ReadFile(pfad.c_str()) != IFSelect_RetDone) {
+            return flaechen;
+        }
+        leser.TransferRoots();
+        const TopoDS_Shape form = leser.OneShape();
+        for (std::size_t i = 0; i < z.size(); ++i) {
+            BRepAlgoAPI_Section schnitt(form, gp_Pln(gp_Pnt(0, 0, z[i]), gp_Dir(0, 0, 1)));
+            if (!schnitt.IsDone()) {
+                continue;
+            }
+            Handle(TopTools_HSequenceOfShape) kanten = new TopTools_HSequenceOfShape;
+            for (TopExp_Explorer e(schnitt.Shape(), TopAbs_EDGE); e.More(); e.Next()) {
+                kanten->Append(e.Current());
+            }
+            Handle(TopTools_HSequenceOfShape) draehte;
+            ShapeAnalysis_FreeBounds::ConnectEdgesToWires(kanten, 1e-6, Standard_False, draehte);
+            double summe = 0;
+            for (int k = 1; k <= draehte->Length(); ++k) {
+                BRepBuilderAPI_MakeFace flaeche(TopoDS::Wire(draehte->Value(k)), Standard_True);
+                if (!flaeche.IsDone()) {
+                    summe = std::numeric_limits<double>::quiet_NaN();
+                    break;
+                }
+                GProp_GProps werte;
+                BRepGProp::SurfaceProperties(flaeche.Face(), werte);
+                summe += std::fabs(werte.Mass());
+            }
+            flaechen[i] = summe;
+        }
+    } catch (const Standard_Failure&) {
+        return flaechen;
+    }
+    return flaechen;
 }

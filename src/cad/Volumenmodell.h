@@ -1,8 +1,11 @@
 #pragma once
 
 // The blade as one closed solid for STEP and STL: every section at its radius along z (mm),
-// turned by its twist about the leading edge as the blade drawing turns it, and lofted with
-// smooth faces from the hub to the tip. The geometry kernel stays behind this header.
+// turned by its twist about the leading edge as the blade drawing turns it, and joined to the
+// next section by straight lines between matching points (a ruled loft). A smooth loft through
+// many sections swings between them (a tenth of the area lost between stations near the tip of
+// the 500 W example); the ruled one runs straight, which is what the stations are chosen for.
+// The geometry kernel stays behind this header.
 
 #include "drawings/Fertigung.h"
 
@@ -51,3 +54,7 @@ struct Stepbefund {
     double m_ZMax = 0;
 };
 Stepbefund LiesStep(const std::string& pfad);
+
+// The areas (mm²) of the solid in a STEP file cut across the span by the planes at the heights
+// z (mm); NaN where the cut fails.
+std::vector<double> Querschnittsflaechen(const std::string& pfad, const std::vector<double>& z);

@@ -5,6 +5,7 @@
 
 #include "ertrag/Entwurfsertrag.h"
 #include "platform/Json.h"
+#include "ertrag/Polarbereich.h"
 
 namespace {
 
@@ -26,8 +27,15 @@ const char* const kHilfeErtrag =
     "  --betrieb generator am Generator (unten)\n"
     "Oberhalb der Auslegungswindgeschwindigkeit begrenzt die Nennleistung des Datenblatts.\n"
     "Eine Klasse, die das Modell nicht berechnen kann, steht ohne Leistung (JSON: null,\n"
-    "CSV: leer) und zählt im Ertrag als 0. Leistungen in kW, Ertrag in kWh.\n"
-    "--format csv gibt nur die Klassen aus: v,drehzahl,schnellaufzahl,leistung_kw,begrenzt\n";
+    "CSV: leer) und zählt im Ertrag als 0. Eine Klasse mit negativer Leistung (bei fester\n"
+    "Drehzahl und kleiner Schnellaufzahl überwiegt der Widerstand; der Rotor müsste\n"
+    "angetrieben werden) steht mit ihrem Wert da, gilt als Stillstand (JSON: stillstand,\n"
+    "CSV: Spalte stillstand) und zählt im Ertrag als 0. Liegt das höchste Cp am Rand des\n"
+    "berechenbaren Bereichs oder ist der Auslegungspunkt nicht berechenbar, weil die Polare\n"
+    "zu früh endet, sagen es die Meldungen (stderr, JSON: meldungen).\n"
+    "Leistungen in kW, Ertrag in kWh.\n"
+    "--format csv gibt nur die Klassen aus:\n"
+    "  v,drehzahl,schnellaufzahl,leistung_kw,begrenzt,stillstand\n";
 
 std::string AlsJson(const Entwurfsertrag& e, const Windverteilung& wind,
                     const std::vector<std::string>& meldungen) {
@@ -53,7 +61,7 @@ std::string AlsJson(const Entwurfsertrag& e, const Windverteilung& wind,
             .Zahl("schnellaufzahl", c.m_Schnellaufzahl)
             .Schluessel("leistung_kw");
         c.m_Berechenbar ? json.Zahl(c.m_Leistung) : json.Null();
-        json.Wahr("begrenzt", c.m_Begrenzt).ObjektEnde();
+        json.Wahr("begrenzt", c.m_Begrenzt).Wahr("stillstand", Stillstand(c)).ObjektEnde();
     }
     json.FeldEnde();
     json.Zahl("jahresertrag_kwh", e.m_Ertrag.m_Energie)
@@ -68,12 +76,12 @@ std::string AlsJson(const Entwurfsertrag& e, const Windverteilung& wind,
 }
 
 std::string AlsCsv(const Leistungskurve& k) {
-    std::string csv = "v,drehzahl,schnellaufzahl,leistung_kw,begrenzt\n";
+    std::string csv = "v,drehzahl,schnellaufzahl,leistung_kw,begrenzt,stillstand\n";
     for (const Leistungsklasse& c : k.m_Klassen) {
         csv += JsonZahl(c.m_Wind) + "," + JsonZahl(c.m_Drehzahl) + "," +
                JsonZahl(c.m_Schnellaufzahl) + "," +
                (c.m_Berechenbar ? JsonZahl(c.m_Leistung) : std::string()) + "," +
-               (c.m_Begrenzt ? "1" : "0") + "\n";
+               (c.m_Begrenzt ? "1" : "0") + "," + (Stillstand(c) ? "1" : "0") + "\n";
     }
     return csv;
 }
@@ -120,6 +128,13 @@ int BefehlErtrag(const std::vector<std::string>& args, CliLauf& lauf) {
         return kUnbrauchbar;
     }
     const Entwurfsertrag e = BerechneEntwurfsertrag(*rad, *art, *wind);
+    for (const std::vector<std::string>& meldungen :
+         {Cpmeldungen(*rad, e.m_Bestes), Klassenmeldungen(*rad, e.m_Kurve)}) {
+        for (const std::string& m : meldungen) {
+            lauf.meldungen.push_back(m);
+            lauf.fehler += m + "\n";
+        }
+    }
     lauf.aus += format == "csv" ? AlsCsv(e.m_Kurve) : AlsJson(e, *wind, lauf.meldungen);
     return kErfolg;
 }

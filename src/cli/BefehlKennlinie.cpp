@@ -13,6 +13,8 @@
 #include "engine/ProfilSpeicher.h"
 #include "engine/Programmlauf.h"
 #include "engine/Radfabrik.h"
+#include "ertrag/Leistungskurve.h"
+#include "ertrag/Polarbereich.h"
 #include "platform/AufzeichnungsDC.h"
 #include "platform/Json.h"
 #include "platform/Text.h"
@@ -39,7 +41,10 @@ const char* const kHilfeKennlinie =
     "Induktionen) an denselben Schnellaufzahlen, Punkte ohne Lösung entfallen; beide gibt\n"
     "beide Kurven aus (JSON: \"punkte\" und \"punkte_bem\", CSV: erste Spalte eigen oder\n"
     "bem). --stationen gibt statt einer Kurve die Blattstationen und Polaren des\n"
-    "Vergleichsmodells als JSON aus.\n";
+    "Vergleichsmodells als JSON aus.\n"
+    "Für cp, cm und cs sagen die Meldungen (stderr, JSON: meldungen), wenn das höchste Cp am\n"
+    "Rand des berechenbaren Bereichs liegt oder der Auslegungspunkt nicht berechenbar ist,\n"
+    "weil die Polare des Profils zu früh endet.\n";
 
 struct Art {
     const char* name;
@@ -239,6 +244,18 @@ std::string StationenAlsJson(CBerechneRad& rad, const CBemvergleich& bem) {
     return json.Ergebnis();
 }
 
+// What the polar leaves open about the design's power coefficient, to stderr and the messages.
+void SagePolarbereich(const Radumgebung& umgebung, CliLauf& lauf) {
+    std::unique_ptr<CBerechneRad> rad = ErzeugeRad(umgebung);
+    if (!rad || rad->IstGueltig() == 0) {
+        return;
+    }
+    for (const std::string& m : Cpmeldungen(*rad, SucheBestesCp(*rad))) {
+        lauf.meldungen.push_back(m);
+        lauf.fehler += m + "\n";
+    }
+}
+
 int FalscherAufruf(CliLauf& lauf, const std::string& grund) {
     lauf.fehler += grund + "\n\n" + kHilfeKennlinie;
     return kFalscherAufruf;
@@ -324,6 +341,9 @@ int BefehlKennlinie(const std::vector<std::string>& args, CliLauf& lauf) {
     {
         CTerminalfortschritt fortschritt;
         e.diagramm = rad.ZeichneKennlinie(*KennlinienartFuer(art->anzeige), &e.bericht);
+    }
+    if (kennzahl && e.diagramm == 0) {
+        SagePolarbereich(umgebung, lauf);
     }
     if (!modell.Eigen() || a.Hat("stationen")) {
         const CBemvergleich bem(rad);

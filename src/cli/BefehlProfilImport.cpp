@@ -21,7 +21,8 @@ namespace {
 
 const char* const kHilfeProfilImport =
     "Aufruf: ruvek-cli profil-import KOORDINATEN.dat [--polare DATEI ...] [--re ZAHL]\n"
-    "                  [--seitenverhaeltnis AR] [--punkte 60] -o NAME.pro [--ueberschreiben]\n"
+    "                  [--seitenverhaeltnis AR] [--punkte 60] [--sehne datei|xfoil]\n"
+    "                  -o NAME.pro [--ueberschreiben]\n"
     "       ruvek-cli profil-import KOORDINATEN.dat --xfoil [--re ZAHL | --entwurf DATEI.rvk]\n"
     "                  [--ncrit 9] [--alpha VON BIS SCHRITT] ... -o NAME.pro\n"
     "\n"
@@ -35,17 +36,23 @@ const char* const kHilfeProfilImport =
     "  --re ZAHL              wählt unter mehreren Reynoldszahlen diese oder die nächste\n"
     "  --seitenverhaeltnis AR Seitenverhältnis des Blatts für den Widerstand jenseits des\n"
     "                         Stalls (cDmax = 1.11 + 0.018·AR, Vorgabe 10)\n"
+    "  --sehne datei|xfoil    welche Linie die Sehne ist: die der Datei (Vorgabe; liegt die\n"
+    "                         Datei schon auf der Sehnenlänge 1, bleibt ihr Rahmen, und eine\n"
+    "                         Abweichung von der Linie Vorderkante–Hinterkante ab 1e-4 der\n"
+    "                         Sehne oder 0.01 Grad wird auf stderr genannt) oder, wie xfoil,\n"
+    "                         die Linie vom fernsten Punkt zur Mitte der Hinterkante\n"
     "  --ueberschreiben       ersetzt eine vorhandene Profildatei\n"
     "  --xfoil                berechnet die Polaren mit xfoil (Debian-Paket xfoil) bei der\n"
     "                         Reynoldszahl --re oder der des Entwurfs --entwurf bei 0,72 R,\n"
     "                         von 0 Grad aufwärts und abwärts bis --alpha VON BIS SCHRITT\n"
     "                         (Vorgabe -20 24 0.5); nur konvergierte Winkel zählen, und der\n"
-    "                         Bereich muss beide Stall-Punkte enthalten\n"
+    "                         Bereich muss den positiven Stall-Punkt enthalten\n"
     "  --ncrit N              Transitionskriterium für xfoil (Vorgabe 9)\n"
     "\n"
     "Jenseits der Stall-Punkte werden die Polaren nach Viterna und Corrigan bis ±90 Grad\n"
-    "fortgesetzt. Die erste Zeile der Profildatei nennt Quelle, Reynoldszahl, Ncrit und die\n"
-    "Fortsetzung.\n";
+    "fortgesetzt. Endet die Polare auf der negativen Seite vor dem Stall (etwa -6 bis 16 Grad),\n"
+    "gilt ihr kleinster Winkel als Stall-Punkt (Hinweis auf stderr und in der ersten Zeile).\n"
+    "Die erste Zeile der Profildatei nennt Quelle, Reynoldszahl, Ncrit und die Fortsetzung.\n";
 
 constexpr int kMinPunkte = 10;
 constexpr int kMaxPunkte = 500;
@@ -72,6 +79,14 @@ bool LeseZahlen(Argumente& a, Importauftrag& auftrag, std::string& grund) {
             return false;
         }
         auftrag.m_Seitenverhaeltnis = *ar;
+    }
+    if (a.Hat("sehne")) {
+        const std::string& sehne = a.Werte("sehne")[0];
+        if (sehne != "datei" && sehne != "xfoil") {
+            grund = "Mit --sehne ist datei oder xfoil anzugeben.";
+            return false;
+        }
+        auftrag.m_Sehne = sehne == "xfoil" ? Sehnenwahl::Vorderkante : Sehnenwahl::Datei;
     }
     if (a.Hat("punkte")) {
         auto n = a.Ganzzahl("punkte");
@@ -172,6 +187,7 @@ int BefehlProfilImport(const std::vector<std::string>& args, CliLauf& lauf) {
                        {"re", 1},
                        {"seitenverhaeltnis", 1},
                        {"punkte", 1},
+                       {"sehne", 1},
                        {"o", 1},
                        {"ueberschreiben", 0},
                        {"xfoil", 0},

@@ -3,6 +3,7 @@
 #include "cli/Ertragsoptionen.h"
 
 #include "engine/Fluegelmethode.h"
+#include "ertrag/Ertragsdiagramme.h"
 #include "ertrag/Fluegelvergleich.h"
 #include "platform/Json.h"
 
@@ -18,7 +19,10 @@ const char* const kHilfeVergleich =
     "des Entwurfs): Cp-Kennlinie, Auslegungs-Cp, höchstes Cp und seine Schnellaufzahl,\n"
     "Jahresertrag (ohne Angabe bei 5 m/s mittlerer Windgeschwindigkeit, Betrieb wie bei\n"
     "ertrag) und Einbuße gegenüber dem optimalen Flügel in Prozent, als JSON. Ein Flügel, der\n"
-    "sich für diesen Entwurf nicht bilden lässt, steht mit dem Grund da.\n";
+    "sich für diesen Entwurf nicht bilden lässt, steht mit dem Grund da. Was die Polare offen\n"
+    "lässt (höchstes Cp am Rand des berechenbaren Bereichs, Auslegungspunkt oder Windklassen\n"
+    "nicht berechenbar, Klassen im Stillstand), nennen die Meldungen je Flügel (stderr, JSON:\n"
+    "meldungen).\n";
 
 void SchreibeFluegel(JsonSchreiber& json, const Fluegelergebnis& f, double optimalerErtrag) {
     json.ObjektAnfang().Text("fluegel", Fluegeltext(Gespeichert(f.m_Methode)));
@@ -71,6 +75,13 @@ int BefehlVergleich(const std::vector<std::string>& args, CliLauf& lauf) {
     }
     const std::vector<Fluegelergebnis> ergebnisse = VergleicheFluegel(u.Umgebung(), *art, *wind);
     const double optimal = ergebnisse[0].m_Ertrag.m_Ertrag.m_Energie;
+    for (const Fluegelergebnis& f : ergebnisse) {
+        for (const std::string& m : f.m_Meldungen) {
+            const std::string text = Fluegelname(f.m_Methode) + ": " + m;
+            lauf.meldungen.push_back(text);
+            lauf.fehler += text + "\n";
+        }
+    }
     JsonSchreiber json;
     json.ObjektAnfang().Text("betrieb", Betriebsartname(*art));
     SchreibeWind(json, *wind);

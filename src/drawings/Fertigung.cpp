@@ -1,8 +1,11 @@
 #include "drawings/Fertigung.h"
 
 #include "doc/RadDaten.h"
+#include "drawings/Entwurfswerte.h"
 #include "drawings/Komplettdruck.h"
+#include "drawings/Seitenschluss.h"
 #include "engine/BerechneRad.h"
+#include "engine/Profiltabellen.h"
 #include "platform/Text.h"
 
 #include <cmath>
@@ -39,6 +42,36 @@ void Haenge(std::vector<Punkt>& kontur, const Punkt& p) {
     }
 }
 
+struct Kurve {
+    double a;
+    double b;
+    double c;
+};
+
+// The curve of segment k. The table's last segment reuses the curve of the one before, which
+// reaches beyond its own points and misses the trailing edge by up to a ten-thousandth of the
+// chord: the cut takes the curve through the segment's own end instead, so two sides that meet
+// at the trailing edge meet there in the cut as well.
+Kurve Segmentkurve(const Punkt* punkte, int anzahl, int k, const std::vector<double>& a,
+                   const std::vector<double>& b, const std::vector<double>& cc) {
+    const auto i = static_cast<std::size_t>(k);
+    const Kurve tabelle{a[i], b[i], cc[i]};
+    if (anzahl < 4 || k != anzahl - 1) {
+        return tabelle;
+    }
+    const Punkt& p1 = punkte[k - 1];
+    const Punkt& p2 = punkte[k];
+    const Punkt& p3 = punkte[k + 1];
+    if (!(p1.x >= 0 && p1.x < p2.x && p2.x < p3.x)) {
+        return tabelle;
+    }
+    Kurve eigene{};
+    Dreipunktkurve(p1, p2, p3, eigene.a, eigene.b, eigene.c);
+    const bool endlich =
+        std::isfinite(eigene.a) && std::isfinite(eigene.b) && std::isfinite(eigene.c);
+    return endlich ? eigene : tabelle;
+}
+
 // All points of one contour in mm for the chord c (mm), from its first point to its last.
 std::vector<Punkt> Konturlinie(const Punkt* punkte, int anzahl, const std::vector<double>& a,
                                const std::vector<double>& b, const std::vector<double>& cc,
@@ -52,13 +85,14 @@ std::vector<Punkt> Konturlinie(const Punkt* punkte, int anzahl, const std::vecto
         if (i >= a.size() || i >= b.size() || i >= cc.size()) {
             break;
         }
+        const Kurve f = Segmentkurve(punkte, anzahl, k, a, b, cc);
         // The walk may end a step beyond the segment, back over the next one: a cut would
         // notch there, so the contour ends at the segment's end, on the same curve.
         const double x1 = punkte[k + 1].x;
-        for (Punkt p : Konturabschnitt(punkte[k].x, x1, a[i], b[i], cc[i], kSchnittSchritte)) {
+        for (Punkt p : Konturabschnitt(punkte[k].x, x1, f.a, f.b, f.c, kSchnittSchritte)) {
             const bool jenseits = p.x > x1;
             if (jenseits) {
-                p = Punkt{x1, a[i] * std::sqrt(x1) + b[i] * x1 + cc[i]};
+                p = Punkt{x1, f.a * std::sqrt(x1) + f.b * x1 + f.c};
             }
             Haenge(linie, Punkt{p.x * c, p.y * c});
             if (jenseits) {
@@ -128,15 +162,19 @@ Blattstation Station(CBerechneRad& wahreGroesse, CBerechneRad& rotor, double lag
     s.m_TiefeProjiziertM = wahreGroesse.Fluegeltiefe(r, 1) * kMJeEinheit;
     s.m_EinbauwinkelGrad = wahreGroesse.Einbauwinkel(r);
     s.m_Reynoldszahl = rotor.Reynoldszahl(lage);
-    s.m_Schnelllaufzahl = wahreGroesse.m_Daten->m_Schnellaufzahl * lage;
+    s.m_Schnelllaufzahl = Dezimalwert(Entwurfswert(wahreGroesse.m_Daten->m_Schnellaufzahl) * lage);
     return s;
 }
 
-std::vector<Punkt> GeschlosseneKontur(const CBerechneRad& rad, double c) {
+std::vector<Punkt> GeschlosseneKontur(const CBerechneRad& rad, double c, double* kreuzung) {
     std::vector<Punkt> kontur = Konturlinie(rad.m_Kontur1, rad.m_AnzahlKontur1, rad.m_Kontur1A,
                                             rad.m_Kontur1B, rad.m_Kontur1C, c);
-    const std::vector<Punkt> unten = Konturlinie(rad.m_Kontur2, rad.m_AnzahlKontur2, rad.m_Kontur2A,
-                                                 rad.m_Kontur2B, rad.m_Kontur2C, c);
+    std::vector<Punkt> unten = Konturlinie(rad.m_Kontur2, rad.m_AnzahlKontur2, rad.m_Kontur2A,
+                                           rad.m_Kontur2B, rad.m_Kontur2C, c);
+    const double gekreuzt = SchliesseSeiten(kontur, unten, c);
+    if (kreuzung != nullptr) {
+        *kreuzung = gekreuzt;
+    }
     for (std::size_t i = unten.size(); i > 0; --i) {
         Haenge(kontur, unten[i - 1]);
     }
@@ -151,7 +189,7 @@ Fertigungsschnitt Schnittgeometrie(CBerechneRad& wahreGroesse, CBerechneRad& rot
     Fertigungsschnitt f;
     f.m_Station = Station(wahreGroesse, rotor, lage);
     const double c = rad.Fluegeltiefe(lage * rad.m_Radius, 0) * kMmJeEinheit;
-    f.m_Kontur = GeschlosseneKontur(rad, c);
+    f.m_Kontur = GeschlosseneKontur(rad, c, &f.m_Kreuzung);
     f.m_SehneVorn = Punkt{0, 0};
     f.m_SehneHinten = Punkt{c, 0};
     // In the section drawing the page turns the profile by twist + 90 degrees and the rotor
@@ -168,7 +206,7 @@ Fertigungsschnitt Schnittgeometrie(CBerechneRad& wahreGroesse, CBerechneRad& rot
 
 std::vector<Punkt> Grundriss(CBerechneRad& wahreGroesse, int projektion) {
     const double radius = wahreGroesse.m_Radius;
-    const double rn = wahreGroesse.m_Daten->m_Nabe * radius;
+    const double rn = Entwurfswert(wahreGroesse.m_Daten->m_Nabe) * radius;
     std::vector<Punkt> umriss{{rn * kMmJeEinheit, 0}, {radius * kMmJeEinheit, 0}};
     for (int k = kGrundrissSchritte; k >= 0; --k) {
         const double r = rn + (radius - rn) * k / kGrundrissSchritte;
@@ -237,16 +275,26 @@ std::string Schnittname(double lage) {
     return Formatiere("Schnitt_rR_%.4f", lage);
 }
 
+std::string Schablonenname(double lage) {
+    return Formatiere("Schablone_rR_%.4f", lage);
+}
+
 std::vector<std::string> Schnittnamen(const Fertigungsblatt& blatt) {
     std::vector<std::string> namen;
     std::set<std::string> vergeben{kGrundrissname};
-    for (const Fertigungsschnitt& f : blatt.m_Schnitte) {
-        std::string name = Schnittname(f.m_Station.m_Lage);
-        for (int k = 2; vergeben.contains(name); ++k) {
-            name = Schnittname(f.m_Station.m_Lage) + "_" + std::to_string(k);
+    const auto fuege = [&namen, &vergeben](const std::string& name) {
+        std::string eindeutig = name;
+        for (int k = 2; vergeben.contains(eindeutig); ++k) {
+            eindeutig = name + "_" + std::to_string(k);
         }
-        vergeben.insert(name);
-        namen.push_back(name);
+        vergeben.insert(eindeutig);
+        namen.push_back(eindeutig);
+    };
+    for (const Fertigungsschnitt& f : blatt.m_Schnitte) {
+        fuege(Schnittname(f.m_Station.m_Lage));
+    }
+    for (const Schablone& s : blatt.m_Schablonen) {
+        fuege(Schablonenname(s.m_Lage));
     }
     return namen;
 }
@@ -275,6 +323,12 @@ std::string Fertigungsmangel(CBerechneRad& wahreGroesse, CBerechneRad& rotor,
     }
     if (lagen.empty()) {
         return "Der Flügel hat keine Schnitte.";
+    }
+    // The profile is the same at every station: one section shows whether its sides cross.
+    if (const double x = Schnittgeometrie(wahreGroesse, rotor, lagen.front()).m_Kreuzung; x >= 0) {
+        return Formatiere("Ober- und Unterseite des Profils kreuzen sich bei x = %.4f der "
+                          "Sehne; daraus entsteht kein Schnitt.",
+                          x);
     }
     for (double lage : lagen) {
         const Blattstation s = Station(wahreGroesse, rotor, lage);

@@ -47,8 +47,12 @@ Blattstation Station(CBerechneRad& wahreGroesse, CBerechneRad& rotor, double lag
 struct Fertigungsschnitt {
     Blattstation m_Station;
     // Closed: contour 1 from the leading edge to the trailing edge, then contour 2 back; the
-    // first point is not repeated at the end.
+    // first point is not repeated at the end. The sides never cross: where the fit lets two
+    // sides that meet at the trailing edge cross just ahead of it, both end where they meet.
     std::vector<Punkt> m_Kontur;
+    // Where the sides cross farther ahead of the trailing edge (x over the chord; the profile
+    // is broken and the section cannot be cut), negative when they do not.
+    double m_Kreuzung = -1;
     Punkt m_SehneVorn{};   // leading edge
     Punkt m_SehneHinten{}; // trailing edge
     // The rotor plane through the twist axis at the middle of the chord, where the section
@@ -59,11 +63,21 @@ struct Fertigungsschnitt {
 };
 
 // The closed contour of a section of chord c (in the unit wanted: 1 gives chord fractions), in
-// the profile's frame as in Fertigungsschnitt::m_Kontur.
-std::vector<Punkt> GeschlosseneKontur(const CBerechneRad& rad, double c);
+// the profile's frame as in Fertigungsschnitt::m_Kontur, with its sides closed at a sharp
+// trailing edge; *kreuzung, when asked for, as Fertigungsschnitt::m_Kreuzung.
+std::vector<Punkt> GeschlosseneKontur(const CBerechneRad& rad, double c,
+                                      double* kreuzung = nullptr);
 
 // The section at relative radius lage; the steps per segment are those of the section drawing.
 Fertigungsschnitt Schnittgeometrie(CBerechneRad& wahreGroesse, CBerechneRad& rotor, double lage);
+
+// A negative template of a section (Schablone.h): the section cut out of a rectangle.
+struct Schablone {
+    double m_Lage = 0;               // r/R of its section
+    std::vector<Punkt> m_Rahmen;     // the rectangle, closed, counter-clockwise
+    std::vector<Punkt> m_Ausschnitt; // the section's contour, the hole
+    Punkt m_Text{};                  // where the engraving starts (baseline, mm)
+};
 
 // Every section of lagen stacked down the sheet from y = 0, each moved by its own shift so that
 // no two overlap, with 15 mm between them for the label (m_Beschriftung, below each section);
@@ -72,6 +86,8 @@ struct Fertigungsblatt {
     std::vector<Fertigungsschnitt> m_Schnitte;
     std::vector<Punkt> m_Beschriftung; // per section: where its label starts
     std::vector<Punkt> m_Grundriss;
+    // The negative templates of the sections (LegeSchablonenAn), when asked for.
+    std::vector<Schablone> m_Schablonen;
 };
 Fertigungsblatt LegeFertigungsblattAn(CBerechneRad& wahreGroesse, CBerechneRad& rotor,
                                       const std::vector<double>& lagen, int projektion);
@@ -79,8 +95,10 @@ Fertigungsblatt LegeFertigungsblattAn(CBerechneRad& wahreGroesse, CBerechneRad& 
 // The name of a section's layer (DXF) or group (SVG), after its r/R, and of the planform's.
 std::string Schnittname(double lage);
 inline constexpr const char* kGrundrissname = "Grundriss";
-// The names of the sheet's sections in their order, unique: a second section that rounds to
-// the same r/R gets a number.
+// The name of a section's negative template's layer or group.
+std::string Schablonenname(double lage);
+// The names of the sheet's sections in their order, then of its templates, unique: a second
+// one that rounds to the same r/R gets a number.
 std::vector<std::string> Schnittnamen(const Fertigungsblatt& blatt);
 
 // The planform in mm as the blade drawing has it: x the radius, y the chord (projected when

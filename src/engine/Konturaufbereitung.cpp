@@ -228,6 +228,14 @@ void BringeAufSehne(std::vector<Punkt>& punkte, const Punkt& hinterkante, Profil
     kontur.m_Normiert = true;
 }
 
+// How far the line from the leading edge to the trailing edge (both in the coordinates of the
+// unit chord) lies from the chord.
+void MissSehnenabweichung(const Punkt& vorne, const Punkt& hinten, Profilkontur& kontur) {
+    kontur.m_SehnenVersatz =
+        std::max(std::hypot(vorne.x, vorne.y), std::hypot(hinten.x - 1, hinten.y));
+    kontur.m_SehnenWinkel = std::atan2(hinten.y - vorne.y, hinten.x - vorne.x) * 180 / kPi;
+}
+
 } // namespace
 
 std::vector<double> Kosinusteilung(int n) {
@@ -240,7 +248,7 @@ std::vector<double> Kosinusteilung(int n) {
 }
 
 std::string BereiteKonturAuf(const Koordinaten& koordinaten, int punkteJeSeite,
-                             Profilkontur& kontur) {
+                             Profilkontur& kontur, Sehnenwahl wahl) {
     kontur = Profilkontur{};
     std::vector<Punkt> punkte = koordinaten.m_Punkte;
     std::vector<int> zeilen = koordinaten.m_Zeilen;
@@ -261,7 +269,10 @@ std::string BereiteKonturAuf(const Koordinaten& koordinaten, int punkteJeSeite,
                           zeilen.front(), zeilen.back(), 100 * luecke / sehne);
     }
     EntferneDoppelte(punkte, zeilen, sehne);
-    if (!LiegtAufSehne(punkte, hinterkante)) {
+    const std::size_t fernster = FernsterPunkt(punkte, hinterkante);
+    kontur.m_VorderkantenZeile = zeilen[fernster];
+    const bool eigenerRahmen = LiegtAufSehne(punkte, hinterkante);
+    if (!eigenerRahmen || wahl == Sehnenwahl::Vorderkante) {
         BringeAufSehne(punkte, hinterkante, kontur);
     }
     const std::size_t iv = KleinstesX(punkte);
@@ -280,6 +291,9 @@ std::string BereiteKonturAuf(const Koordinaten& koordinaten, int punkteJeSeite,
         return "Die Hinterkante liegt nicht hinter der Vorderkante";
     }
     const Strecke strecke{xv, laenge};
+    if (!kontur.m_Normiert) {
+        MissSehnenabweichung(strecke(punkte[fernster]), strecke(hinterkante), kontur);
+    }
 
     const std::vector<double> xs = Kosinusteilung(punkteJeSeite);
     std::vector<Punkt> erste = TasteSeiteAb(kurve, strecke, sv, kurve.m_S.front(), xs);

@@ -137,6 +137,12 @@ std::vector<Polarpunkt> Ausduennen(const std::vector<Polarzeile>& zeilen, int vo
     return ergebnis;
 }
 
+std::string AngenommenerStall(const Polarzeile& zeile) {
+    return Formatiere("Zeile %d: die Polare endet auf der negativen Seite bei %.2f Grad, bevor "
+                      "der Auftrieb abfällt; dort wird der Stall-Punkt angenommen",
+                      zeile.m_Zeile, zeile.m_Alpha);
+}
+
 std::string OhneStall(const std::vector<Polarzeile>& zeilen, int richtung) {
     const Polarzeile& rand = richtung > 0 ? zeilen.back() : zeilen.front();
     return Formatiere("Zeile %d: die Polare hat keinen Stall-Punkt auf der %s Seite (der "
@@ -155,7 +161,13 @@ std::string ErweiterePolare(const std::vector<Polarzeile>& zeilen, double cwMax,
     }
     bool negEben = false;
     bool posEben = false;
-    const int neg = FindeStall(zeilen, -1, negEben);
+    int neg = FindeStall(zeilen, -1, negEben);
+    // Analyses usually stop short of negative stall, which a turbine blade never reaches in
+    // operation: the model carries on from the last analysed angle.
+    if (neg < 0 && zeilen.front().m_Alpha < 0) {
+        neg = 0;
+        polare.m_StallNegativAngenommen = true;
+    }
     if (neg < 0) {
         return OhneStall(zeilen, -1);
     }
@@ -167,6 +179,9 @@ std::string ErweiterePolare(const std::vector<Polarzeile>& zeilen, double cwMax,
     const Polarzeile& zn = zeilen[static_cast<std::size_t>(neg)];
     if (negEben) {
         polare.m_Hinweise.push_back(EbenerStall(zn));
+    }
+    if (polare.m_StallNegativAngenommen) {
+        polare.m_Hinweise.push_back(AngenommenerStall(zn));
     }
     if (posEben) {
         polare.m_Hinweise.push_back(EbenerStall(zp));

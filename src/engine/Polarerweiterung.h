@@ -27,11 +27,17 @@ struct ErweitertePolare {
     std::vector<Polarpunkt> m_Punkte; // ascending, -90 to 90 degrees
     Polarpunkt m_StallNegativ{0, 0, 0};
     Polarpunkt m_StallPositiv{0, 0, 0};
-    // Notes for the user (a stall point taken where the lift only levels off).
+    // The sweep ends on the negative side before the lift falls off: its lowest angle was
+    // taken as the stall point there.
+    bool m_StallNegativAngenommen = false;
+    // Notes for the user (a stall point taken where the lift only levels off or the sweep ends).
     std::vector<std::string> m_Hinweise;
 };
 
-// Finds the stall points of the rows (sorted by angle) and extends the polar with cwMax.
+// Finds the stall points of the rows (sorted by angle) and extends the polar with cwMax. A sweep
+// that ends on the negative side before stall (the common -6 to 16 degrees) takes its lowest
+// angle as the negative stall point, with a note; the positive side must reach stall or level
+// off.
 // Returns an empty text, or the reason in German naming the line.
 std::string ErweiterePolare(const std::vector<Polarzeile>& zeilen, double cwMax,
                             ErweitertePolare& polare);

@@ -4,6 +4,7 @@
 #include "engine/Polarerweiterung.h"
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -30,20 +31,78 @@ std::string Dateiname(const std::string& pfad) {
     return ascii;
 }
 
-std::string Kommentar(const std::string& name, const std::string& quelle, const Polarwahl* wahl,
-                      double cwMax) {
-    std::string rest = " " + quelle.substr(0, 24);
-    if (wahl == nullptr) {
-        rest += ", Kontur ohne Polaren";
-    } else {
-        rest += " Re=" + ReText(wahl->m_Re) + " Ncrit=" +
-                (std::isnan(wahl->m_Ncrit) ? std::string("?") : Formatiere("%g", wahl->m_Ncrit)) +
-                ", Viterna bis +-90 Grad cDmax " + Formatiere("%.2f", cwMax);
+// The longest start of name that ends at a word boundary and fits platz characters; a
+// parenthesis that would be left open is dropped with what follows it. A first word longer
+// than platz is cut (there is no boundary to cut at).
+std::string NameBis(const std::string& name, std::size_t platz) {
+    std::string kurz;
+    std::size_t anfang = 0;
+    while (anfang < name.size()) {
+        std::size_t ende = name.find(' ', anfang);
+        if (ende == std::string::npos) {
+            ende = name.size();
+        }
+        if (ende > platz) {
+            break;
+        }
+        kurz = name.substr(0, ende);
+        anfang = ende + 1;
     }
-    std::string kopf = "* " + (name.empty() ? std::string("Profil") : name) + ",";
-    const std::size_t platz = kKommentarMax > rest.size() + 4 ? kKommentarMax - rest.size() : 4;
-    if (kopf.size() > platz) {
-        kopf = kopf.substr(0, platz - 1) + ",";
+    if (kurz.empty()) {
+        kurz = name.substr(0, platz);
+    }
+    int offen = 0;
+    std::size_t letzteOffene = std::string::npos;
+    for (std::size_t i = 0; i < kurz.size(); ++i) {
+        if (kurz[i] == '(') {
+            ++offen;
+            letzteOffene = i;
+        } else if (kurz[i] == ')' && offen > 0) {
+            --offen;
+        }
+    }
+    if (offen > 0) {
+        kurz = kurz.substr(0, letzteOffene);
+    }
+    while (!kurz.empty() && kurz.back() == ' ') {
+        kurz.pop_back();
+    }
+    return kurz;
+}
+
+// The shortest name part kept before the source is shortened for it.
+constexpr std::size_t kNameMindestens = 12;
+
+std::string Kommentar(const std::string& name, const std::string& quelle, const Polarwahl* wahl,
+                      const ErweitertePolare* polare, double cwMax) {
+    std::string rest;
+    if (wahl == nullptr) {
+        rest = ", Kontur ohne Polaren";
+    } else {
+        rest = " Re=" + ReText(wahl->m_Re) + " Ncrit=" +
+               (std::isnan(wahl->m_Ncrit) ? std::string("?") : Formatiere("%g", wahl->m_Ncrit));
+        if (polare != nullptr && polare->m_StallNegativAngenommen) {
+            rest += ", Viterna cDmax " + Formatiere("%.2f", cwMax) + ", Stall " +
+                    Formatiere("%.1f", polare->m_StallNegativ.m_Alpha) + " angenommen";
+        } else {
+            rest += ", Viterna bis +-90 Grad cDmax " + Formatiere("%.2f", cwMax);
+        }
+    }
+    const std::string ganzerName = name.empty() ? std::string("Profil") : name;
+    // "* " before the name, "," after it, " " before the source.
+    const std::size_t rahmen = 4;
+    const std::size_t platz =
+        kKommentarMax > rest.size() + rahmen ? kKommentarMax - rest.size() - rahmen : 0;
+    std::string q = quelle.substr(0, 24);
+    const std::size_t fuerName = std::min(ganzerName.size(), kNameMindestens);
+    if (q.size() + fuerName > platz) {
+        q = platz > fuerName + 4 ? q.substr(0, platz - fuerName) : std::string();
+    }
+    std::string kopf = "* " + NameBis(ganzerName, platz - std::min(platz, q.size()));
+    if (!q.empty()) {
+        kopf += ", " + q;
+    } else if (rest.front() != ',') {
+        kopf += ",";
     }
     return (kopf + rest).substr(0, kKommentarMax);
 }
@@ -79,6 +138,18 @@ std::string Normierungshinweis(const Profilkontur& k) {
                       k.m_Vorderkante.x, k.m_Vorderkante.y, k.m_Sehne, k.m_Drehung);
 }
 
+// A file kept in its own frame whose chord is not the line to its leading edge.
+std::string Sehnenhinweis(const Profilkontur& k) {
+    if (k.m_Normiert || (k.m_SehnenVersatz <= kSehnenversatzGrenze &&
+                         std::fabs(k.m_SehnenWinkel) <= kSehnenwinkelGrenze)) {
+        return {};
+    }
+    return Formatiere("Die Sehne der Datei weicht von der Linie Vorderkante–Hinterkante ab "
+                      "(Vorderkante: der von der Hinterkante fernste Punkt, Zeile %d) um %.2g "
+                      "der Sehne und %.3g Grad; die Kontur bleibt im Rahmen der Datei",
+                      k.m_VorderkantenZeile, k.m_SehnenVersatz, k.m_SehnenWinkel);
+}
+
 } // namespace
 
 std::string ImportiereProfil(const Importauftrag& auftrag, Importergebnis& ergebnis) {
@@ -88,7 +159,7 @@ std::string ImportiereProfil(const Importauftrag& auftrag, Importergebnis& ergeb
     std::string grund = LeseKoordinaten(auftrag.m_Koordinaten, koordinaten);
     Profilkontur kontur;
     if (grund.empty()) {
-        grund = BereiteKonturAuf(koordinaten, auftrag.m_PunkteJeSeite, kontur);
+        grund = BereiteKonturAuf(koordinaten, auftrag.m_PunkteJeSeite, kontur, auftrag.m_Sehne);
     }
     if (!grund.empty()) {
         return kdatei + ": " + grund;
@@ -96,11 +167,15 @@ std::string ImportiereProfil(const Importauftrag& auftrag, Importergebnis& ergeb
     if (kontur.m_Normiert) {
         ergebnis.m_Hinweise.push_back(Normierungshinweis(kontur));
     }
+    if (std::string hinweis = Sehnenhinweis(kontur); !hinweis.empty()) {
+        ergebnis.m_Hinweise.push_back(std::move(hinweis));
+    }
     ergebnis.m_Kontur = kontur;
     const double cwMax = GroessterWiderstand(auftrag.m_Seitenverhaeltnis);
     if (auftrag.m_Polaren.empty()) {
-        ergebnis.m_Profiltext = Profiltext(
-            Kommentar(koordinaten.m_Name, Dateiname(kdatei), nullptr, cwMax), kontur, nullptr);
+        ergebnis.m_Profiltext =
+            Profiltext(Kommentar(koordinaten.m_Name, Dateiname(kdatei), nullptr, nullptr, cwMax),
+                       kontur, nullptr);
         return "";
     }
     std::vector<Polarblock> bloecke;
@@ -131,7 +206,7 @@ std::string ImportiereProfil(const Importauftrag& auftrag, Importergebnis& ergeb
                                polare.m_Hinweise.end());
     std::string quelle = Dateiname(auftrag.m_Polaren.front().first);
     ergebnis.m_Profiltext =
-        Profiltext(Kommentar(koordinaten.m_Name, quelle, &wahl, cwMax), kontur, &polare);
+        Profiltext(Kommentar(koordinaten.m_Name, quelle, &wahl, &polare, cwMax), kontur, &polare);
     ergebnis.m_Polare = std::move(polare);
     return "";
 }

@@ -18,6 +18,7 @@ struct Importauftrag {
     double m_Re = 0;                 // wished Reynolds number; 0: the files hold only one
     double m_Seitenverhaeltnis = 10; // blade aspect ratio for the drag beyond stall
     int m_PunkteJeSeite = 60;
+    Sehnenwahl m_Sehne = Sehnenwahl::Datei;
 };
 
 struct Importergebnis {

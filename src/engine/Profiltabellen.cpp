@@ -94,6 +94,11 @@ void Konturfit(int anzahl, const Punkt* punkte, double* a, double* b, double* c)
     }
 }
 
+void Dreipunktkurve(const Punkt& p1, const Punkt& p2, const Punkt& p3, double& a, double& b,
+                    double& c) {
+    KurveDurchDreiPunkte(p1, p2, p3, a, b, c);
+}
+
 void Geradenfit(int anzahl, const Punkt* punkte, double* achse, double* steigung) {
     if (anzahl == 1) {
         steigung[1] = 0;

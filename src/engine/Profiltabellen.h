@@ -19,6 +19,10 @@
 // The x values must be non-negative and distinct within each fitted pair or triple.
 void Konturfit(int anzahl, const Punkt* punkte, double* a, double* b, double* c);
 
+// The curve y = a·√x + b·x + c through three points of non-negative, distinct x.
+void Dreipunktkurve(const Punkt& p1, const Punkt& p2, const Punkt& p3, double& a, double& b,
+                    double& c);
+
 // Line through points k and k + 1 for k = 1..anzahl - 1. A single point gets the horizontal
 // line through it, so that its lookup returns the tabulated coefficient at its angle.
 void Geradenfit(int anzahl, const Punkt* punkte, double* achse, double* steigung);

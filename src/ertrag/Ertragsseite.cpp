@@ -33,3 +33,48 @@ Ertragsseite ZeichneErtragsseite(CBerechneRad& rad, const std::string& titel) {
     s.m_TabelleY = s.m_Unten - 220;
     return s;
 }
+
+namespace {
+
+// The lines of text, broken at blanks so that none is longer than zeichen (a longer word
+// stands alone).
+std::vector<std::string> Umbrochen(const std::string& text, std::size_t zeichen) {
+    std::vector<std::string> zeilen;
+    std::string zeile;
+    std::size_t anfang = 0;
+    while (anfang < text.size()) {
+        std::size_t ende = text.find(' ', anfang);
+        if (ende == std::string::npos) {
+            ende = text.size();
+        }
+        const std::string wort = text.substr(anfang, ende - anfang);
+        if (!zeile.empty() && zeile.size() + 1 + wort.size() > zeichen) {
+            zeilen.push_back(zeile);
+            zeile.clear();
+        }
+        zeile += (zeile.empty() ? "" : " ") + wort;
+        anfang = ende + 1;
+    }
+    if (!zeile.empty()) {
+        zeilen.push_back(zeile);
+    }
+    return zeilen;
+}
+
+} // namespace
+
+int SchreibeMeldungen(CDC& dc, int x, int y, int unten, std::size_t zeichen,
+                      const std::vector<std::string>& meldungen) {
+    for (const std::string& m : meldungen) {
+        const std::vector<std::string> zeilen = Umbrochen(m, zeichen);
+        if (y + static_cast<int>(zeilen.size()) * kTabellenzeile < unten) {
+            SchreibeText(dc, x, y, kTabellenschrift, "…");
+            return y + kTabellenzeile;
+        }
+        for (const std::string& z : zeilen) {
+            SchreibeText(dc, x, y, kTabellenschrift, z);
+            y += kTabellenzeile;
+        }
+    }
+    return y;
+}

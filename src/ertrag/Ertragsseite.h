@@ -5,9 +5,12 @@
 
 #include "charts/Wertebild.h"
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 class CBerechneRad;
+class CDC;
 
 struct Ertragsseite {
     int m_Links;
@@ -20,6 +23,15 @@ struct Ertragsseite {
 
 // Draws the frame, title and header block and returns where the plot and the table go.
 Ertragsseite ZeichneErtragsseite(CBerechneRad& rad, const std::string& titel);
+
+// The messages of a page from line y down, each wrapped at word boundaries to zeichen
+// characters a line, as far as the line above unten; a message that does not fit any more ends
+// the list with "…". Returns the y below the last line.
+int SchreibeMeldungen(CDC& dc, int x, int y, int unten, std::size_t zeichen,
+                      const std::vector<std::string>& meldungen);
+
+// Characters of a message line under a page's table.
+inline constexpr std::size_t kMeldungszeichen = 95;
 
 // Line step of the tables, in page units (negative: downwards).
 inline constexpr int kTabellenschrift = 32;

@@ -1,5 +1,6 @@
 #include "ertrag/Ertragsuebersicht.h"
 
+#include "ertrag/Polarbereich.h"
 #include "ertrag/Windverteilung.h"
 
 #include <string>
@@ -9,6 +10,11 @@ Ertragsuebersicht BerechneErtragsuebersicht(CBerechneRad& rad) {
     u.m_Bestes = SucheBestesCp(rad);
     u.m_Fest = BerechneLeistungskurve(rad, Betriebsart::Fest, u.m_Bestes);
     u.m_Variabel = BerechneLeistungskurve(rad, Betriebsart::Variabel, u.m_Bestes);
+    u.m_Meldungen = Cpmeldungen(rad, u.m_Bestes);
+    for (const Leistungskurve* k : {&u.m_Fest, &u.m_Variabel}) {
+        const std::vector<std::string> m = Klassenmeldungen(rad, *k);
+        u.m_Meldungen.insert(u.m_Meldungen.end(), m.begin(), m.end());
+    }
     for (int v = kErsterMittelwind; v <= kLetzterMittelwind; ++v) {
         std::string grund;
         const std::optional<Windverteilung> wind = Windverteilung::Rayleigh(v, grund);

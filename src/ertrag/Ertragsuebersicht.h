@@ -5,6 +5,7 @@
 
 #include "ertrag/Leistungskurve.h"
 
+#include <string>
 #include <vector>
 
 class CBerechneRad;
@@ -26,6 +27,8 @@ struct Ertragsuebersicht {
     Leistungskurve m_Fest;
     Leistungskurve m_Variabel;
     std::vector<Ertragsstufe> m_Stufen; // kErsterMittelwind..kLetzterMittelwind, Rayleigh
+    // What the polar leaves open (Polarbereich): shown under the table.
+    std::vector<std::string> m_Meldungen;
 };
 
 Ertragsuebersicht BerechneErtragsuebersicht(CBerechneRad& rad);

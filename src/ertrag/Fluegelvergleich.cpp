@@ -2,6 +2,7 @@
 
 #include "doc/RuvekDoc.h"
 #include "engine/Radfabrik.h"
+#include "ertrag/Polarbereich.h"
 
 #include <optional>
 
@@ -29,6 +30,9 @@ Fluegelergebnis RechneFluegel(const Radumgebung& umgebung, Fluegelmethode method
     }
     f.m_Kurve = BerechneCpKurve(*rad);
     f.m_Ertrag = BerechneEntwurfsertrag(*rad, art, wind);
+    f.m_Meldungen = Cpmeldungen(*rad, f.m_Ertrag.m_Bestes);
+    const std::vector<std::string> klassen = Klassenmeldungen(*rad, f.m_Ertrag.m_Kurve);
+    f.m_Meldungen.insert(f.m_Meldungen.end(), klassen.begin(), klassen.end());
     return f;
 }
 

@@ -25,6 +25,7 @@ struct Fluegelergebnis {
     double m_Auslegungscp = 0;
     std::vector<Cppunkt> m_Kurve;
     Entwurfsertrag m_Ertrag;
+    std::vector<std::string> m_Meldungen; // what the polar leaves open (Polarbereich)
 
     bool Gebildet() const { return m_Grund.empty(); }
 };

@@ -70,7 +70,8 @@ std::string Zeile(const Fluegelergebnis& f, double optimal) {
                       f.m_Ertrag.m_Ertrag.m_Energie, verlust.c_str());
 }
 
-void ZeichneTabelle(CDC& dc, const Ertragsseite& s, const std::vector<Fluegelergebnis>& fluegel) {
+// Returns the y below the table.
+int ZeichneTabelle(CDC& dc, const Ertragsseite& s, const std::vector<Fluegelergebnis>& fluegel) {
     int y = s.m_TabelleY;
     const int x = s.m_TabelleX + 100;
     SchreibeText(dc, x, y, kTabellenschrift,
@@ -85,6 +86,18 @@ void ZeichneTabelle(CDC& dc, const Ertragsseite& s, const std::vector<Fluegelerg
         ZeichneMuster(dc, s.m_TabelleX, y - 12, 80, kStifte[i]);
         SchreibeText(dc, x, y, kTabellenschrift, Zeile(fluegel[i], optimal));
     }
+    return y + kTabellenzeile;
+}
+
+// Each blade's messages, named by the blade.
+std::vector<std::string> Meldungen(const std::vector<Fluegelergebnis>& fluegel) {
+    std::vector<std::string> alle;
+    for (const Fluegelergebnis& f : fluegel) {
+        for (const std::string& m : f.m_Meldungen) {
+            alle.push_back(Fluegelname(f.m_Methode) + ": " + m);
+        }
+    }
+    return alle;
 }
 
 } // namespace
@@ -104,5 +117,7 @@ void ZeichneFluegelvergleich(CBerechneRad& rad, const std::vector<Fluegelergebni
             bild.ZeichneKurve(Punkte(fluegel[i]), kStifte[i]); // the optimal blade on top
         }
     }
-    ZeichneTabelle(dc, s, fluegel);
+    const int unten = ZeichneTabelle(dc, s, fluegel);
+    SchreibeMeldungen(dc, s.m_TabelleX, unten + kTabellenzeile,
+                      rad.m_SeitenHoehe - 3 * kTabellenzeile, kMeldungszeichen, Meldungen(fluegel));
 }

@@ -81,7 +81,8 @@ void ZeichneLegende(CDC& dc, const Ertragsseite& s, const Ertragsuebersicht& u) 
     }
 }
 
-void ZeichneTabelle(CDC& dc, const Ertragsseite& s, const Ertragsuebersicht& u) {
+// Returns the y below the table.
+int ZeichneTabelle(CDC& dc, const Ertragsseite& s, const Ertragsuebersicht& u) {
     int y = s.m_TabelleY - 60;
     SchreibeText(dc, s.m_TabelleX, y, 35,
                  Formatiere("Jahresertrag (Rayleigh-Verteilung, Nennleistung %.2f kW)",
@@ -99,6 +100,7 @@ void ZeichneTabelle(CDC& dc, const Ertragsseite& s, const Ertragsuebersicht& u) 
                                 e.m_Fest.m_Energie, 100 * e.m_Fest.m_Kapazitaetsfaktor,
                                 e.m_Variabel.m_Energie, 100 * e.m_Variabel.m_Kapazitaetsfaktor));
     }
+    return y + kTabellenzeile;
 }
 
 } // namespace
@@ -114,5 +116,7 @@ void ZeichneJahresertrag(CBerechneRad& rad, const Ertragsuebersicht& u) {
     bild.ZeichneKurve(Punkte(u.m_Fest), kStiftFest);
     bild.ZeichneKurve(Punkte(u.m_Variabel), kStiftVariabel);
     ZeichneLegende(dc, s, u);
-    ZeichneTabelle(dc, s, u);
+    const int unten = ZeichneTabelle(dc, s, u);
+    SchreibeMeldungen(dc, s.m_TabelleX, unten + kTabellenzeile,
+                      rad.m_SeitenHoehe - 3 * kTabellenzeile, kMeldungszeichen, u.m_Meldungen);
 }

@@ -6,6 +6,14 @@
 
 namespace {
 
+// r/R and the local tip-speed ratio are printed as the design defines them (0.1, not
+// 0.10000000000000001), the rest in full precision.
+constexpr bool kKurz[] = {true, false, false, false, false, false, true};
+
+std::string Zahltext(double wert, std::size_t spalte) {
+    return kKurz[spalte] ? JsonKurz(wert) : JsonZahl(wert);
+}
+
 std::array<double, 7> Werte(const Blattstation& s) {
     return {s.m_Lage,
             s.m_RadiusM,
@@ -27,10 +35,9 @@ std::string BlatttabelleCsv(const std::vector<Blattstation>& stationen) {
     }
     csv += '\n';
     for (const Blattstation& s : stationen) {
-        erstes = true;
-        for (double w : Werte(s)) {
-            csv += (erstes ? "" : ",") + JsonZahl(w);
-            erstes = false;
+        const auto werte = Werte(s);
+        for (std::size_t i = 0; i < werte.size(); ++i) {
+            csv += (i == 0 ? "" : ",") + Zahltext(werte[i], i);
         }
         csv += '\n';
     }
@@ -44,7 +51,12 @@ std::string BlatttabelleJson(const std::vector<Blattstation>& stationen) {
         json.ObjektAnfang();
         const auto werte = Werte(s);
         for (std::size_t i = 0; i < werte.size(); ++i) {
-            json.Zahl(kBlattspalten[i], werte[i]);
+            json.Schluessel(kBlattspalten[i]);
+            if (kKurz[i]) {
+                json.KurzeZahl(werte[i]);
+            } else {
+                json.Zahl(werte[i]);
+            }
         }
         json.ObjektEnde();
     }

@@ -7,7 +7,10 @@
 #include "doc/Datenblattwerte.h"
 #include "doc/RadDaten.h"
 #include "doc/RuvekDoc.h"
+#include "drawings/Anzeige.h"
+#include "drawings/Entwurfswerte.h"
 #include "drawings/Fertigung.h"
+#include "drawings/Schablone.h"
 #include "drawings/Schnittexport.h"
 #include "engine/BerechneRad.h"
 #include "engine/ProfilSpeicher.h"
@@ -49,19 +52,6 @@ std::unique_ptr<Motoren> ErzeugeMotoren(CRuvekDoc& dokument, Programmlauf& lauf)
     return m;
 }
 
-// The relative radii of the stations.
-std::vector<double> Lagen(const CBerechneRad& rad, std::optional<int> schnitte) {
-    const std::vector<double> radien =
-        schnitte ? Stationsradien(rad.m_Radius, rad.m_Daten->m_Nabe, *schnitte)
-                 : Schnittradien(rad);
-    std::vector<double> lagen;
-    lagen.reserve(radien.size());
-    for (double r : radien) {
-        lagen.push_back(r / rad.m_Radius);
-    }
-    return lagen;
-}
-
 bool LeseGanz(const std::string& pfad, std::string& inhalt) {
     std::ifstream f(pfad, std::ios::binary);
     inhalt.assign(std::istreambuf_iterator<char>(f), {});
@@ -82,8 +72,9 @@ bool UeberDatei(const std::function<bool(const std::string&, std::string&)>& sch
 }
 
 // The file's bytes, or false with a German reason.
-bool Erzeuge(Fertigungsformat format, Motoren& m, const std::vector<double>& lagen, int projektion,
+bool Erzeuge(const Fertigungsauftrag& auftrag, Motoren& m, const std::vector<double>& lagen,
              std::string& inhalt, std::string& grund) {
+    const Fertigungsformat format = auftrag.m_Format;
     CBerechneRad& wahr = *m.m_Wahr;
     CBerechneRad& rotor = *m.m_Rotor;
     if (format == Fertigungsformat::Csv || format == Fertigungsformat::Json) {
@@ -96,7 +87,11 @@ bool Erzeuge(Fertigungsformat format, Motoren& m, const std::vector<double>& lag
         return true;
     }
     if (format == Fertigungsformat::Svg || format == Fertigungsformat::Dxf) {
-        const Fertigungsblatt blatt = LegeFertigungsblattAn(wahr, rotor, lagen, projektion);
+        Fertigungsblatt blatt =
+            LegeFertigungsblattAn(wahr, rotor, lagen, auftrag.m_Projektion ? 1 : 0);
+        if (auftrag.m_Schablonen) {
+            blatt.m_Schablonen = LegeSchablonenAn(blatt);
+        }
         if (format == Fertigungsformat::Svg) {
             inhalt = FertigungsSvg(blatt);
             grund = "Das SVG-Bild kann nicht erzeugt werden.";
@@ -107,10 +102,12 @@ bool Erzeuge(Fertigungsformat format, Motoren& m, const std::vector<double>& lag
             [&](const std::string& datei, std::string&) { return SchreibeDxf(blatt, datei); },
             inhalt, grund);
     }
-    // The solid takes the sections where they are on the blade, not spread on a sheet.
-    std::vector<Fertigungsschnitt> schnitte;
-    for (double lage : lagen) {
-        schnitte.push_back(Schnittgeometrie(wahr, rotor, lage));
+    // The solid takes the sections where they are on the blade, not spread on a sheet, and
+    // stations of the blade laws between them.
+    const std::vector<Fertigungsschnitt> schnitte =
+        Koerperschnitte(wahr, rotor, lagen, auftrag.m_Wurzel, kHoechsteKoerperschnitte, grund);
+    if (schnitte.empty() && !grund.empty()) {
+        return false;
     }
     const Volumenmodell modell = BaueVolumenmodell(schnitte, grund);
     if (!modell.Gut()) {
@@ -135,12 +132,12 @@ bool ErzeugeFertigungsdatei(CRuvekDoc& dokument, Programmlauf& lauf,
         grund = kKeineFluegelform;
         return false;
     }
-    const std::vector<double> lagen = Lagen(*motoren->m_Wahr, auftrag.m_Schnitte);
+    const std::vector<double> lagen = Exportlagen(*motoren->m_Wahr, auftrag.m_Schnitte);
     grund = Fertigungsmangel(*motoren->m_Wahr, *motoren->m_Rotor, lagen);
     if (!grund.empty()) {
         return false;
     }
-    return Erzeuge(auftrag.m_Format, *motoren, lagen, auftrag.m_Projektion ? 1 : 0, inhalt, grund);
+    return Erzeuge(auftrag, *motoren, lagen, inhalt, grund);
 }
 
 std::string Fertigungszielhindernis(const std::string& ziel, const CRuvekDoc& dokument) {

@@ -4,8 +4,10 @@
 // open design, or the file ruvek-cli read), and the targets an export must never replace. The
 // command line and the window's "Exportieren…" share them.
 
+#include "drawings/Wurzel.h"
 #include "fertigung/Fertigungsformat.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -14,8 +16,10 @@ struct Programmlauf;
 
 struct Fertigungsauftrag {
     Fertigungsformat m_Format = kVorgabeFertigungsformat;
-    std::optional<int> m_Schnitte; // equal steps from hub to tip; else the design's marks
-    bool m_Projektion = false;     // planform with the projected chord
+    std::optional<int> m_Schnitte;      // equal steps from hub to tip; else the design's marks
+    bool m_Projektion = false;          // planform with the projected chord
+    std::optional<Wurzelmass> m_Wurzel; // step, stl: a round root stub
+    bool m_Schablonen = false;          // dxf, svg: each section's negative template as well
 };
 
 // The file's bytes; false with a German reason (the design cannot be built, a station cannot be

@@ -2,6 +2,8 @@
 
 #include "platform/Text.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 
 std::string JsonZahl(double wert) {
@@ -9,6 +11,16 @@ std::string JsonZahl(double wert) {
         return "null";
     }
     return Formatiere("%.17g", wert);
+}
+
+std::string JsonKurz(double wert) {
+    if (!std::isfinite(wert)) {
+        return "null";
+    }
+    // to_chars writes the shortest round trip, independent of the locale.
+    std::array<char, 32> text{};
+    const auto ergebnis = std::to_chars(text.data(), text.data() + text.size(), wert);
+    return {text.data(), ergebnis.ptr};
 }
 
 std::string JsonText(std::string_view text) {
@@ -107,6 +119,12 @@ JsonSchreiber& JsonSchreiber::FeldEnde() {
 JsonSchreiber& JsonSchreiber::Zahl(double wert) {
     VorWert();
     m_Text += JsonZahl(wert);
+    return *this;
+}
+
+JsonSchreiber& JsonSchreiber::KurzeZahl(double wert) {
+    VorWert();
+    m_Text += JsonKurz(wert);
     return *this;
 }
 

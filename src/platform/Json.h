@@ -20,6 +20,8 @@ public:
     JsonSchreiber& Schluessel(std::string_view name);
 
     JsonSchreiber& Zahl(double wert);
+    // A number with the shortest digits that read back as the same value (JsonKurz).
+    JsonSchreiber& KurzeZahl(double wert);
     JsonSchreiber& Ganzzahl(std::int64_t wert);
     JsonSchreiber& Text(std::string_view text);
     JsonSchreiber& Wahr(bool wert);
@@ -51,5 +53,8 @@ private:
 
 // A number as the CLI prints it: %.17g in the C locale; "null" for NaN and infinity.
 std::string JsonZahl(double wert);
+// A number with the fewest digits that read back as the same double (0.1, 0.325, 6.5);
+// "null" for NaN and infinity.
+std::string JsonKurz(double wert);
 // A JSON string literal of UTF-8 text (control characters escaped).
 std::string JsonText(std::string_view text);

@@ -130,15 +130,15 @@ TEST_F(CliTest, HilfeAufJederEbene) {
 TEST_F(CliTest, NeuSchreibtDenGrundentwurfUndUeberschreibtNichtUngefragt) {
     ASSERT_EQ(Cli({"neu", "windrad.rvk"}).status, kErfolg);
     auto bytes = LeseDatei("windrad.rvk");
-    ASSERT_EQ(bytes.size(), 480u);
+    ASSERT_EQ(bytes.size(), 480U);
     EXPECT_EQ(std::memcmp(bytes.data(), "NV/QT/2.X", 10), 0);
 
     SchreibeDatei("windrad.rvk", {1, 2, 3});
     auto e = Cli({"neu", "windrad.rvk"});
     EXPECT_EQ(e.status, kUnbrauchbar);
-    EXPECT_EQ(LeseDatei("windrad.rvk").size(), 3u); // the user's file is untouched
+    EXPECT_EQ(LeseDatei("windrad.rvk").size(), 3U); // the user's file is untouched
     EXPECT_EQ(Cli({"neu", "windrad.rvk", "--ueberschreiben"}).status, kErfolg);
-    EXPECT_EQ(LeseDatei("windrad.rvk").size(), 480u);
+    EXPECT_EQ(LeseDatei("windrad.rvk").size(), 480U);
 }
 
 TEST_F(CliTest, EntwurfDesBeispielsAlsJson) {
@@ -162,7 +162,7 @@ TEST_F(CliTest, EntwurfDesBeispielsAlsJson) {
          p = j.find("\"fluegeltiefe_projektion\"", p + 1)) {
         ++n;
     }
-    EXPECT_EQ(n, 10u);
+    EXPECT_EQ(n, 10U);
 }
 
 TEST_F(CliTest, EntwurfAufDemDruckerNimmtDessenSeite) {
@@ -220,8 +220,8 @@ TEST_F(CliTest, ProgrammTrenntAusgabeUndMeldungen) {
     int status = std::system(befehl.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), kUnbrauchbar);
-    EXPECT_EQ(LeseDatei("aus.txt").size(), 0u);
-    EXPECT_GT(LeseDatei("fehler.txt").size(), 0u);
+    EXPECT_EQ(LeseDatei("aus.txt").size(), 0U);
+    EXPECT_GT(LeseDatei("fehler.txt").size(), 0U);
 
     befehl = std::string(RUVEK_CLI) + " entwurf windrad.rvk 2>fehler.txt >aus.txt";
     status = std::system(befehl.c_str());
@@ -229,7 +229,7 @@ TEST_F(CliTest, ProgrammTrenntAusgabeUndMeldungen) {
     EXPECT_EQ(WEXITSTATUS(status), kErfolg);
     auto aus = LeseDatei("aus.txt");
     EXPECT_EQ(aus.front(), '{');
-    EXPECT_EQ(LeseDatei("fehler.txt").size(), 0u);
+    EXPECT_EQ(LeseDatei("fehler.txt").size(), 0U);
 }
 
 } // namespace
@@ -399,9 +399,9 @@ TEST_F(CliTest, ZeichneInJedesFormat) {
                 Cli({"zeichne", "windrad.rvk", "--anzeige", anzeige, "-o", datei, "--dpi", "30"});
             ASSERT_EQ(e.status, kErfolg) << anzeige << " " << endung << ": " << e.fehler;
             auto bytes = LeseDatei(datei);
-            ASSERT_GT(bytes.size(), 100u) << datei;
+            ASSERT_GT(bytes.size(), 100U) << datei;
         }
-        EXPECT_EQ(PdfSeiten(std::string(anzeige) + ".pdf"), 1u) << anzeige;
+        EXPECT_EQ(PdfSeiten(std::string(anzeige) + ".pdf"), 1U) << anzeige;
     }
 }
 
@@ -431,12 +431,12 @@ TEST_F(CliTest, KomplettUndGrossdruckAlsPdf) {
     SchreibeDatei("windrad.rvk", bytes);
     auto k = Cli({"komplett", "windrad.rvk", "-o", "komplett.pdf"});
     ASSERT_EQ(k.status, kErfolg) << k.fehler;
-    EXPECT_EQ(PdfSeiten("komplett.pdf"), 7u); // rotor, blade, r/R 0.2 0.4 0.6 0.8 1.0
+    EXPECT_EQ(PdfSeiten("komplett.pdf"), 7U); // rotor, blade, r/R 0.2 0.4 0.6 0.8 1.0
 
     auto g = Cli(
         {"grossdruck", "windrad.rvk", "--schnitt", "0.2", "--massstab", "0.5", "-o", "gross.pdf"});
     ASSERT_EQ(g.status, kErfolg) << g.fehler;
-    EXPECT_GT(PdfSeiten("gross.pdf"), 1u); // a 0.2 R section at twice true size needs pages
+    EXPECT_GT(PdfSeiten("gross.pdf"), 1U); // a 0.2 R section at twice true size needs pages
 }
 
 TEST_F(CliTest, FeindlicheEntwuerfeEndenMitMeldungOderSeite) {
@@ -549,9 +549,9 @@ TEST_F(CliTest, KennlinieCpAlsJsonUndCsv) {
     for (char c : csv.aus) {
         zeilen += c == '\n' ? 1 : 0;
     }
-    EXPECT_GE(zeilen, 40u); // the stored curve, up to 52 points
-    EXPECT_LE(zeilen, 52u);
-    EXPECT_EQ(csv.aus.rfind("1,", 0), 0u);
+    EXPECT_GE(zeilen, 40U); // the stored curve, up to 52 points
+    EXPECT_LE(zeilen, 52U);
+    EXPECT_EQ(csv.aus.rfind("1,", 0), 0U);
 }
 
 TEST_F(CliTest, KennlinieBetriebHatFuenfKurvenInDerReihenfolgeDerWindgeschwindigkeiten) {
@@ -643,7 +643,7 @@ TEST_F(CliTest, KennlinieModellEigenBleibtUnveraendertUndBeideHatBeideKurven) {
         bem,
         Cli({"kennlinie", "windrad.rvk", "--art", "cm", "--format", "csv", "--modell", "bem"}).aus);
     EXPECT_EQ(std::count(bem.begin(), bem.end(), '\n'), 51); // every point has a solution
-    EXPECT_EQ(bem.rfind("1,", 0), 0u);
+    EXPECT_EQ(bem.rfind("1,", 0), 0U);
 
     // JSON: the own points under "punkte" as before, the cross-check's under "punkte_bem".
     auto json = Cli({"kennlinie", "windrad.rvk", "--art", "cm"});
@@ -693,7 +693,7 @@ TEST_F(CliTest, ZeichneKennlinieAlsProtokollUndPdf) {
     EXPECT_NE(p.aus.find("\"12 m/s\""), std::string::npos) << p.aus.substr(0, 400);
     auto pdf = Cli({"zeichne", "windrad.rvk", "--anzeige", "auftrieb", "-o", "a.pdf"});
     ASSERT_EQ(pdf.status, kErfolg) << pdf.fehler;
-    EXPECT_EQ(PdfSeiten("a.pdf"), 1u);
+    EXPECT_EQ(PdfSeiten("a.pdf"), 1U);
 }
 
 } // namespace
@@ -734,7 +734,7 @@ TEST_F(CliTest, ExportSchreibtNieUeberEntwurfOderProfil) {
                                                "schnitt",        "--format",    "protokoll",
                                                "--export-datei", name};
             if (ueberschreiben) {
-                befehl.push_back("--ueberschreiben");
+                befehl.emplace_back("--ueberschreiben");
             }
             auto e = Cli(befehl);
             EXPECT_EQ(e.status, kUnbrauchbar) << name;
@@ -775,13 +775,13 @@ TEST_F(CliTest, ExportErsetztNurMitUeberschreiben) {
     EXPECT_EQ(ohne.status, kUnbrauchbar);
     EXPECT_NE(ohne.fehler.find("sie wird nicht überschrieben"), std::string::npos) << ohne.fehler;
     EXPECT_NE(ohne.fehler.find("--ueberschreiben"), std::string::npos);
-    EXPECT_EQ(LeseDatei("alt.txt").size(), 3u);
+    EXPECT_EQ(LeseDatei("alt.txt").size(), 3U);
 
     auto mit = befehl;
-    mit.push_back("--ueberschreiben");
+    mit.emplace_back("--ueberschreiben");
     auto e = Cli(mit);
     ASSERT_EQ(e.status, kErfolg) << e.fehler;
-    EXPECT_EQ(Zeilen("alt.txt"), 2u * 677u);
+    EXPECT_EQ(Zeilen("alt.txt"), 2U * 677U);
     EXPECT_EQ(Namen(m_Ordner),
               (std::set<std::string>{"alt.txt", "naca4412.pro", "neu.rvk", "windrad.rvk"}));
 }
@@ -920,7 +920,7 @@ TEST_F(CliTest, UnvollstaendigerGrossdruckSchreibtNichts) {
     // At a fifth of true size every segment fits.
     auto g = Cli({"grossdruck", "grob.rvk", "--massstab", "0.2", "-o", "g.pdf"});
     EXPECT_EQ(g.status, kErfolg) << g.fehler;
-    EXPECT_GE(PdfSeiten("g.pdf"), 2u);
+    EXPECT_GE(PdfSeiten("g.pdf"), 2U);
 }
 
 // --schnitt and --massstab outside the values a section page can show are wrong usage: the
@@ -1091,7 +1091,7 @@ TEST_F(CliTest, NeuErsetztNurGewoehnlicheDateien) {
     EXPECT_EQ(Cli({"neu", "verweis.rvk"}).status, kUnbrauchbar);
     ASSERT_EQ(Cli({"neu", "verweis.rvk", "--ueberschreiben"}).status, kErfolg);
     EXPECT_TRUE(fs::is_symlink("verweis.rvk"));
-    EXPECT_EQ(LeseDatei("ziel.rvk").size(), 480u);
+    EXPECT_EQ(LeseDatei("ziel.rvk").size(), 480U);
 }
 
 // A file-size limit must not kill the program part way (SIGXFSZ): the save reports it, and no
@@ -1136,7 +1136,7 @@ TEST_F(CliTest, QtMeldungenNurAufWunsch) {
          {cli + " --ausfuehrlich" + zeichne, cli + zeichne + " --ausfuehrlich"}) {
         auto laut = Shell(befehl + " 2>&1");
         EXPECT_EQ(laut.status, kUnbrauchbar) << befehl;
-        EXPECT_EQ(laut.ausgabe.rfind(deutsch, 0), 0u) << laut.ausgabe.substr(0, 300);
+        EXPECT_EQ(laut.ausgabe.rfind(deutsch, 0), 0U) << laut.ausgabe.substr(0, 300);
         EXPECT_GT(laut.ausgabe.size(), deutsch.size()) << "Qt's text follows";
     }
 }
@@ -1156,7 +1156,7 @@ TEST_F(CliTest, SeitenUndBildgrenzenSindDieDerSeitenausgabe) {
                                  "als 250 Millionen; auf dieser Seite sind höchstens 856 dpi "
                                  "möglich.\n",
                                  0),
-              0u)
+              0U)
         << gross.fehler;
     EXPECT_EQ(mit({"--dpi", "856", "--drucker", "1000", "220", "--format", "protokoll"}).status,
               kErfolg)
@@ -1165,12 +1165,12 @@ TEST_F(CliTest, SeitenUndBildgrenzenSindDieDerSeitenausgabe) {
     for (const char* ausgabe : {"x.svg", "x.png", "x.pdf"}) {
         auto e = mit({"--drucker", "6000", "6000", "-o", ausgabe});
         EXPECT_EQ(e.status, kFalscherAufruf) << ausgabe;
-        EXPECT_EQ(e.fehler.rfind("Die Druckfläche muss zwischen 1 und 5000 mm liegen.\n", 0), 0u)
+        EXPECT_EQ(e.fehler.rfind("Die Druckfläche muss zwischen 1 und 5000 mm liegen.\n", 0), 0U)
             << e.fehler;
     }
     EXPECT_EQ(mit({"--dpi", "0", "-o", "x.png"})
                   .fehler.rfind("Die Auflösung --dpi muss zwischen 1 und 1200 liegen.\n", 0),
-              0u);
+              0U);
     EXPECT_FALSE(fs::exists("x.png") || fs::exists("x.svg") || fs::exists("x.pdf"));
 }
 
@@ -1252,6 +1252,10 @@ TEST_F(CliTest, ProfilImportUndAuslegungspunkt) {
     EXPECT_EQ(e.status, kUnbrauchbar);
     EXPECT_EQ(Cli({"profil-import", "p.dat", "--punkte", "5", "-o", "p.pro"}).status,
               kFalscherAufruf);
+    e = Cli({"profil-import", "p.dat", "--sehne", "mitte", "-o", "q.pro"});
+    EXPECT_EQ(e.status, kFalscherAufruf);
+    EXPECT_NE(e.fehler.find("Mit --sehne ist datei oder xfoil anzugeben."), std::string::npos);
+    EXPECT_EQ(Cli({"profil-import", "p.dat", "--sehne", "xfoil", "-o", "q.pro"}).status, kErfolg);
     e = Cli({"auslegungspunkt", "p.pro"});
     EXPECT_EQ(e.status, kUnbrauchbar) << "a profile without polars has no design point";
     e = Cli({"auslegungspunkt", "naca4412.pro", "--alpha", "5"});

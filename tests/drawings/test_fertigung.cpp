@@ -3,7 +3,9 @@
 // enclose the area of the profile file's own points at the section's chord.
 
 #include "Werkbank.h"
+#include "drawings/Entwurfswerte.h"
 #include "drawings/Fertigung.h"
+#include "drawings/Seitenschluss.h"
 
 #include <gtest/gtest.h>
 
@@ -161,3 +163,58 @@ TEST_F(FertigungBeispiel, OhneBrauchbareWerteKeinExport) {
 }
 
 } // namespace
+
+namespace {
+
+struct Seitenfall {
+    const char* name;
+    std::vector<Punkt> erste;
+    std::vector<Punkt> zweite;
+    double kreuzung;             // what SchliesseSeiten returns
+    std::vector<Punkt> endpunkt; // where both sides end afterwards (empty: unchanged)
+};
+
+} // namespace
+
+// Sides that cross just ahead of the trailing edge end where they meet; a crossing farther
+// forward is a broken profile and is reported, never cut away; sides that do not cross stay.
+TEST(Fertigung, SeitenKreuzenSichNie) {
+    const std::vector<Punkt> oben{{0, 0}, {50, 10}, {99, 0.1}, {100, -0.1}};
+    const std::vector<Punkt> unten{{0, 0}, {50, -5}, {99, -0.1}, {100, 0.1}};
+    const Seitenfall faelle[] = {
+        {"kurz vor der Hinterkante", oben, unten, -1, {{99.5, 0}}},
+        {"Unterseite zuerst", unten, oben, -1, {{99.5, 0}}},
+        {"stumpf", {{0, 0}, {50, 10}, {100, 1}}, {{0, 0}, {50, -5}, {100, -1}}, -1, {}},
+        {"mitten",
+         {{0, 0}, {30, 10}, {60, -10}, {100, 0}},
+         {{0, 0}, {30, -5}, {60, 5}, {100, 0}},
+         0.45,
+         {}},
+    };
+    for (const Seitenfall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<Punkt> a = f.erste;
+        std::vector<Punkt> b = f.zweite;
+        EXPECT_NEAR(SchliesseSeiten(a, b, 100), f.kreuzung, 1e-12);
+        if (f.endpunkt.empty()) {
+            EXPECT_EQ(a.size(), f.erste.size());
+            EXPECT_EQ(b.size(), f.zweite.size());
+            continue;
+        }
+        EXPECT_EQ(a.size(), 4U) << "the point beyond the crossing is dropped";
+        EXPECT_NEAR(a.back().x, f.endpunkt[0].x, 1e-12);
+        EXPECT_NEAR(a.back().y, f.endpunkt[0].y, 1e-12);
+        EXPECT_EQ(a.back().x, b.back().x);
+        EXPECT_EQ(a.back().y, b.back().y);
+    }
+}
+
+// A single-precision field shows the decimal that was typed; other values stay as they are.
+TEST(Fertigung, EntwurfswertIstDieGetippteZahl) {
+    EXPECT_EQ(Entwurfswert(static_cast<double>(0.1F)), 0.1);
+    EXPECT_EQ(Entwurfswert(static_cast<double>(7.3F)), 7.3);
+    EXPECT_EQ(Entwurfswert(static_cast<double>(0.125F)), 0.125);
+    EXPECT_EQ(Entwurfswert(1.0 / 3), 1.0 / 3) << "no single-precision value";
+    EXPECT_EQ(Dezimalwert(0.1 + 0.2), 0.3);
+    EXPECT_EQ(Dezimalwert(1.0 / 3), 0.333333333333333);
+}

@@ -6,6 +6,7 @@
 #include "engine/Profildatei.h"
 #include "engine/Profilimport.h"
 #include "engine/Profiltabellen.h"
+#include "platform/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -72,8 +73,8 @@ std::string Paar(const Punkt& p) {
 std::string Selig(const std::vector<Punkt>& oben, const std::vector<Punkt>& unten,
                   const Lage& lage = {}) {
     std::string text = "Testprofil\n";
-    for (auto p = oben.rbegin(); p != oben.rend(); ++p) {
-        text += Paar(lage(*p));
+    for (std::size_t i = oben.size(); i-- > 0;) {
+        text += Paar(lage(oben[i]));
     }
     for (std::size_t i = 1; i < unten.size(); ++i) {
         text += Paar(lage(unten[i]));
@@ -135,7 +136,12 @@ double FitAbstand(const Punktfeld& a, int na, const Punktfeld& b, int nb) {
         kc = ka;
         Konturfit(n, p.data(), ka.data(), kb.data(), kc.data());
     };
-    std::vector<double> a1, b1, c1, a2, b2, c2;
+    std::vector<double> a1;
+    std::vector<double> b1;
+    std::vector<double> c1;
+    std::vector<double> a2;
+    std::vector<double> b2;
+    std::vector<double> c2;
     fit(a, na, a1, b1, c1);
     fit(b, nb, a2, b2, c2);
     auto wert = [](const Punktfeld& p, int n, const std::vector<double>& ka,
@@ -211,6 +217,55 @@ TEST(Profilimport, GedrehteKoordinatenWerdenNormiert) {
     EXPECT_LT(FitAbstand(a.m_Kontur2, 60, b.m_Kontur2, 60), 3e-4);
 }
 
+// A cambered NACA section drawn on the chord (0, 0)-(1, 0): its point farthest from the
+// trailing edge lies on the upper side just ahead of and above (0, 0), so the chord an analysis
+// program takes is turned against the file's. The file keeps its frame and the import says by
+// how much; --sehne xfoil puts it on that line instead.
+TEST(Profilimport, AbweichendeSehneWirdGenannt) {
+    std::vector<Punkt> oben;
+    std::vector<Punkt> unten;
+    NacaSeiten({0.04, 0.4, 0.12}, 61, oben, unten);
+    Punkt fernster = oben[0];
+    for (const auto* seite : {&oben, &unten}) {
+        for (const Punkt& p : *seite) {
+            if (std::hypot(1 - p.x, p.y) > std::hypot(1 - fernster.x, fernster.y)) {
+                fernster = p;
+            }
+        }
+    }
+    const double winkel = std::atan2(-fernster.y, 1 - fernster.x) * 180 / kPi;
+    ASSERT_LT(winkel, -0.1) << "the fixture's leading edge lies above the chord";
+
+    Importergebnis datei;
+    const Profilinhalt d = Importiere(Selig(oben, unten), datei);
+    ASSERT_EQ(datei.m_Hinweise.size(), 1U);
+    const std::string& hinweis = datei.m_Hinweise[0];
+    EXPECT_NE(hinweis.find("weicht von der Linie Vorderkante–Hinterkante ab"), std::string::npos)
+        << hinweis;
+    const std::size_t grad = hinweis.find(" Grad;");
+    ASSERT_NE(grad, std::string::npos) << hinweis;
+    const std::size_t von = hinweis.rfind(' ', grad - 1) + 1;
+    // 1e-3 degrees: the leading edge is the file's own point; the angle is printed to three
+    // significant digits.
+    EXPECT_NEAR(std::stod(hinweis.substr(von, grad - von)), winkel, 1e-3);
+    EXPECT_NEAR(d.m_Kontur1[1].y, 0, 1e-6) << "kept in the file's frame: the nose stays at 0";
+
+    Importauftrag auftrag;
+    auftrag.m_Koordinatendatei = "test.dat";
+    auftrag.m_Koordinaten = Selig(oben, unten);
+    auftrag.m_Sehne = Sehnenwahl::Vorderkante;
+    Importergebnis gedreht;
+    ASSERT_EQ(ImportiereProfil(auftrag, gedreht), "");
+    ASSERT_EQ(gedreht.m_Hinweise.size(), 1U);
+    EXPECT_NE(gedreht.m_Hinweise[0].find("um " + Formatiere("%.4g", -winkel) + " Grad gedreht"),
+              std::string::npos)
+        << gedreht.m_Hinweise[0];
+
+    Importergebnis symmetrisch;
+    Importiere(SeligNaca({0, 0, 0.12}), symmetrisch);
+    EXPECT_TRUE(symmetrisch.m_Hinweise.empty()) << "a symmetric section's chord is its own";
+}
+
 // Each example profile's own points, written as a coordinate file and imported again, give the
 // same contour fit: the import is the inverse of the export the examples were made with.
 TEST(Profilimport, BeispieleReproduzierenIhrenKonturfit) {
@@ -261,7 +316,9 @@ double Cw(double a) {
 
 std::string Polarzeilen(double von, double bis, double (*ca)(double)) {
     std::string text;
-    for (double a = von; a <= bis + 1e-9; a += 0.5) {
+    const int schritte = static_cast<int>(std::lround((bis - von) / 0.5));
+    for (int i = 0; i <= schritte; ++i) {
+        const double a = von + 0.5 * i;
         char zeile[120];
         std::snprintf(zeile, sizeof zeile,
                       "  %7.3f  %7.4f  %8.5f  0.00500  -0.1000  0.5000  1.0000\n", a, ca(a), Cw(a));
@@ -337,6 +394,70 @@ TEST(Profilimport, PolareWirdBisNeunzigGradFortgesetzt) {
             EXPECT_LT(std::fabs(ca.y - vorher.y), 0.35)
                 << "a jump between " << vorher.x << " and " << ca.x;
         }
+    }
+}
+
+// The usual sweep of -6 to 16 degrees stops before negative stall: its lowest angle is taken
+// as the stall point there, said on stderr and in the comment line; the positive side keeps its
+// rule (stall at 13 degrees here).
+TEST(Profilimport, NegativeSeiteEndetVorDemStall) {
+    Importergebnis ergebnis;
+    const Profilinhalt p = Importiere(
+        SeligNaca({0.04, 0.4, 0.12}), ergebnis,
+        {{"polare.txt", Kopf("XFOIL         Version 6.99", "0.200") + Polarzeilen(-6, 16, Ca)}});
+    ASSERT_FALSE(ergebnis.m_Profiltext.empty());
+    ASSERT_FALSE(ergebnis.m_Hinweise.empty());
+    EXPECT_NE(ergebnis.m_Hinweise.back().find("endet auf der negativen Seite bei -6.00 Grad"),
+              std::string::npos)
+        << ergebnis.m_Hinweise.back();
+    const std::string kommentar = ergebnis.m_Profiltext.substr(0, ergebnis.m_Profiltext.find('\n'));
+    // The name goes before the source when both do not fit.
+    EXPECT_EQ(kommentar, "* Testprofil, Re=2e5 Ncrit=9, Viterna cDmax 1.29, Stall -6.0 angenommen");
+    EXPECT_LE(kommentar.size(), kKommentarMax);
+    ASSERT_GT(p.m_AnzahlAuftrieb, 20);
+    EXPECT_EQ(p.m_Auftrieb[1].x, -90);
+    for (int k = 1; k <= p.m_AnzahlAuftrieb; ++k) {
+        const Punkt& ca = p.m_Auftrieb[static_cast<std::size_t>(k)];
+        if (ca.x >= -6 && ca.x <= 13) {
+            EXPECT_NEAR(ca.y, Ca(ca.x), 1e-4) << "analysed row at " << ca.x;
+        }
+    }
+    EXPECT_EQ(p.m_Auftrieb[static_cast<std::size_t>(p.m_AnzahlAuftrieb)].x, 90);
+
+    Importauftrag auftrag;
+    auftrag.m_Koordinatendatei = "test.dat";
+    auftrag.m_Koordinaten = SeligNaca({0.04, 0.4, 0.12});
+    auftrag.m_Polaren = {
+        {"polare.txt", Kopf("XFOIL         Version 6.99", "0.200") + Polarzeilen(0, 16, Ca)}};
+    EXPECT_NE(ImportiereProfil(auftrag, ergebnis).find("keinen Stall-Punkt auf der negativen"),
+              std::string::npos)
+        << "a sweep that starts at 0 degrees has no negative side to assume a stall on";
+}
+
+// The airfoil's name is cut at a word boundary, never inside a parenthesis.
+TEST(Profilimport, NameImKommentarEndetAnEinerWortgrenze) {
+    struct Fall {
+        const char* name;
+        const char* polare;
+        const char* beginn;
+    };
+    const Fall faelle[] = {
+        {"SD7062 (13.9%)", "sd7062_pos.pol", "* SD7062, sd7062_pos Re=2e5"},
+        {"E387 (9%)", "e387.pol", "* E387 (9%), e387.pol Re=2e5"},
+        {"Eppler 387 low Reynolds number airfoil", "e387.pol", "* Eppler 387 low, e387.pol Re"},
+        // One word longer than the room: there is no boundary to cut at.
+        {"Wortmann-FX-63-137-Sonderausfuehrung", "fx.pol", "* Wortmann-FX-63-1, fx.pol Re"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::string koordinaten = SeligNaca({0.04, 0.4, 0.12});
+        koordinaten.replace(0, koordinaten.find('\n'), f.name);
+        Importergebnis ergebnis;
+        Importiere(koordinaten, ergebnis, {{f.polare, Xfoilpolare()}});
+        const std::string kommentar =
+            ergebnis.m_Profiltext.substr(0, ergebnis.m_Profiltext.find('\n'));
+        EXPECT_EQ(kommentar.rfind(f.beginn, 0), 0U) << kommentar;
+        EXPECT_LE(kommentar.size(), kKommentarMax);
     }
 }
 

@@ -102,7 +102,7 @@ TEST(Ertrag, WeibullK2GibtDenErtragDerRayleighVerteilung) {
               0);
     ASSERT_EQ(Cli({"ertrag", "windrad500.rvk", "--weibull", "2", "5.6418958354775628"}, &weibull),
               0);
-    EXPECT_EQ(rayleigh.rfind("v,drehzahl,schnellaufzahl,leistung_kw,begrenzt\n", 0), 0U);
+    EXPECT_EQ(rayleigh.rfind("v,drehzahl,schnellaufzahl,leistung_kw,begrenzt,stillstand\n", 0), 0U);
     EXPECT_NE(weibull.find("\"jahresertrag_kwh\": 1555.08966"), std::string::npos);
 }
 

@@ -2,6 +2,7 @@
 // sheet lies on the coordinates of the section drawing, that the solid is whole, and that no
 // export writes where it must not.
 
+#include "Exporthilfen.h"
 #include "cad/DxfAusgabe.h"
 #include "cad/Volumenmodell.h"
 #include "cli/Befehle.h"
@@ -39,136 +40,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Ergebnis {
-    int status;
-    std::string aus;
-    std::string fehler;
-};
-
-Ergebnis Cli(const std::vector<std::string>& args) {
-    Ergebnis e;
-    e.status = RuvekCli(args, e.aus, e.fehler);
-    return e;
-}
-
-std::string LeseDatei(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
-
-std::set<std::string> Namen(const fs::path& ordner) {
-    std::set<std::string> namen;
-    for (const auto& e : fs::directory_iterator(ordner)) {
-        namen.insert(e.path().filename().string());
-    }
-    return namen;
-}
-
-// The CSV table as numbers, header checked by the caller.
-std::vector<std::vector<double>> Zahlen(const std::string& csv, std::string& kopf) {
-    std::istringstream zeilen(csv);
-    std::getline(zeilen, kopf);
-    std::vector<std::vector<double>> tabelle;
-    for (std::string zeile; std::getline(zeilen, zeile);) {
-        std::vector<double> werte;
-        std::istringstream felder(zeile);
-        for (std::string feld; std::getline(felder, feld, ',');) {
-            werte.push_back(std::strtod(feld.c_str(), nullptr));
-        }
-        tabelle.push_back(werte);
-    }
-    return tabelle;
-}
-
-struct Polylinie {
-    bool geschlossen = false;
-    std::vector<std::array<double, 2>> punkte;
-};
-
-// What dxflib reads back, by layer.
-struct DxfLeser : DL_CreationAdapter {
-    std::set<std::string> ebenen;
-    std::map<std::string, std::vector<Polylinie>> linienzuege;
-    std::map<std::string, int> linien;
-    std::map<std::string, std::vector<std::string>> texte;
-    std::string aktuell;
-
-    void addLayer(const DL_LayerData& d) override { ebenen.insert(d.name); }
-    void addPolyline(const DL_PolylineData& d) override {
-        aktuell = getAttributes().getLayer();
-        linienzuege[aktuell].push_back(Polylinie{(d.flags & 1) != 0, {}});
-    }
-    void addVertex(const DL_VertexData& d) override {
-        linienzuege[aktuell].back().punkte.push_back({d.x, d.y});
-    }
-    void addLine(const DL_LineData&) override { ++linien[getAttributes().getLayer()]; }
-    void addText(const DL_TextData& d) override {
-        texte[getAttributes().getLayer()].push_back(d.text);
-    }
-};
-
-double Ausdehnung(const Polylinie& p, int achse) {
-    double lo = 1e300;
-    double hi = -1e300;
-    for (const auto& q : p.punkte) {
-        lo = std::fmin(lo, q[achse]);
-        hi = std::fmax(hi, q[achse]);
-    }
-    return hi - lo;
-}
-
-double Flaeche(const Polylinie& p) {
-    double s = 0;
-    for (std::size_t i = 0; i < p.punkte.size(); ++i) {
-        const auto& a = p.punkte[i];
-        const auto& b = p.punkte[(i + 1) % p.punkte.size()];
-        s += a[0] * b[1] - b[0] * a[1];
-    }
-    return std::abs(s) / 2;
-}
-
-// Column indices of the CSV.
-enum Spalte { kLage, kRadius, kTiefe, kTiefeProjiziert, kWinkel, kReynolds, kSchnelllauf };
-
-class ExportTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_Vorher = fs::current_path();
-        m_Ordner = fs::temp_directory_path() /
-                   ("ruvek_export_" + std::to_string(::getpid()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_Ordner);
-        fs::create_directories(m_Ordner);
-        for (const char* name : {"naca4412.pro", "windrad500.rvk"}) {
-            fs::copy_file(fs::path(RUVEK_BEISPIELE) / name, m_Ordner / name);
-        }
-        fs::current_path(m_Ordner);
-    }
-    void TearDown() override {
-        fs::current_path(m_Vorher);
-        fs::remove_all(m_Ordner);
-    }
-
-    // The export of the example, expected to succeed.
-    std::string Exportiere(const std::string& format, std::vector<std::string> weitere = {}) {
-        const std::string datei = "blatt." + format;
-        std::vector<std::string> args = {"export", "windrad500.rvk",  "--format", format, "-o",
-                                         datei,    "--ueberschreiben"};
-        args.insert(args.end(), weitere.begin(), weitere.end());
-        auto e = Cli(args);
-        EXPECT_EQ(e.status, kErfolg) << e.fehler;
-        EXPECT_TRUE(e.aus.empty()) << "the file is the output, stdout stays empty";
-        return LeseDatei(datei);
-    }
-
-    std::vector<std::vector<double>> Tabelle(std::vector<std::string> weitere = {}) {
-        std::string kopf;
-        return Zahlen(Exportiere("csv", std::move(weitere)), kopf);
-    }
-
-    fs::path m_Vorher;
-    fs::path m_Ordner;
-};
+using namespace exporthilfen;
 
 // The table: its header, one row per section mark of the blade drawing (the example's count 3
 // gives hub and three steps) or per --schnitte step, the same numbers in CSV and JSON, and
@@ -178,11 +50,11 @@ TEST_F(ExportTest, BlatttabelleAlsCsvUndJson) {
     const auto zeilen = Zahlen(Exportiere("csv"), kopf);
     EXPECT_EQ(kopf, "r_R,r_m,tiefe_m,tiefe_projiziert_m,einbauwinkel_grad,reynoldszahl,"
                     "schnelllaufzahl");
-    ASSERT_EQ(zeilen.size(), 4u);
+    ASSERT_EQ(zeilen.size(), 4U);
     EXPECT_NEAR(zeilen.front()[kLage], 0.1, 1e-7) << "the first mark is the hub";
     EXPECT_NEAR(zeilen.back()[kLage], 1, 1e-12) << "the last mark is the tip";
     for (const auto& z : zeilen) {
-        ASSERT_EQ(z.size(), 7u);
+        ASSERT_EQ(z.size(), 7U);
         // r/R of a tip radius of 1.0064 m (the example's 500 W at 8 m/s).
         EXPECT_NEAR(z[kRadius], z[kLage] * zeilen.back()[kRadius], 1e-12);
         EXPECT_NEAR(z[kTiefeProjiziert], z[kTiefe] * std::cos(z[kWinkel] * 3.14159265 / 180),
@@ -200,12 +72,27 @@ TEST_F(ExportTest, BlatttabelleAlsCsvUndJson) {
     // Full precision: the JSON holds the CSV's text of every number.
     const std::string csv = LeseDatei("blatt.csv");
     std::istringstream erste(csv.substr(csv.find('\n') + 1));
+    std::string lage;
     std::string feld;
+    std::getline(erste, lage, ',');
     std::getline(erste, feld, ',');
-    EXPECT_NE(json.find("\"r_R\": " + feld + ","), std::string::npos) << feld;
-    EXPECT_GE(feld.size(), 17u) << "17 significant digits";
+    EXPECT_NE(json.find("\"r_m\": " + feld + ","), std::string::npos) << feld;
+    EXPECT_GE(feld.size(), 17U) << "17 significant digits";
+    // r/R and the local tip-speed ratio as the design defines them: the hub ratio 0.1 of the
+    // data sheet (a single-precision field) was printed as 0.10000000149011612.
+    EXPECT_EQ(lage, "0.1");
+    EXPECT_NE(json.find("\"r_R\": 0.1,"), std::string::npos);
+    std::vector<std::string> lagen;
+    std::vector<std::string> schnelllauf;
+    std::istringstream text(csv.substr(csv.find('\n') + 1));
+    for (std::string zeile; std::getline(text, zeile);) {
+        lagen.push_back(zeile.substr(0, zeile.find(',')));
+        schnelllauf.push_back(zeile.substr(zeile.rfind(',') + 1));
+    }
+    EXPECT_EQ(lagen, (std::vector<std::string>{"0.1", "0.4", "0.7", "1"}));
+    EXPECT_EQ(schnelllauf, (std::vector<std::string>{"0.6", "2.4", "4.2", "6"}));
 
-    EXPECT_EQ(Tabelle({"--schnitte", "8"}).size(), 9u);
+    EXPECT_EQ(Tabelle({"--schnitte", "8"}).size(), 9U);
 }
 
 // The DXF read back with dxflib: one layer per section named by its r/R and one for the
@@ -222,18 +109,18 @@ TEST_F(ExportTest, DxfHatJeSchnittEineEbeneInWahrerGroesse) {
         const std::string ebene = Schnittname(zeile[kLage]);
         SCOPED_TRACE(ebene);
         ASSERT_TRUE(leser.ebenen.contains(ebene));
-        ASSERT_EQ(leser.linienzuege[ebene].size(), 1u);
+        ASSERT_EQ(leser.linienzuege[ebene].size(), 1U);
         const Polylinie& kontur = leser.linienzuege[ebene][0];
         EXPECT_TRUE(kontur.geschlossen);
-        EXPECT_GT(kontur.punkte.size(), 1000u) << "both contours in 10 steps per segment";
+        EXPECT_GT(kontur.punkte.size(), 1000U) << "both contours in 10 steps per segment";
         EXPECT_NEAR(Ausdehnung(kontur, 0), zeile[kTiefe] * 1000, 1e-6);
         // NACA 4412 is 12 % thick.
         EXPECT_NEAR(Ausdehnung(kontur, 1) / Ausdehnung(kontur, 0), 0.12, 0.01);
         EXPECT_EQ(leser.linien[ebene], 2);
-        ASSERT_EQ(leser.texte[ebene].size(), 1u);
+        ASSERT_EQ(leser.texte[ebene].size(), 1U);
         EXPECT_NE(leser.texte[ebene][0].find("r/R = "), std::string::npos);
     }
-    ASSERT_EQ(leser.linienzuege[kGrundrissname].size(), 1u);
+    ASSERT_EQ(leser.linienzuege[kGrundrissname].size(), 1U);
     const Polylinie& grundriss = leser.linienzuege[kGrundrissname][0];
     EXPECT_TRUE(grundriss.geschlossen);
     EXPECT_NEAR(Ausdehnung(grundriss, 0),
@@ -271,7 +158,7 @@ TEST_F(ExportTest, SchnittLiegtAufDerSchablone) {
     for (double x = 0, y = 0; zeilen >> x >> y;) {
         schablone.push_back({x, y});
     }
-    ASSERT_GE(schablone.size(), 2u * 59u * 11u) << "both contours, 11 lines or more a segment";
+    ASSERT_GE(schablone.size(), 2U * 59U * 11U) << "both contours, 11 lines or more a segment";
     for (std::size_t i = 0; i < schablone.size(); ++i) {
         const auto [x, y] = schablone[i];
         double naechster = 1e300;
@@ -350,32 +237,12 @@ TEST_F(ExportTest, StepIstEinGeschlossenerKoerperVonNabeZuSpitze) {
 // belongs to exactly two triangles.
 TEST_F(ExportTest, StlIstGeschlossen) {
     const std::string stl = Exportiere("stl");
-    ASSERT_GE(stl.size(), 84u);
+    ASSERT_GE(stl.size(), 84U);
     std::uint32_t dreiecke = 0;
     std::memcpy(&dreiecke, stl.data() + 80, 4);
-    ASSERT_EQ(stl.size(), 84u + 50u * dreiecke);
-    ASSERT_GT(dreiecke, 1000u);
-    std::map<std::tuple<float, float, float>, int> ecken;
-    std::map<std::pair<int, int>, int> kanten;
-    for (std::uint32_t t = 0; t < dreiecke; ++t) {
-        std::array<int, 3> idx{};
-        for (int k = 0; k < 3; ++k) {
-            std::array<float, 3> p{};
-            std::memcpy(p.data(), stl.data() + 84 + 50 * t + 12 + 12 * k, 12);
-            auto [it, neu] = ecken.try_emplace({p[0], p[1], p[2]}, static_cast<int>(ecken.size()));
-            idx[k] = it->second;
-        }
-        for (int k = 0; k < 3; ++k) {
-            const int a = idx[k];
-            const int b = idx[(k + 1) % 3];
-            ++kanten[{std::min(a, b), std::max(a, b)}];
-        }
-    }
-    int offen = 0;
-    for (const auto& [kante, anzahl] : kanten) {
-        offen += anzahl != 2 ? 1 : 0;
-    }
-    EXPECT_EQ(offen, 0);
+    ASSERT_EQ(stl.size(), 84U + 50U * dreiecke);
+    ASSERT_GT(dreiecke, 1000U);
+    EXPECT_EQ(OffeneKanten(stl), 0);
 }
 
 // Where an export must not write: the open design and its profile file (whatever the name),

@@ -1,5 +1,6 @@
 #include "platform/qt/Fertigungssvg.h"
 
+#include "drawings/Schablone.h"
 #include "platform/Text.h"
 #include "platform/qt/Seitenausgabe.h"
 
@@ -53,6 +54,11 @@ Bereich BereichVon(const Fertigungsblatt& blatt) {
     for (const Punkt& p : blatt.m_Grundriss) {
         b.Nimm(p);
     }
+    for (const Schablone& s : blatt.m_Schablonen) {
+        for (const Punkt& p : s.m_Rahmen) {
+            b.Nimm(p);
+        }
+    }
     b.links -= kRandMm;
     b.rechts += kRandMm;
     b.unten -= kRandMm;
@@ -103,6 +109,16 @@ void MaleSchnitt(QPainter& maler, const Abbildung& abb, const Fertigungsschnitt&
     maler.drawText(abb(beschriftung), QString::fromStdString(Formatiere(
                                           "r/R = %.3f  Einbauwinkel = %.2f°", f.m_Station.m_Lage,
                                           f.m_Station.m_EinbauwinkelGrad)));
+}
+
+void MaleSchablone(QPainter& maler, const Abbildung& abb, const Schablone& s) {
+    Umriss(maler, abb, s.m_Rahmen);
+    Umriss(maler, abb, s.m_Ausschnitt);
+    QFont schrift("DejaVu Sans");
+    schrift.setPixelSize(static_cast<int>(kTexthoeheMm * kEinheitenJeMm));
+    maler.setFont(schrift);
+    maler.setPen(Qt::black);
+    maler.drawText(abb(s.m_Text), QString::fromStdString(Schablonentext(s.m_Lage)));
 }
 
 // One whole SVG document of what male paints on the sheet's page.
@@ -169,6 +185,12 @@ std::string FertigungsSvg(const Fertigungsblatt& blatt) {
               gut;
     }
     gut = gruppe(kGrundrissname, [&](QPainter& m) { Umriss(m, abb, blatt.m_Grundriss); }) && gut;
+    for (std::size_t i = 0; i < blatt.m_Schablonen.size(); ++i) {
+        const Schablone& s = blatt.m_Schablonen[i];
+        gut = gruppe(gruppen[blatt.m_Schnitte.size() + i],
+                     [&](QPainter& m) { MaleSchablone(m, abb, s); }) &&
+              gut;
+    }
     svg += "</svg>\n";
     return gut ? svg.toStdString() : std::string();
 }
