@@ -9,11 +9,16 @@
 #include "view/Befehlstabelle.h"
 
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -163,6 +168,7 @@ void CRuvekView::paintEvent(QPaintEvent* /*ereignis*/) {
     }
     maler.end();
     NachMalen(bericht);
+    ZeigeHinweis();
 }
 
 void CRuvekView::NachMalen(const Malbericht& bericht) {
@@ -186,8 +192,9 @@ void CRuvekView::BereiteVorFalls(const Geraet& geraet) {
     if (!m_Logik.BrauchtVorbereitung()) {
         return;
     }
-    // Returns at once while another window computes; its end repaints this one.
-    m_Logik.BereiteVor(geraet);
+    // Returns at once while another window computes; its end repaints this one. This window
+    // may not be the active one: its progress window must not make it so.
+    HalteAktiv([this, &geraet] { m_Logik.BereiteVor(geraet); });
     // Every window whose paint the computation held back draws now.
     if (m_AlleNeuzeichnen) {
         m_AlleNeuzeichnen();
@@ -197,8 +204,46 @@ void CRuvekView::BereiteVorFalls(const Geraet& geraet) {
 }
 
 void CRuvekView::ZeigeMeldungen(const std::vector<std::string>& meldungen) {
-    for (const std::string& text : meldungen) {
-        ZeigeMeldung(text, Knoepfe::OK);
+    HalteAktiv([&meldungen] {
+        for (const std::string& text : meldungen) {
+            ZeigeMeldung(text, Knoepfe::OK);
+        }
+    });
+}
+
+void CRuvekView::HalteAktiv(const std::function<void()>& ablauf) {
+    // A dialog, a progress window or a message box takes the activation; when it goes, the
+    // window manager may hand it to any window of the area. The design that was in front stays.
+    QMdiArea* flaeche = nullptr;
+    for (QWidget* w = parentWidget(); w != nullptr && flaeche == nullptr; w = w->parentWidget()) {
+        flaeche = qobject_cast<QMdiArea*>(w);
+    }
+    const QPointer<QMdiSubWindow> vorher =
+        flaeche != nullptr ? flaeche->currentSubWindow() : nullptr;
+    ablauf();
+    if (flaeche != nullptr && vorher != nullptr && flaeche->currentSubWindow() != vorher) {
+        flaeche->setActiveSubWindow(vorher);
+    }
+}
+
+void CRuvekView::ZeigeHinweis() {
+    // What the page says instead of a drawing also stands in the status bar while this window
+    // is the one in front.
+    const QString hinweis = QString::fromStdString(m_Logik.Hinweis());
+    if (hinweis == m_GezeigterHinweis) {
+        return;
+    }
+    auto* unter = qobject_cast<QMdiSubWindow*>(parentWidget());
+    auto* haupt = qobject_cast<QMainWindow*>(window());
+    if (haupt == nullptr || unter == nullptr || unter->mdiArea() == nullptr ||
+        unter->mdiArea()->currentSubWindow() != unter) {
+        return;
+    }
+    m_GezeigterHinweis = hinweis;
+    if (hinweis.isEmpty()) {
+        haupt->statusBar()->clearMessage();
+    } else {
+        haupt->statusBar()->showMessage(hinweis);
     }
 }
 
@@ -283,7 +328,7 @@ void CRuvekView::wheelEvent(QWheelEvent* ereignis) {
 
 void CRuvekView::mousePressEvent(QMouseEvent* ereignis) {
     if (ereignis->button() == Qt::RightButton) {
-        OnRButtonDown();
+        HalteAktiv([this] { OnRButtonDown(); });
     }
     QAbstractScrollArea::mousePressEvent(ereignis);
 }
@@ -291,13 +336,12 @@ void CRuvekView::mousePressEvent(QMouseEvent* ereignis) {
 void CRuvekView::OnRButtonDown() {
     const RadDaten& d = Dokument().m_Daten;
     switch (m_Logik.RechtsklickDialog()) {
-    case Rechtsklickdialog::Schnitt: {
-        SchnittWerte s;
-        if (FuehreSchnittDialog(this, d, s) && m_Logik.UebernimmSchnitt(s)) {
+    case Rechtsklickdialog::Schnitt:
+        if (FuehreSchnittDialog(
+                this, d, [this](const SchnittWerte& s) { return m_Logik.UebernimmSchnitt(s); })) {
             m_Logik.NachRechtsklick();
         }
         break;
-    }
     case Rechtsklickdialog::Schnittanzahl: {
         SchnittAnzahlWerte anzahl;
         if (FuehreSchnittanzahlDialog(this, d, anzahl)) {
@@ -340,10 +384,8 @@ void CRuvekView::OnFluegel() {
 }
 
 void CRuvekView::OnFluegelschnitt() {
-    SchnittWerte s;
-    if (FuehreSchnittDialog(this, Dokument().m_Daten, s)) {
-        m_Logik.OnFluegelschnitt(s);
-    }
+    FuehreSchnittDialog(this, Dokument().m_Daten,
+                        [this](const SchnittWerte& s) { return m_Logik.OnFluegelschnitt(s); });
 }
 
 void CRuvekView::OnProjektion() {

@@ -8,6 +8,7 @@
 #include "view/Ansichtslogik.h"
 
 #include <QAbstractScrollArea>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -33,6 +34,9 @@ public:
     // A command of the design, handed over by the main window, which owns the commands' actions
     // and asks the view logic for their state. False for a command that is not the view's.
     bool Ausfuehren(int id);
+    // Runs ablauf (which may show dialogs, progress or messages) and then brings the window that
+    // was active before back to the front.
+    void HalteAktiv(const std::function<void()>& ablauf);
 
     // Repaints every window of the program, after a computation that held their paints back;
     // set by the template that owns the windows (without one, this window only).
@@ -103,6 +107,7 @@ private:
     // back meanwhile.
     void BereiteVorFalls(const Geraet& geraet);
     void ZeigeMeldungen(const std::vector<std::string>& meldungen);
+    void ZeigeHinweis();
     bool DruckeAktuelleSeite(CDrucklauf& lauf);
     void MaleDruckseite(CDC& dc);
     // The pages of a multi-page run: each prepared as the run says, all in one run of jobs.
@@ -117,4 +122,5 @@ private:
     double m_Zoom = 1.0;
     bool m_VorbereitungGeplant = false;
     bool m_OhneDialog = false;
+    QString m_GezeigterHinweis;
 };

@@ -11,6 +11,10 @@
 #include "platform/Meldung.h"
 #include "view/Befehlstabelle.h"
 #include "view/Meldungssammler.h"
+#include "view/Seitenhinweis.h"
+
+#include <array>
+#include <cstdint>
 
 namespace {
 
@@ -25,6 +29,21 @@ public:
 private:
     bool& m_Aktiv;
 };
+
+// Whether the design file would hold the same after a save: the fields that saving and loading
+// set anyway (automatic intervals, the recompute and export requests) do not count.
+bool GleicherDateiinhalt(RadDaten a, RadDaten b) {
+    for (RadDaten* d : {&a, &b}) {
+        d->m_Automatik = 1;
+        d->m_NeuBerechnen = 1;
+        d->m_SchnittSpeichern = 0;
+    }
+    std::array<std::uint8_t, kRadDatenGroesse> bildA{};
+    std::array<std::uint8_t, kRadDatenGroesse> bildB{};
+    RadDatenInBytes(a, bildA.data());
+    RadDatenInBytes(b, bildB.data());
+    return bildA == bildB;
+}
 
 } // namespace
 
@@ -152,35 +171,47 @@ Befehlszustand CAnsichtslogik::Zustand(int id) {
 }
 
 bool CAnsichtslogik::UebernimmSchnitt(const SchnittWerte& s) {
+    const RadDaten vorher = m_Dokument.m_Daten;
     if (!SpeichereSchnittWerte(s, m_Dokument.m_Daten)) {
         return false;
     }
-    m_Dokument.MeldeAenderung(Datenaenderung::Einstellungen);
+    MeldeEinstellungen(vorher);
     return true;
 }
 
+void CAnsichtslogik::MeldeEinstellungen(const RadDaten& vorher) {
+    // Settings the file holds are part of the design: closing without saving them asks.
+    if (!GleicherDateiinhalt(vorher, m_Dokument.m_Daten)) {
+        m_Dokument.SetModifiedFlag(true);
+    }
+    m_Dokument.MeldeAenderung(Datenaenderung::Einstellungen);
+}
+
 bool CAnsichtslogik::OnFluegelschnitt(const SchnittWerte& s) {
+    const RadDaten vorher = m_Dokument.m_Daten;
     if (!SpeichereSchnittWerte(s, m_Dokument.m_Daten)) {
         return false;
     }
     m_Massstabsart = kMassstabWahreGroesse;
     m_Anzeige = kAnzeigeSchnitt;
     // The views repaint when they are told of the new settings.
-    m_Dokument.MeldeAenderung(Datenaenderung::Einstellungen);
+    MeldeEinstellungen(vorher);
     return true;
 }
 
 void CAnsichtslogik::UebernimmSchnittanzahl(const SchnittAnzahlWerte& anzahl) {
+    const RadDaten vorher = m_Dokument.m_Daten;
     SpeichereSchnittAnzahl(anzahl, m_Dokument.m_Daten);
-    m_Dokument.MeldeAenderung(Datenaenderung::Einstellungen);
+    MeldeEinstellungen(vorher);
 }
 
 void CAnsichtslogik::UebernimmKennlinien(const KennlinienWerte& k) {
+    const RadDaten vorher = m_Dokument.m_Daten;
     SpeichereKennlinienWerte(k, m_Dokument.m_Daten);
     // The dialog's OK computes this window's curves again, whether the intervals changed or
     // not; another window sees the change in its snapshot.
     m_Ergebnisse.VerwirfKurven();
-    m_Dokument.MeldeAenderung(Datenaenderung::Einstellungen);
+    MeldeEinstellungen(vorher);
 }
 
 void CAnsichtslogik::Kennlinienbefehl(int anzeige, const KennlinienWerte* ok) {
@@ -317,12 +348,28 @@ Malbericht CAnsichtslogik::Male(CDC& dc) {
         bericht.m_Ergebnis = Malergebnis::Vorbereiten;
         return bericht;
     }
+    if (m_Anzeige == kAnzeigeGrossdruck) {
+        // The window shows the large print's first page, as a print run begins it; a run that
+        // went before leaves its continuations (finished: nothing but the grid) in the record.
+        m_Dokument.m_Daten.m_GrossdruckOben = 1;
+        m_Dokument.m_Daten.m_GrossdruckUnten = 1;
+    }
     CMeldungssammler sammler;
     Malbericht bericht = IstErtragsanzeige(m_Anzeige)
                              ? MaleErtragsanzeige(Umgebung(dc), m_Anzeige, m_Ergebnisse)
                              : MaleAnzeige(Umgebung(dc), m_Anzeige, nullptr, Malweise::NurZeichnen);
     bericht.m_Meldungen = sammler.Meldungen();
     NachMalen(bericht);
+    // A page without a drawing says why, in every display.
+    m_Hinweis.clear();
+    if (bericht.m_Ergebnis == Malergebnis::Ungueltig) {
+        m_Hinweis = NichtBerechenbar(bericht.m_Grund);
+    } else if (bericht.m_Ergebnis == Malergebnis::KeinFluegel) {
+        m_Hinweis = kDatenblattAusfuellen;
+    }
+    if (!m_Hinweis.empty()) {
+        ZeichneSeitenhinweis(dc, m_Hinweis);
+    }
     return bericht;
 }
 

@@ -147,6 +147,9 @@ public:
     // Paints the current display on dc without computing: a display whose results are due
     // draws nothing and asks for BereiteVor (Vorbereiten). Messages are collected in the report.
     Malbericht Male(CDC& dc);
+    // What the last paint wrote on its page instead of a drawing (why the design cannot be
+    // computed, or to fill in the data sheet); empty after a drawing.
+    const std::string& Hinweis() const { return m_Hinweis; }
     // Sets a display with its scale kind (that of the display, or the one given) without a
     // repaint, for runs without a window (the command line's pages) and tests.
     void Stelle(int anzeige);
@@ -157,6 +160,9 @@ private:
     void Neuzeichnen();
     void NachMalen(const Malbericht& bericht);
     void BeiAenderung(Datenaenderung aenderung);
+    // After a dialog stored settings: marks the design modified when what its file holds
+    // changed, and tells the windows.
+    void MeldeEinstellungen(const RadDaten& vorher);
     Grossdruckbericht Druckhindernis(int anzeige);
     // The snapshot the current chart's curves must match.
     Rechenstand Kurvenstand() const;
@@ -176,4 +182,5 @@ private:
     int m_Massstabsart = kMassstabRad;
     int m_Anzeige = kAnzeigeRad;
     int m_Verbindung;
+    std::string m_Hinweis;
 };

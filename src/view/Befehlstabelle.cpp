@@ -40,9 +40,9 @@ constexpr std::array kZeilen{
                  Art::Befehl},
     Befehlszeile{kJahresertrag, "&Jahresertrag", nullptr, nullptr,
                  "Berechnet Leistungskurve und Jahresertrag", Dokument::Noetig, Art::Befehl},
-    Befehlszeile{kFluegelvergleich, "Flügel&vergleich", nullptr, nullptr,
+    Befehlszeile{kFluegelvergleich, "&Flügelvergleich", nullptr, nullptr,
                  "Vergleicht die Cp-Kennlinien der Flügel", Dokument::Noetig, Art::Befehl},
-    Befehlszeile{kBemVergleich, "BEM-&Vergleich", nullptr, nullptr,
+    Befehlszeile{kBemVergleich, "BEM-V&ergleich", nullptr, nullptr,
                  "Zeigt in den Cp-, Cm- und Cs-Kennlinien gestrichelt die Kennlinie einer "
                  "Blattelement-Impuls-Rechnung (BEM) zum Vergleich",
                  Dokument::Noetig, Art::Schalter},
@@ -75,6 +75,10 @@ constexpr std::array kZeilen{
                  "Ordnet die Fenster überlappend an", Dokument::Noetig, Art::Befehl},
     Befehlszeile{kNebeneinander, "&Nebeneinander", nullptr, nullptr,
                  "Ordnet die Fenster nebeneinander an", Dokument::Noetig, Art::Befehl},
+    Befehlszeile{kNaechstesFenster, "Nä&chstes Fenster\tStrg+F6", nullptr, nullptr,
+                 "Aktiviert das nächste Fenster", Dokument::Noetig, Art::Befehl},
+    Befehlszeile{kVorigesFenster, "&Voriges Fenster\tStrg+Umschalt+F6", nullptr, nullptr,
+                 "Aktiviert das vorige Fenster", Dokument::Noetig, Art::Befehl},
     Befehlszeile{kInfo, "Inf&o über Ruvek...", "info", "Info über Ruvek",
                  "Zeigt Programminformationen und Version an", Dokument::Frei, Art::Befehl},
     Befehlszeile{kDokumentation, "&Dokumentation", nullptr, nullptr, "Zeigt die Dokumentation an",
@@ -180,6 +184,11 @@ constexpr std::array kFenster{
     E(kUeberlappend),
     E(kNebeneinander),
     E(kSymboleAnordnen),
+    kLinie,
+    E(kNaechstesFenster),
+    E(kVorigesFenster),
+    // The open windows follow, numbered, the active one ticked.
+    Menueeintrag{kFensterliste, ""},
 };
 constexpr std::array kHilfe{
     E(kInfo),
@@ -210,13 +219,22 @@ constexpr std::array kSymbolknoepfe{
 };
 
 constexpr std::array kTastenkuerzel{
-    Tastenkuerzel{"Ctrl+N", kNeu},          Tastenkuerzel{"Ctrl+O", kOeffnen},
-    Tastenkuerzel{"Ctrl+S", kSpeichern},    Tastenkuerzel{"Ctrl+P", kDrucken},
-    Tastenkuerzel{"Ctrl+Z", kRueckgaengig}, Tastenkuerzel{"Alt+Backspace", kRueckgaengig},
-    Tastenkuerzel{"Ctrl+X", kAusschneiden}, Tastenkuerzel{"Shift+Del", kAusschneiden},
-    Tastenkuerzel{"Ctrl+C", kKopieren},     Tastenkuerzel{"Ctrl+Ins", kKopieren},
-    Tastenkuerzel{"Ctrl+V", kEinfuegen},    Tastenkuerzel{"Shift+Ins", kEinfuegen},
-    Tastenkuerzel{"F6", kNaechsterBereich}, Tastenkuerzel{"Shift+F6", kVorigerBereich},
+    Tastenkuerzel{"Ctrl+N", kNeu},
+    Tastenkuerzel{"Ctrl+O", kOeffnen},
+    Tastenkuerzel{"Ctrl+S", kSpeichern},
+    Tastenkuerzel{"Ctrl+P", kDrucken},
+    Tastenkuerzel{"Ctrl+Z", kRueckgaengig},
+    Tastenkuerzel{"Alt+Backspace", kRueckgaengig},
+    Tastenkuerzel{"Ctrl+X", kAusschneiden},
+    Tastenkuerzel{"Shift+Del", kAusschneiden},
+    Tastenkuerzel{"Ctrl+C", kKopieren},
+    Tastenkuerzel{"Ctrl+Ins", kKopieren},
+    Tastenkuerzel{"Ctrl+V", kEinfuegen},
+    Tastenkuerzel{"Shift+Ins", kEinfuegen},
+    Tastenkuerzel{"F6", kNaechsterBereich},
+    Tastenkuerzel{"Shift+F6", kVorigerBereich},
+    Tastenkuerzel{"Ctrl+F6", kNaechstesFenster},
+    Tastenkuerzel{"Ctrl+Shift+F6", kVorigesFenster},
 };
 
 } // namespace

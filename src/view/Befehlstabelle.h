@@ -34,6 +34,11 @@ inline constexpr int kBemVergleich = 2790;
 inline constexpr int kProfilImport = 2791;
 // The manufacturing export of the active design.
 inline constexpr int kFertigungsexport = 2792;
+// The next and the previous window of the area (Ctrl+F6, Ctrl+Shift+F6).
+inline constexpr int kNaechstesFenster = 2793;
+inline constexpr int kVorigesFenster = 2794;
+// Where the "Fenster" menu lists the open windows (inserted by the main window, no command).
+inline constexpr int kFensterliste = 2795;
 // The standard commands of the application and its windows.
 inline constexpr int kNeu = 57600;
 inline constexpr int kOeffnen = 57601;

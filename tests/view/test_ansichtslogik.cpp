@@ -14,6 +14,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -129,7 +131,7 @@ TEST(Ansichtslogik, SchnittexportOhneNamenWirdAbgelehntUndNichtsGespeichert) {
     EXPECT_EQ(f.dokument.m_Daten.m_SchnittPosition, vorher.m_SchnittPosition);
 }
 
-TEST(Ansichtslogik, SchnitteinstellungenWerdenGespeichertOhneDasDokumentZuAendern) {
+TEST(Ansichtslogik, SchnitteinstellungenWerdenGespeichert) {
     Fenster f;
     EXPECT_TRUE(f.ansicht.OnFluegelschnitt({0.3F, 0, 2.0F, "ohne.txt"}));
     const RadDaten& d = f.dokument.m_Daten;
@@ -139,7 +141,59 @@ TEST(Ansichtslogik, SchnitteinstellungenWerdenGespeichertOhneDasDokumentZuAender
     EXPECT_EQ(SchnittDateiName(d), "ohne.txt");
     EXPECT_EQ(f.ansicht.Anzeige(), kAnzeigeSchnitt);
     EXPECT_EQ(f.ansicht.Massstabsart(), kMassstabWahreGroesse);
-    EXPECT_FALSE(f.dokument.IsModified());
+}
+
+// The small dialogs' settings are saved in the design file: an OK that changes them must make
+// closing ask, or they are lost; an OK that leaves the file as it was must not.
+TEST(Ansichtslogik, DialogeDieDenDateiinhaltAendernMarkierenDenEntwurf) {
+    struct Fall {
+        const char* name;
+        std::function<void(CAnsichtslogik&, const RadDaten&)> ok;
+        bool geaendert;
+    };
+    const Fall faelle[] = {
+        {"SchnittGeaendert",
+         [](CAnsichtslogik& a, const RadDaten&) {
+             a.UebernimmSchnitt({0.3F, 0, 2.0F, "x.txt"});
+         },
+         true},
+        {"SchnittUnveraendert",
+         [](CAnsichtslogik& a, const RadDaten& d) {
+             a.UebernimmSchnitt(SchnittWerteAusRadDaten(d));
+         },
+         false},
+        {"AnzahlGeaendert",
+         [](CAnsichtslogik& a, const RadDaten& d) {
+             a.UebernimmSchnittanzahl({d.m_AnzahlSchnitte + 3});
+         },
+         true},
+        {"AnzahlUnveraendert",
+         [](CAnsichtslogik& a, const RadDaten& d) {
+             a.UebernimmSchnittanzahl({d.m_AnzahlSchnitte});
+         },
+         false},
+        {"IntervalleGeaendert",
+         [](CAnsichtslogik& a, const RadDaten& d) {
+             KennlinienWerte k = KennlinienWerteAusRadDaten(d);
+             k.m_Automatik = 0;
+             k.m_MaxX = 17.0F;
+             a.UebernimmKennlinien(k);
+         },
+         true},
+        {"IntervalleUnveraendert",
+         [](CAnsichtslogik& a, const RadDaten& d) {
+             a.UebernimmKennlinien(KennlinienWerteAusRadDaten(d));
+         },
+         false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Fenster f;
+        const RadDaten vorher = f.dokument.m_Daten;
+        fall.ok(f.ansicht, vorher);
+        EXPECT_EQ(f.dokument.IsModified(), fall.geaendert);
+        EXPECT_GT(f.neuzeichnen, 0);
+    }
 }
 
 TEST(Ansichtslogik, DiagrammbefehlZeigtDasDiagrammErstNachOk) {
@@ -158,7 +212,7 @@ TEST(Ansichtslogik, DiagrammbefehlZeigtDasDiagrammErstNachOk) {
     EXPECT_EQ(f.ansicht.Anzeige(), kAnzeigeCm);
     EXPECT_EQ(f.dokument.m_Daten.m_NeuBerechnen, 1);
     EXPECT_EQ(f.dokument.m_Daten.m_MaxX, 10);
-    EXPECT_FALSE(f.dokument.IsModified());
+    EXPECT_TRUE(f.dokument.IsModified()); // the intervals are saved with the design
 }
 
 // A chart whose curves are due is never computed inside a paint: the paint asks for the
@@ -215,6 +269,17 @@ TEST(Ansichtslogik, NichtBerechenbarerEntwurfLeertDieAnsicht) {
     EXPECT_EQ(bericht.m_Ergebnis, Malergebnis::Ungueltig);
     EXPECT_EQ(f.ansicht.Anzeige(), kAnzeigeLeer);
     EXPECT_TRUE(f.meldungen.Texte().empty());
+    // The page says why, as the command line does, in the display it falls back to as well.
+    for (int mal = 0; mal < 2; ++mal) {
+        ASSERT_EQ(dc.Aufrufe("TextOut").size(), 1U);
+        EXPECT_EQ(
+            dc.Aufrufe("TextOut")[0].m_Text.rfind("Der Entwurf kann nicht berechnet werden: ", 0),
+            0U);
+        EXPECT_EQ(f.ansicht.Hinweis(), dc.Aufrufe("TextOut")[0].m_Text);
+        EXPECT_GT(f.ansicht.Hinweis().size(), 45U); // the engine's reason follows
+        dc.Leere();
+        f.Male(dc);
+    }
     // Only a display command leaves display 0.
     f.ansicht.OnFluegel();
     EXPECT_EQ(f.ansicht.Anzeige(), kAnzeigeFluegel);
@@ -222,6 +287,39 @@ TEST(Ansichtslogik, NichtBerechenbarerEntwurfLeertDieAnsicht) {
 
 // A message box inside a paint would run the event loop with the painter active: the paint
 // hands its messages back to be shown after it.
+// The large print's page in the window is its first printed page, with the section and the
+// text block, whatever continuation an earlier run left in the record.
+TEST(Ansichtslogik, GrossdruckseiteImFensterIstDieErsteSeite) {
+    Fenster f;
+    f.ansicht.Stelle(kAnzeigeGrossdruck);
+    f.dokument.m_Daten.m_GrossdruckOben = 1;
+    f.dokument.m_Daten.m_GrossdruckUnten = 1;
+    auto erste = CAufzeichnungsDC::Bildschirm();
+    f.Male(erste);
+    for (const int fortsetzung : {-1, 0, 7}) {
+        SCOPED_TRACE(fortsetzung);
+        f.dokument.m_Daten.m_GrossdruckOben = fortsetzung;
+        f.dokument.m_Daten.m_GrossdruckUnten = fortsetzung;
+        auto dc = CAufzeichnungsDC::Bildschirm();
+        f.Male(dc);
+        EXPECT_EQ(dc.Aufrufe().size(), erste.Aufrufe().size());
+        EXPECT_GT(dc.Aufrufe("TextOut").size(), 3U); // the text block and the page number
+    }
+}
+
+TEST(Ansichtslogik, NeuerEntwurfSagtAufDerSeiteWasZuTunIst) {
+    CSkriptMeldungen meldungen;
+    Programmlauf lauf;
+    CRuvekDoc dokument;
+    dokument.OnNewDocument();
+    CAnsichtslogik ansicht{dokument, lauf};
+    auto dc = CAufzeichnungsDC::Bildschirm();
+    EXPECT_EQ(ansicht.Male(dc).m_Ergebnis, Malergebnis::KeinFluegel);
+    ASSERT_EQ(dc.Aufrufe("TextOut").size(), 1U);
+    EXPECT_EQ(dc.Aufrufe("TextOut")[0].m_Text,
+              "Bitte füllen Sie das Datenblatt aus: „Konstruktion“ → „Datenblatt“.");
+}
+
 TEST(Ansichtslogik, MeldungenBeimZeichnenWerdenFuerDanachGesammelt) {
     Fenster f;
     testhilfen::SetzeProfilname(f.dokument.m_Daten, "gibt-es-nicht.pro");
@@ -345,6 +443,8 @@ TEST(Ansichtslogik, SchnittexportWirdVorDemZeichnenGeschriebenUndDarfFragen) {
         std::fclose(alt);
     }
     ASSERT_TRUE(f.ansicht.OnFluegelschnitt({0.5F, 1, 1.0F, datei}));
+    // The dialog's settings are the user's; only the export's own write must not count.
+    f.dokument.SetModifiedFlag(false);
     EXPECT_TRUE(f.ansicht.BrauchtVorbereitung());
     auto erst = CAufzeichnungsDC::Bildschirm();
     EXPECT_EQ(f.Male(erst).m_Ergebnis, Malergebnis::Vorbereiten);
