@@ -3,6 +3,7 @@
 
 #include "Testhilfen.h"
 
+#include "charts/Diagrammbericht.h"
 #include "doc/RuvekDoc.h"
 #include "engine/Programmlauf.h"
 #include "platform/AufzeichnungsDC.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -499,8 +501,18 @@ std::string ZeichneDiagramm(Fenster& f, int anzeige) {
     return dc.Protokoll();
 }
 
+// The highest point of a curve buffer (the first entry is no point).
+double Hoechster(const Kurvenpunkt* k, std::size_t n) {
+    double y = -1e300;
+    for (std::size_t i = 1; i < n && k[i].x != Kurvenende; ++i) {
+        y = std::max(y, k[i].y);
+    }
+    return y;
+}
+
 // The cross-check switch only in the Cp, Cm and Cs charts; on, those charts draw a second,
-// dashed curve named "BEM" and nothing else changes; off again, the page is as it was.
+// dashed curve, the automatic interval covers both curves and a legend names them; off
+// again, the page is as it was.
 TEST(Ansichtslogik, BemVergleichZeichnetEineZweiteGestrichelteKurve) {
     Fenster f;
     CSkriptFortschritt fortschritt;
@@ -516,10 +528,19 @@ TEST(Ansichtslogik, BemVergleichZeichnetEineZweiteGestrichelteKurve) {
         EXPECT_TRUE(f.ansicht.OnUpdateVergleich().m_Markiert);
         EXPECT_FALSE(f.dokument.IsModified());
         const std::string mit = ZeichneDiagramm(f, anzeige);
-        // The own page comes first, unchanged; the cross-check follows it.
-        EXPECT_EQ(mit.compare(0, ohne.size(), ohne), 0) << anzeige;
         EXPECT_GT(mit.size(), ohne.size() + 200) << anzeige;
-        EXPECT_NE(mit.find("BEM"), std::string::npos) << anzeige;
+        EXPECT_NE(mit.find("\"BEM\""), std::string::npos) << anzeige;
+        EXPECT_NE(mit.find("\"Blattmodell\""), std::string::npos) << anzeige;
+        EXPECT_EQ(ohne.find("Blattmodell"), std::string::npos) << anzeige;
+        Diagrammbericht bericht;
+        auto dc = CAufzeichnungsDC::Bildschirm();
+        {
+            Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
+            MaleAnzeige(f.ansicht.Umgebung(dc), anzeige, &bericht, Malweise::NurZeichnen);
+        }
+        Kurvenhalter& k = f.ansicht.Ergebnisse().Kurven();
+        EXPECT_GE(bericht.m_YMax, Hoechster(k.m_Vergleich.data(), k.m_Vergleich.size())) << anzeige;
+        EXPECT_GE(bericht.m_YMax, Hoechster(k.Kurve(1), kKurvenpunkte)) << anzeige;
         f.ansicht.OnVergleich();
         EXPECT_EQ(ZeichneDiagramm(f, anzeige), ohne) << anzeige;
     }
