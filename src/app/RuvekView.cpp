@@ -52,6 +52,7 @@ CRuvekView::CRuvekView(CRuvekDoc& dokument, Programmlauf& lauf, CDruckerwahl& dr
     : QAbstractScrollArea(eltern), m_Logik(dokument, lauf), m_Drucker(drucker) {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
+    viewport()->setMouseTracking(true);
     m_Logik.m_Neuzeichnen = [this] { Neuzeichnen(); };
     OnInitialUpdate();
 }
@@ -324,6 +325,19 @@ void CRuvekView::wheelEvent(QWheelEvent* ereignis) {
         return;
     }
     QAbstractScrollArea::wheelEvent(ereignis);
+}
+
+void CRuvekView::mouseMoveEvent(QMouseEvent* ereignis) {
+    // The page position under the pointer, in logical units, for the chart's read-out.
+    const double x = (ereignis->position().x() + horizontalScrollBar()->value()) /
+                     (PixelJeEinheit(*this, true) * m_Zoom);
+    const QString text = QString::fromStdString(m_Logik.Ablesung(static_cast<int>(std::lround(x))));
+    auto* haupt = qobject_cast<QMainWindow*>(window());
+    if (haupt != nullptr && (!text.isEmpty() || m_ZeigtAblesung)) {
+        haupt->statusBar()->showMessage(text);
+    }
+    m_ZeigtAblesung = !text.isEmpty();
+    QAbstractScrollArea::mouseMoveEvent(ereignis);
 }
 
 void CRuvekView::mousePressEvent(QMouseEvent* ereignis) {

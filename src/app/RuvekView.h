@@ -93,6 +93,7 @@ protected:
     void resizeEvent(QResizeEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
+    void mouseMoveEvent(QMouseEvent* ereignis) override;
     void wheelEvent(QWheelEvent* ereignis) override;
     void scrollContentsBy(int dx, int dy) override;
 
@@ -123,4 +124,5 @@ private:
     bool m_VorbereitungGeplant = false;
     bool m_OhneDialog = false;
     QString m_GezeigterHinweis;
+    bool m_ZeigtAblesung = false;
 };

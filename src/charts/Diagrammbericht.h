@@ -22,6 +22,9 @@ struct Diagrammbericht {
     double m_YMin = 0;
     double m_YMax = 0;
     double m_TeilY = 0;
+    // The plot's left and right edge on the page (logical units), where m_XMin and m_XMax lie.
+    int m_Links = 0;
+    int m_Rechts = 0;
     // Lift and drag polar charts: the (angle, value) points the curve was drawn through, the
     // starting point of the first move included.
     std::vector<Kurvenpunkt> m_Punkte;

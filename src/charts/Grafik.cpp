@@ -188,6 +188,8 @@ void CGrafik::Berichte() {
     m_pBericht->m_YMin = m_YMin;
     m_pBericht->m_YMax = m_YMax;
     m_pBericht->m_TeilY = m_TeilY;
+    m_pBericht->m_Links = m_Links;
+    m_pBericht->m_Rechts = m_Rechts;
 }
 
 double CGrafik::Wert(double x) {

@@ -9,6 +9,7 @@
 #include "engine/Radfabrik.h"
 #include "platform/AufzeichnungsDC.h"
 #include "platform/Meldung.h"
+#include "view/Ablesung.h"
 #include "view/Befehlstabelle.h"
 #include "view/Meldungssammler.h"
 #include "view/Seitenhinweis.h"
@@ -255,6 +256,10 @@ Rechenstand CAnsichtslogik::Kurvenstand() const {
                            m_Ergebnisse.Kurven().m_VergleichZeigen);
 }
 
+std::string CAnsichtslogik::Ablesung(int seiteX) const {
+    return ::Ablesung(m_Anzeige, m_Diagramm, m_Ergebnisse.Kurven(), seiteX);
+}
+
 bool CAnsichtslogik::ExportAusstehend() const {
     // A pending section export may ask whether to replace a file, which no paint may do.
     return m_Dokument.m_Daten.m_SchnittSpeichern != 0 &&
@@ -355,9 +360,13 @@ Malbericht CAnsichtslogik::Male(CDC& dc) {
         m_Dokument.m_Daten.m_GrossdruckUnten = 1;
     }
     CMeldungssammler sammler;
-    Malbericht bericht = IstErtragsanzeige(m_Anzeige)
-                             ? MaleErtragsanzeige(Umgebung(dc), m_Anzeige, m_Ergebnisse)
-                             : MaleAnzeige(Umgebung(dc), m_Anzeige, nullptr, Malweise::NurZeichnen);
+    // What a chart drew is kept for the read-out under the mouse.
+    m_Diagramm = Diagrammbericht{};
+    Malbericht bericht =
+        IstErtragsanzeige(m_Anzeige)
+            ? MaleErtragsanzeige(Umgebung(dc), m_Anzeige, m_Ergebnisse)
+            : MaleAnzeige(Umgebung(dc), m_Anzeige, IstDiagramm(m_Anzeige) ? &m_Diagramm : nullptr,
+                          Malweise::NurZeichnen);
     bericht.m_Meldungen = sammler.Meldungen();
     NachMalen(bericht);
     // A page without a drawing says why, in every display.

@@ -10,6 +10,7 @@
 // before the paint is asked for; messages that a paint raises anyway are collected and handed
 // back to be shown after it.
 
+#include "charts/Diagrammbericht.h"
 #include "doc/Kennlinienintervalle.h"
 #include "doc/RuvekDoc.h"
 #include "doc/Schnittdialoge.h"
@@ -150,6 +151,9 @@ public:
     // What the last paint wrote on its page instead of a drawing (why the design cannot be
     // computed, or to fill in the data sheet); empty after a drawing.
     const std::string& Hinweis() const { return m_Hinweis; }
+    // The chart's read-out at the page position seiteX (logical units) as the last paint drew
+    // it: the axis value and each curve's value there; empty outside a chart's plot.
+    std::string Ablesung(int seiteX) const;
     // Sets a display with its scale kind (that of the display, or the one given) without a
     // repaint, for runs without a window (the command line's pages) and tests.
     void Stelle(int anzeige);
@@ -183,4 +187,5 @@ private:
     int m_Anzeige = kAnzeigeRad;
     int m_Verbindung;
     std::string m_Hinweis;
+    Diagrammbericht m_Diagramm;
 };

@@ -12,6 +12,7 @@
 #include "app/Schnittdialog.h"
 #include "app/SplashWnd.h"
 #include "doc/Datenblattwerte.h"
+#include "doc/Kennlinienintervalle.h"
 #include "view/Befehlstabelle.h"
 
 #include <QCheckBox>
@@ -332,6 +333,24 @@ TEST(Fenster, NichtBerechenbarerEntwurfSagtWarum) {
     f.Ansicht().OnRad();
     f.Male();
     EXPECT_TRUE(f.rahmen.statusBar()->currentMessage().startsWith("Der Entwurf kann nicht"));
+}
+
+// Moving the mouse over a chart shows λ and the curve's value in the status bar.
+TEST(Fenster, MausUeberDemDiagrammZeigtDieWerte) {
+    gui_test::Fenster f;
+    CQtFortschritt fortschritt(&f.rahmen);
+    const KennlinienWerte k = KennlinienWerteAusRadDaten(f.Daten());
+    f.Logik().Kennlinienbefehl(kAnzeigeCp, &k);
+    for (int n = 0; n < 50 && (f.Logik().BrauchtVorbereitung() || n < 3); ++n) {
+        f.Male();
+    }
+    f.Male();
+    ASSERT_EQ(f.Logik().Anzeige(), kAnzeigeCp);
+    QTest::mouseMove(f.Ansicht().viewport(), QPoint(350, 300));
+    QTest::qWait(20);
+    const QString text = f.rahmen.statusBar()->currentMessage();
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8("λ = "))) << text.toStdString();
+    EXPECT_TRUE(text.contains("Cp = ")) << text.toStdString();
 }
 
 } // namespace

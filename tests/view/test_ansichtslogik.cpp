@@ -9,6 +9,8 @@
 #include "platform/AufzeichnungsDC.h"
 #include "platform/Fortschritt.h"
 #include "platform/SkriptMeldungen.h"
+#include "platform/Text.h"
+#include "view/Ablesung.h"
 #include "view/Ansichtslogik.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
 
 namespace {
@@ -548,6 +552,55 @@ TEST(Ansichtslogik, BemVergleichZeichnetEineZweiteGestrichelteKurve) {
     f.ansicht.OnVergleich();
     EXPECT_EQ(ZeichneDiagramm(f, kAnzeigeBetrieb).find("BEM"), std::string::npos);
     EXPECT_TRUE(f.meldungen.Texte().empty());
+}
+
+} // namespace
+
+namespace {
+
+// Straight lines between a curve's points; nothing outside it or across a gap.
+TEST(Ablesung, WertZwischenDenPunkten) {
+    const Kurvenpunkt k[] = {{0, 0}, {1, 10}, {2, 20}, {4, 0}, {Kurvenende, Kurvenende}};
+    struct Fall {
+        double x;
+        std::optional<double> y;
+    };
+    const Fall faelle[] = {{1, 10}, {1.5, 15},           {3, 10},
+                           {4, 0},  {0.5, std::nullopt}, {4.5, std::nullopt}};
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(WertAuf(k, std::size(k), f.x), f.y) << f.x;
+    }
+}
+
+// Under the mouse the chart's status line shows λ and each drawn curve's value; outside the
+// plot, and outside a chart, nothing.
+TEST(Ablesung, DiagrammUnterDerMaus) {
+    Fenster f;
+    CSkriptFortschritt fortschritt;
+    ZeichneDiagramm(f, kAnzeigeCp);
+    auto dc = CAufzeichnungsDC::Bildschirm();
+    Diagrammbericht bericht;
+    {
+        Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
+        MaleAnzeige(f.ansicht.Umgebung(dc), kAnzeigeCp, &bericht, Malweise::NurZeichnen);
+    }
+    ASSERT_LT(bericht.m_Links, bericht.m_Rechts);
+    const int mitte = (bericht.m_Links + bericht.m_Rechts) / 2;
+    const double lambda = (bericht.m_XMin + bericht.m_XMax) / 2;
+    const std::string text = f.ansicht.Ablesung(mitte);
+    EXPECT_EQ(text.rfind(Formatiere("λ = %.2f   Cp = ", lambda), 0), 0U) << text;
+    const Kurvenhalter& k = f.ansicht.Ergebnisse().Kurven();
+    const auto cp = WertAuf(k.m_Puffer[0].data(), kKurvenpunkte, lambda);
+    ASSERT_TRUE(cp);
+    EXPECT_NE(text.find(Formatiere("Cp = %.4f", *cp)), std::string::npos) << text;
+    EXPECT_EQ(f.ansicht.Ablesung(bericht.m_Links - 10), "");
+    f.ansicht.OnVergleich();
+    ZeichneDiagramm(f, kAnzeigeCp);
+    EXPECT_NE(f.ansicht.Ablesung(mitte).find("BEM = "), std::string::npos);
+    f.ansicht.OnRad();
+    auto rad = CAufzeichnungsDC::Bildschirm();
+    f.Male(rad);
+    EXPECT_EQ(f.ansicht.Ablesung(mitte), "");
 }
 
 } // namespace
