@@ -96,6 +96,7 @@ bool CRuvekView::Ausfuehren(int id) {
         {kBemVergleich, &CRuvekView::OnVergleich},
         {kEdit, &CRuvekView::OnEdit},
         {kQuorvel, &CRuvekView::OnQuorvel},
+        {kGanzeSeite, &CRuvekView::GanzeSeite},
     };
     for (const Kennlinie& k : kKennlinien) {
         if (k.id == id) {
@@ -138,18 +139,34 @@ void CRuvekView::RichteRollbalken() {
 }
 
 void CRuvekView::SetzeZoom(double zoom) {
+    SetzeZoom(zoom, QPointF(0, 0));
+}
+
+void CRuvekView::SetzeZoom(double zoom, QPointF anker) {
     zoom = std::clamp(zoom, kKleinsterZoom, kGroessterZoom);
-    if (zoom == m_Zoom) {
-        return;
+    if (zoom != m_Zoom) {
+        // The page point under the anchor (the mouse, or the top left) stays where it is.
+        const double fx = (horizontalScrollBar()->value() + anker.x()) / m_Zoom;
+        const double fy = (verticalScrollBar()->value() + anker.y()) / m_Zoom;
+        m_Zoom = zoom;
+        RichteRollbalken();
+        horizontalScrollBar()->setValue(static_cast<int>(std::lround(fx * m_Zoom - anker.x())));
+        verticalScrollBar()->setValue(static_cast<int>(std::lround(fy * m_Zoom - anker.y())));
+        viewport()->update();
     }
-    // The point at the top left stays where it is on the page.
-    const double fx = horizontalScrollBar()->value() / m_Zoom;
-    const double fy = verticalScrollBar()->value() / m_Zoom;
-    m_Zoom = zoom;
-    RichteRollbalken();
-    horizontalScrollBar()->setValue(static_cast<int>(std::lround(fx * m_Zoom)));
-    verticalScrollBar()->setValue(static_cast<int>(std::lround(fy * m_Zoom)));
-    viewport()->update();
+    if (auto* haupt = qobject_cast<QMainWindow*>(window())) {
+        haupt->statusBar()->showMessage(
+            QStringLiteral("Vergrößerung: %1 %").arg(std::lround(m_Zoom * 100)));
+    }
+}
+
+void CRuvekView::GanzeSeite() {
+    const double breite = CAnsichtslogik::kSeiteBreite * PixelJeEinheit(*this, true);
+    const double hoehe = CAnsichtslogik::kSeiteHoehe * PixelJeEinheit(*this, false);
+    const QSize sicht = viewport()->size();
+    SetzeZoom(std::min(sicht.width() / breite, sicht.height() / hoehe));
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
 }
 
 void CRuvekView::Neuzeichnen() {
@@ -319,7 +336,7 @@ void CRuvekView::wheelEvent(QWheelEvent* ereignis) {
     if ((ereignis->modifiers() & Qt::ControlModifier) != 0) {
         const int rasten = ereignis->angleDelta().y() / 120;
         if (rasten != 0) {
-            SetzeZoom(m_Zoom * std::pow(kZoomschritt, rasten));
+            SetzeZoom(m_Zoom * std::pow(kZoomschritt, rasten), ereignis->position());
         }
         ereignis->accept();
         return;

@@ -8,6 +8,7 @@
 #include "view/Ansichtslogik.h"
 
 #include <QAbstractScrollArea>
+#include <QPointF>
 #include <QString>
 
 #include <functional>
@@ -45,6 +46,10 @@ public:
     // Zoom of the page: 1 is the screen's logical resolution.
     double Zoom() const { return m_Zoom; }
     void SetzeZoom(double zoom);
+    // The same keeping the page point under anker (viewport pixels) in place.
+    void SetzeZoom(double zoom, QPointF anker);
+    // "Ganze Seite": the zoom that shows the whole page in the window.
+    void GanzeSeite();
 
     // The display commands.
     void OnDatenblatt();

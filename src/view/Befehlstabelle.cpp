@@ -75,6 +75,8 @@ constexpr std::array kZeilen{
                  "Ordnet die Fenster überlappend an", Dokument::Noetig, Art::Befehl},
     Befehlszeile{kNebeneinander, "&Nebeneinander", nullptr, nullptr,
                  "Ordnet die Fenster nebeneinander an", Dokument::Noetig, Art::Befehl},
+    Befehlszeile{kGanzeSeite, "&Ganze Seite\tStrg+9", nullptr, nullptr,
+                 "Zeigt die ganze Seite im Fenster", Dokument::Noetig, Art::Befehl},
     Befehlszeile{kNaechstesFenster, "Nä&chstes Fenster\tStrg+F6", nullptr, nullptr,
                  "Aktiviert das nächste Fenster", Dokument::Noetig, Art::Befehl},
     Befehlszeile{kVorigesFenster, "&Voriges Fenster\tStrg+Umschalt+F6", nullptr, nullptr,
@@ -146,6 +148,13 @@ constexpr std::array kAnsicht{
     E(kSymbolleiste),
     E(kStatusleiste),
 };
+// With a design the view also fits its page in the window.
+constexpr std::array kAnsichtMit{
+    E(kSymbolleiste),
+    E(kStatusleiste),
+    kLinie,
+    E(kGanzeSeite),
+};
 constexpr std::array kFragezeichen{E(kInfo)};
 
 constexpr std::array kDateiMit{
@@ -203,7 +212,7 @@ constexpr std::array kMenue128{
 constexpr std::array kMenue129{
     Menue{"&Datei", kDateiMit},        Menue{"&Konstruktion", kKonstruktion},
     Menue{"K&ennlinien", kKennlinien}, Menue{"&Tools", kTools},
-    Menue{"&Ansicht", kAnsicht},       Menue{"&Fenster", kFenster},
+    Menue{"&Ansicht", kAnsichtMit},    Menue{"&Fenster", kFenster},
     Menue{"&Hilfe", kHilfe},
 };
 
@@ -233,6 +242,7 @@ constexpr std::array kTastenkuerzel{
     Tastenkuerzel{"Shift+Ins", kEinfuegen},
     Tastenkuerzel{"F6", kNaechsterBereich},
     Tastenkuerzel{"Shift+F6", kVorigerBereich},
+    Tastenkuerzel{"Ctrl+9", kGanzeSeite},
     Tastenkuerzel{"Ctrl+F6", kNaechstesFenster},
     Tastenkuerzel{"Ctrl+Shift+F6", kVorigesFenster},
 };

@@ -39,6 +39,8 @@ inline constexpr int kNaechstesFenster = 2793;
 inline constexpr int kVorigesFenster = 2794;
 // Where the "Fenster" menu lists the open windows (inserted by the main window, no command).
 inline constexpr int kFensterliste = 2795;
+// The whole page in the window (Ctrl+9).
+inline constexpr int kGanzeSeite = 2796;
 // The standard commands of the application and its windows.
 inline constexpr int kNeu = 57600;
 inline constexpr int kOeffnen = 57601;

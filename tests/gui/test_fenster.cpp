@@ -22,11 +22,14 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -351,6 +354,33 @@ TEST(Fenster, MausUeberDemDiagrammZeigtDieWerte) {
     const QString text = f.rahmen.statusBar()->currentMessage();
     EXPECT_TRUE(text.startsWith(QString::fromUtf8("λ = "))) << text.toStdString();
     EXPECT_TRUE(text.contains("Cp = ")) << text.toStdString();
+}
+
+// "Ganze Seite" (Ctrl+9) fits the page in the window; Ctrl + wheel zooms about the mouse; the
+// status bar names the zoom.
+TEST(Fenster, GanzeSeiteUndZoomUmDieMaus) {
+    gui_test::Fenster f;
+    CRuvekView& v = f.Ansicht();
+    QTest::keyClick(&f.rahmen, Qt::Key_9, Qt::ControlModifier);
+    const QSize seite = v.Seitengroesse();
+    const QSize sicht = v.viewport()->size();
+    EXPECT_LE(seite.width(), sicht.width() + 1);
+    EXPECT_LE(seite.height(), sicht.height() + 1);
+    EXPECT_TRUE(std::abs(seite.width() - sicht.width()) <= 1 ||
+                std::abs(seite.height() - sicht.height()) <= 1);
+    EXPECT_EQ(f.rahmen.statusBar()->currentMessage(),
+              QStringLiteral("Vergrößerung: %1 %").arg(std::lround(v.Zoom() * 100)));
+
+    v.SetzeZoom(1.0);
+    const QPointF maus(300, 200);
+    const double vorherX = (v.horizontalScrollBar()->value() + maus.x()) / v.Zoom();
+    const double vorherY = (v.verticalScrollBar()->value() + maus.y()) / v.Zoom();
+    QWheelEvent rad(maus, v.viewport()->mapToGlobal(maus), QPoint(), QPoint(0, 240), Qt::NoButton,
+                    Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(v.viewport(), &rad);
+    EXPECT_DOUBLE_EQ(v.Zoom(), 1.25 * 1.25);
+    EXPECT_NEAR((v.horizontalScrollBar()->value() + maus.x()) / v.Zoom(), vorherX, 1.0);
+    EXPECT_NEAR((v.verticalScrollBar()->value() + maus.y()) / v.Zoom(), vorherY, 1.0);
 }
 
 } // namespace

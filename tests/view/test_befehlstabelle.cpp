@@ -176,8 +176,8 @@ TEST(Befehlstabelle, TastenOhneHandlerTunNichts) {
     }
     EXPECT_EQ(ohne, (std::set<int>{kRueckgaengig, kAusschneiden, kKopieren, kEinfuegen,
                                    kNaechsterBereich, kVorigerBereich}));
-    // The table's fourteen keys and the two that cycle the windows.
-    EXPECT_EQ(Tastenkuerzel128().size(), 16U);
+    // The table's fourteen keys, the two that cycle the windows and the whole page.
+    EXPECT_EQ(Tastenkuerzel128().size(), 17U);
 }
 
 // Alt and a letter must reach one entry: the program's own entries take letters no other entry
