@@ -31,6 +31,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -487,7 +488,27 @@ void CMainFrame::closeEvent(QCloseEvent* ereignis) {
         return;
     }
     m_Vorlage->SchliesseAlle();
+    SpeichereLayout();
     ereignis->accept();
+}
+
+void CMainFrame::SpeichereLayout() const {
+    QSettings einstellungen;
+    einstellungen.setValue(QStringLiteral("Fenster/Geometrie"), saveGeometry());
+    einstellungen.setValue(QStringLiteral("Fenster/Leisten"), saveState());
+}
+
+bool CMainFrame::StelleLayoutWieder() {
+    const QSettings einstellungen;
+    const QByteArray geometrie =
+        einstellungen.value(QStringLiteral("Fenster/Geometrie")).toByteArray();
+    const QByteArray leisten = einstellungen.value(QStringLiteral("Fenster/Leisten")).toByteArray();
+    // A layout that Qt does not accept (another version, a damaged file) is as none.
+    const bool da = !geometrie.isEmpty() && restoreGeometry(geometrie);
+    if (!leisten.isEmpty()) {
+        restoreState(leisten);
+    }
+    return da;
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* ereignis) {

@@ -42,6 +42,10 @@ public:
     // Opens files (a drop, a second start, the command line); a file that cannot be opened has
     // had the document's message. Returns how many opened.
     int OeffneDateien(const QStringList& dateien);
+    // The size, place and tool-bar position of the last run: stored as the window closes,
+    // restored before it is shown; false when there is none.
+    void SpeichereLayout() const;
+    bool StelleLayoutWieder();
     // The "Fenster" menu's list of the open windows as it is now (also before each showing).
     QMenu* Fenstermenue() const { return m_Fenstermenue; }
     void AktualisiereFensterliste();
