@@ -1,5 +1,6 @@
 #include "app/Datenblattdialog.h"
 
+#include "doc/Profilwahl.h"
 #include "engine/Auslegungspunkt.h"
 #include "engine/ProfilSpeicher.h"
 #include "platform/Feldtext.h"
@@ -60,6 +61,8 @@ CDatenblatt::CDatenblatt(DatenblattWerte werte, std::string entwurfsordner, QWid
         knopf->setChecked(true);
     }
     ZeigeMethode(m_Werte.m_Vereinfachung);
+    // The entries begin at the power, not at the OK button first in the tab order.
+    ZeigeFeld(kFeldLeistung);
 }
 
 void CDatenblatt::Baue() {
@@ -70,6 +73,7 @@ void CDatenblatt::Baue() {
     }
     for (const Zeile& z : kZeilen) {
         m_Felder.Fuege(z.feld, aufbau.Eingabe(z.feld, 125, z.feldY, 40, 12));
+        m_Felder.Benenne(z.feld, z.text);
     }
     // Beside the file name: choosing the profile file instead of typing its name.
     QPushButton* waehlen = aufbau.Knopf(0, "…", 167, 139, 14, 12);
@@ -102,6 +106,15 @@ void CDatenblatt::Baue() {
     aufbau.Text("Flügelbreite (r/R):", 183, 113);
     m_Felder.Fuege(kFeldEinbauwinkelLin, aufbau.Eingabe(kFeldEinbauwinkelLin, 250, 98, 40, 12));
     m_Felder.Fuege(kFeldFluegelbreiteLin, aufbau.Eingabe(kFeldFluegelbreiteLin, 250, 111, 40, 12));
+    m_Felder.Benenne(kFeldEinbauwinkelLin, "Einbauwinkel (r/R):");
+    m_Felder.Benenne(kFeldFluegelbreiteLin, "Flügelbreite (r/R):");
+}
+
+void CDatenblatt::ZeigeFeld(int feld) {
+    if (QLineEdit* f = Feld(feld)) {
+        f->setFocus(Qt::OtherFocusReason);
+        f->selectAll();
+    }
 }
 
 void CDatenblatt::ZeigeMethode(int vereinfachung) {
@@ -116,8 +129,13 @@ void CDatenblatt::WaehleProfil() {
     if (pfad.isEmpty()) {
         return;
     }
+    const std::optional<std::string> profil =
+        ProfilnameAusWahl(pfad.toStdString(), m_Entwurfsordner);
+    if (!profil) {
+        return;
+    }
     QLineEdit* name = Feld(kFeldProfilDatei);
-    name->setText(QString::fromStdString(ProfilnameFuerPfad(pfad.toStdString(), m_Entwurfsordner)));
+    name->setText(QString::fromStdString(*profil));
     name->setFocus(Qt::OtherFocusReason);
 }
 

@@ -21,6 +21,8 @@ public:
 
     // The values as confirmed by the last OK (as filled before that).
     const DatenblattWerte& Werte() const { return m_Werte; }
+    // Puts the focus on a field with its text selected (after a rule named it).
+    void ZeigeFeld(int feld);
 
     QLineEdit* Feld(int id) const { return m_Felder.Feld(id); }
 

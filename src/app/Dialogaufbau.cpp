@@ -140,7 +140,9 @@ void CEingabefelder::Setze(const Feldtexte& texte) {
 }
 
 void CEingabefelder::Verweigere(const Feldfehler& fehler) {
-    ZeigeMeldung(fehler.m_Meldung, Knoepfe::OK);
+    const auto name = m_Namen.find(fehler.m_Feld);
+    ZeigeMeldung(name == m_Namen.end() ? fehler.m_Meldung : name->second + "\n" + fehler.m_Meldung,
+                 Knoepfe::OK);
     if (QLineEdit* feld = Feld(fehler.m_Feld)) {
         feld->setFocus(Qt::OtherFocusReason);
         feld->selectAll();

@@ -62,6 +62,8 @@ private:
 class CEingabefelder {
 public:
     void Fuege(int id, QLineEdit* feld) { m_Felder[id] = feld; }
+    // The label that a refusal of the field names, so that the message says which field.
+    void Benenne(int id, std::string beschriftung) { m_Namen[id] = std::move(beschriftung); }
     QLineEdit* Feld(int id) const;
 
     template <typename Werte, typename Tausch> void Fuelle(const Werte& werte, Tausch tausche) {
@@ -85,4 +87,5 @@ private:
     void Verweigere(const Feldfehler& fehler);
 
     std::map<int, QLineEdit*> m_Felder;
+    std::map<int, std::string> m_Namen;
 };

@@ -4,6 +4,7 @@
 #include "app/Kennliniendialog.h"
 #include "app/Schnittanzahldialog.h"
 #include "app/Schnittdialog.h"
+#include "doc/Datenblattwerte.h"
 #include "doc/RuvekDoc.h"
 
 #include <memory>
@@ -17,6 +18,9 @@ bool FuehreDatenblatt(QWidget* eltern, CRuvekDoc& dokument) {
     return FuehreDatenblattAus(dokument, [&](DatenblattWerte& werte) {
         if (!dialog) {
             dialog = std::make_unique<CDatenblatt>(werte, ordner, eltern);
+        } else {
+            // Shown again after a broken rule: on the field the rule names.
+            dialog->ZeigeFeld(DatenblattRegelfeld(PruefeDatenblatt(werte)));
         }
         if (dialog->exec() != QDialog::Accepted) {
             return false;
@@ -50,4 +54,16 @@ bool FuehreSchnittanzahlDialog(QWidget* eltern, const RadDaten& daten, SchnittAn
 
 bool FuehreSchnittDialog(QWidget* eltern, const RadDaten& daten, SchnittWerte& aus) {
     return FuehreAus<CFluegelElement>(eltern, SchnittWerteAusRadDaten(daten), aus);
+}
+
+bool FuehreSchnittDialog(QWidget* eltern, const RadDaten& daten,
+                         const std::function<bool(const SchnittWerte&)>& uebernimm) {
+    // One dialog for every run: after a refusal it shows the entries as made, tick included.
+    CFluegelElement dialog(SchnittWerteAusRadDaten(daten), eltern);
+    while (dialog.exec() == QDialog::Accepted) {
+        if (uebernimm(dialog.Werte())) {
+            return true;
+        }
+    }
+    return false;
 }

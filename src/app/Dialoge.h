@@ -6,6 +6,8 @@
 
 #include "view/Ansichtslogik.h"
 
+#include <functional>
+
 class CRuvekDoc;
 class QWidget;
 
@@ -19,3 +21,8 @@ bool FuehreSchnittanzahlDialog(QWidget* eltern, const RadDaten& daten, SchnittAn
 // The section options ("Fluegelschnitt"); the section command tests the export tick and name,
 // the large print ignores them.
 bool FuehreSchnittDialog(QWidget* eltern, const RadDaten& daten, SchnittWerte& aus);
+// The same for the section command and the right click: uebernimm stores the values or refuses
+// them after its message (false), and then the dialog is shown again with the entries made.
+// False on Cancel.
+bool FuehreSchnittDialog(QWidget* eltern, const RadDaten& daten,
+                         const std::function<bool(const SchnittWerte&)>& uebernimm);

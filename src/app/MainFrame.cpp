@@ -26,9 +26,12 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -186,6 +189,8 @@ void CMainFrame::AktualisiereSperrtasten() {
 
 void CMainFrame::ErzeugeMenues() {
     m_Dokumentmenue = m_Vorlage->Dokumentanzahl() > 0;
+    m_Fenstermenue = nullptr;
+    m_Fensterliste.clear();
     menuBar()->clear();
     for (const Menue& m : m_Dokumentmenue ? MenueMitDokument() : MenueOhneDokument()) {
         QMenu* menue = menuBar()->addMenu(QString::fromUtf8(m.m_Titel));
@@ -196,6 +201,9 @@ void CMainFrame::ErzeugeMenues() {
                 for (int i = 0; i < kZuletztAnzahl; ++i) {
                     menue->addAction(m_Befehle.at(kLetzteDatei + i));
                 }
+            } else if (e.m_Id == kFensterliste) {
+                m_Fenstermenue = menue;
+                connect(menue, &QMenu::aboutToShow, this, &CMainFrame::AktualisiereFensterliste);
             } else {
                 menue->addAction(m_Befehle.at(e.m_Id));
             }
@@ -203,6 +211,56 @@ void CMainFrame::ErzeugeMenues() {
         connect(menue, &QMenu::aboutToShow, this, &CMainFrame::AktualisiereBefehle);
     }
     AktualisiereZuletzt();
+}
+
+void CMainFrame::AktualisiereFensterliste() {
+    if (m_Fenstermenue == nullptr) {
+        return;
+    }
+    for (QAction* a : m_Fensterliste) {
+        m_Fenstermenue->removeAction(a);
+        a->deleteLater();
+    }
+    m_Fensterliste.clear();
+    const QList<QMdiSubWindow*> fenster = m_Flaeche->subWindowList();
+    if (fenster.isEmpty()) {
+        return;
+    }
+    m_Fensterliste.push_back(m_Fenstermenue->addSeparator());
+    QMdiSubWindow* aktiv = m_Flaeche->currentSubWindow();
+    for (int i = 0; i < fenster.size(); ++i) {
+        QMdiSubWindow* f = fenster[i];
+        QString titel = f->windowTitle();
+        titel.replace(QStringLiteral("[*]"),
+                      f->isWindowModified() ? QStringLiteral("*") : QString());
+        // The first nine get their digit as the mnemonic; an '&' of a name is no mnemonic.
+        titel.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        const QString text = i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(titel)
+                                   : QStringLiteral("%1 %2").arg(i + 1).arg(titel);
+        QAction* a = m_Fenstermenue->addAction(text);
+        a->setCheckable(true);
+        a->setChecked(f == aktiv);
+        const QPointer<QMdiSubWindow> ziel = f;
+        connect(a, &QAction::triggered, this, [this, ziel] {
+            if (ziel != nullptr) {
+                m_Flaeche->setActiveSubWindow(ziel);
+            }
+        });
+        m_Fensterliste.push_back(a);
+    }
+}
+
+void CMainFrame::Ueberlappend() {
+    // Cascaded windows of two thirds of the area each: large enough to work in, and each
+    // caption still reachable.
+    m_Flaeche->cascadeSubWindows();
+    const QSize flaeche = m_Flaeche->viewport()->size();
+    const QSize groesse(flaeche.width() * 2 / 3, flaeche.height() * 2 / 3);
+    for (QMdiSubWindow* f : m_Flaeche->subWindowList()) {
+        if (!f->isMinimized()) {
+            f->resize(groesse);
+        }
+    }
 }
 
 void CMainFrame::AktualisiereZuletzt() {
@@ -257,19 +315,45 @@ void CMainFrame::AktualisiereTitel() {
     // The title stays "Norvalt": the area adds " - [name]" of the active window while that is
     // maximised, as every design's window opens; its "[*]" shows whether the design is
     // modified.
+    // Without a maximised window the title has no placeholder, and Qt warns about each call.
     CChildFrame* f = AktivesFenster();
-    setWindowModified(f != nullptr && f->isWindowModified());
+    if (windowTitle().contains(QStringLiteral("[*]"))) {
+        setWindowModified(f != nullptr && f->isWindowModified());
+    }
 }
 
 void CMainFrame::Ausfuehren(int id) {
-    if (Fensterbefehl(id)) {
-        return;
+    // A command's dialogs, progress and messages take the activation away; the design it acted
+    // on comes back to the front unless the command itself chooses a window.
+    const QPointer<QMdiSubWindow> vorher = m_Flaeche->currentSubWindow();
+    if (!Fensterbefehl(id)) {
+        // A command of the design goes to the active window's view.
+        if (CRuvekView* ansicht = AktiveAnsicht()) {
+            ansicht->Ausfuehren(id);
+        }
     }
-    // A command of the design goes to the active window's view.
-    if (CRuvekView* ansicht = AktiveAnsicht()) {
-        ansicht->Ausfuehren(id);
+    if (!WaehltFenster(id) && vorher != nullptr && m_Flaeche->currentSubWindow() != vorher) {
+        m_Flaeche->setActiveSubWindow(vorher);
     }
     AktualisiereBefehle();
+}
+
+bool CMainFrame::WaehltFenster(int id) {
+    if (id >= kLetzteDatei && id < kLetzteDatei + kZuletztAnzahl) {
+        return true;
+    }
+    switch (id) {
+    case kNeu:
+    case kOeffnen:
+    case kSchliessen:
+    case kNeuesFenster:
+    case kNaechstesFenster:
+    case kVorigesFenster:
+    case kBeenden:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool CMainFrame::Fensterbefehl(int id) {
@@ -324,7 +408,13 @@ bool CMainFrame::Fensterbefehl(int id) {
         }
         return true;
     case kUeberlappend:
-        m_Flaeche->cascadeSubWindows();
+        Ueberlappend();
+        return true;
+    case kNaechstesFenster:
+        m_Flaeche->activateNextSubWindow();
+        return true;
+    case kVorigesFenster:
+        m_Flaeche->activatePreviousSubWindow();
         return true;
     case kNebeneinander:
         m_Flaeche->tileSubWindows();
@@ -400,7 +490,27 @@ void CMainFrame::closeEvent(QCloseEvent* ereignis) {
         return;
     }
     m_Vorlage->SchliesseAlle();
+    SpeichereLayout();
     ereignis->accept();
+}
+
+void CMainFrame::SpeichereLayout() const {
+    QSettings einstellungen;
+    einstellungen.setValue(QStringLiteral("Fenster/Geometrie"), saveGeometry());
+    einstellungen.setValue(QStringLiteral("Fenster/Leisten"), saveState());
+}
+
+bool CMainFrame::StelleLayoutWieder() {
+    const QSettings einstellungen;
+    const QByteArray geometrie =
+        einstellungen.value(QStringLiteral("Fenster/Geometrie")).toByteArray();
+    const QByteArray leisten = einstellungen.value(QStringLiteral("Fenster/Leisten")).toByteArray();
+    // A layout that Qt does not accept (another version, a damaged file) is as none.
+    const bool da = !geometrie.isEmpty() && restoreGeometry(geometrie);
+    if (!leisten.isEmpty()) {
+        restoreState(leisten);
+    }
+    return da;
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* ereignis) {

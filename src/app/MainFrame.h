@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class CChildFrame;
 class CDokumentvorlage;
@@ -41,6 +42,13 @@ public:
     // Opens files (a drop, a second start, the command line); a file that cannot be opened has
     // had the document's message. Returns how many opened.
     int OeffneDateien(const QStringList& dateien);
+    // The size, place and tool-bar position of the last run: stored as the window closes,
+    // restored before it is shown; false when there is none.
+    void SpeichereLayout() const;
+    bool StelleLayoutWieder();
+    // The "Fenster" menu's list of the open windows as it is now (also before each showing).
+    QMenu* Fenstermenue() const { return m_Fenstermenue; }
+    void AktualisiereFensterliste();
     // Sets enabled and ticked states from the active window.
     void AktualisiereBefehle();
     // Shows the recent-file list as it is now (after it changed).
@@ -69,6 +77,8 @@ private:
     void OeffneZuletzt(int nummer);
     void OnOeffnen();
     void OrdneSymboleAn();
+    void Ueberlappend();
+    static bool WaehltFenster(int id);
     void AktualisiereTitel();
     void AktualisiereSperrtasten();
 
@@ -80,4 +90,6 @@ private:
     QToolBar* m_Symbolleiste = nullptr;
     std::vector<QLabel*> m_Sperrfelder;
     bool m_Dokumentmenue = false;
+    QMenu* m_Fenstermenue = nullptr;
+    std::vector<QAction*> m_Fensterliste;
 };

@@ -135,8 +135,16 @@ std::optional<int> CRuvekApp::InitInstance(const QStringList& argumente) {
     } else {
         m_Rahmen->OeffneDateien(auftrag.m_Dateien);
     }
-    // Maximised; without a window manager maximising does nothing, so the window is given
-    // the screen's size first.
+    // As the last run left it; the first time maximised (without a window manager maximising
+    // does nothing, so the window is given the screen's size first).
+    if (m_Rahmen->StelleLayoutWieder()) {
+        if (m_Rahmen->isMaximized()) {
+            m_Rahmen->showMaximized();
+        } else {
+            m_Rahmen->show();
+        }
+        return std::nullopt;
+    }
     if (const QScreen* bildschirm = m_Rahmen->screen()) {
         m_Rahmen->setGeometry(bildschirm->availableGeometry());
     }

@@ -11,11 +11,16 @@
 #include "view/Befehlstabelle.h"
 
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -49,6 +54,7 @@ CRuvekView::CRuvekView(CRuvekDoc& dokument, Programmlauf& lauf, CDruckerwahl& dr
     : QAbstractScrollArea(eltern), m_Logik(dokument, lauf), m_Drucker(drucker) {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
+    viewport()->setMouseTracking(true);
     m_Logik.m_Neuzeichnen = [this] { Neuzeichnen(); };
     OnInitialUpdate();
 }
@@ -94,6 +100,7 @@ bool CRuvekView::Ausfuehren(int id) {
         {kBemVergleich, &CRuvekView::OnVergleich},
         {kEdit, &CRuvekView::OnEdit},
         {kQuorvel, &CRuvekView::OnQuorvel},
+        {kGanzeSeite, &CRuvekView::GanzeSeite},
     };
     for (const Kennlinie& k : kKennlinien) {
         if (k.id == id) {
@@ -136,18 +143,34 @@ void CRuvekView::RichteRollbalken() {
 }
 
 void CRuvekView::SetzeZoom(double zoom) {
+    SetzeZoom(zoom, QPointF(0, 0));
+}
+
+void CRuvekView::SetzeZoom(double zoom, QPointF anker) {
     zoom = std::clamp(zoom, kKleinsterZoom, kGroessterZoom);
-    if (zoom == m_Zoom) {
-        return;
+    if (zoom != m_Zoom) {
+        // The page point under the anchor (the mouse, or the top left) stays where it is.
+        const double fx = (horizontalScrollBar()->value() + anker.x()) / m_Zoom;
+        const double fy = (verticalScrollBar()->value() + anker.y()) / m_Zoom;
+        m_Zoom = zoom;
+        RichteRollbalken();
+        horizontalScrollBar()->setValue(static_cast<int>(std::lround(fx * m_Zoom - anker.x())));
+        verticalScrollBar()->setValue(static_cast<int>(std::lround(fy * m_Zoom - anker.y())));
+        viewport()->update();
     }
-    // The point at the top left stays where it is on the page.
-    const double fx = horizontalScrollBar()->value() / m_Zoom;
-    const double fy = verticalScrollBar()->value() / m_Zoom;
-    m_Zoom = zoom;
-    RichteRollbalken();
-    horizontalScrollBar()->setValue(static_cast<int>(std::lround(fx * m_Zoom)));
-    verticalScrollBar()->setValue(static_cast<int>(std::lround(fy * m_Zoom)));
-    viewport()->update();
+    if (auto* haupt = qobject_cast<QMainWindow*>(window())) {
+        haupt->statusBar()->showMessage(
+            QStringLiteral("Vergrößerung: %1 %").arg(std::lround(m_Zoom * 100)));
+    }
+}
+
+void CRuvekView::GanzeSeite() {
+    const double breite = CAnsichtslogik::kSeiteBreite * PixelJeEinheit(*this, true);
+    const double hoehe = CAnsichtslogik::kSeiteHoehe * PixelJeEinheit(*this, false);
+    const QSize sicht = viewport()->size();
+    SetzeZoom(std::min(sicht.width() / breite, sicht.height() / hoehe));
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
 }
 
 void CRuvekView::Neuzeichnen() {
@@ -167,6 +190,7 @@ void CRuvekView::paintEvent(QPaintEvent* /*ereignis*/) {
     }
     maler.end();
     NachMalen(bericht);
+    ZeigeHinweis();
 }
 
 void CRuvekView::NachMalen(const Malbericht& bericht) {
@@ -190,8 +214,9 @@ void CRuvekView::BereiteVorFalls(const Geraet& geraet) {
     if (!m_Logik.BrauchtVorbereitung()) {
         return;
     }
-    // Returns at once while another window computes; its end repaints this one.
-    m_Logik.BereiteVor(geraet);
+    // Returns at once while another window computes; its end repaints this one. This window
+    // may not be the active one: its progress window must not make it so.
+    HalteAktiv([this, &geraet] { m_Logik.BereiteVor(geraet); });
     // Every window whose paint the computation held back draws now.
     if (m_AlleNeuzeichnen) {
         m_AlleNeuzeichnen();
@@ -201,8 +226,46 @@ void CRuvekView::BereiteVorFalls(const Geraet& geraet) {
 }
 
 void CRuvekView::ZeigeMeldungen(const std::vector<std::string>& meldungen) {
-    for (const std::string& text : meldungen) {
-        ZeigeMeldung(text, Knoepfe::OK);
+    HalteAktiv([&meldungen] {
+        for (const std::string& text : meldungen) {
+            ZeigeMeldung(text, Knoepfe::OK);
+        }
+    });
+}
+
+void CRuvekView::HalteAktiv(const std::function<void()>& ablauf) {
+    // A dialog, a progress window or a message box takes the activation; when it goes, the
+    // window manager may hand it to any window of the area. The design that was in front stays.
+    QMdiArea* flaeche = nullptr;
+    for (QWidget* w = parentWidget(); w != nullptr && flaeche == nullptr; w = w->parentWidget()) {
+        flaeche = qobject_cast<QMdiArea*>(w);
+    }
+    const QPointer<QMdiSubWindow> vorher =
+        flaeche != nullptr ? flaeche->currentSubWindow() : nullptr;
+    ablauf();
+    if (flaeche != nullptr && vorher != nullptr && flaeche->currentSubWindow() != vorher) {
+        flaeche->setActiveSubWindow(vorher);
+    }
+}
+
+void CRuvekView::ZeigeHinweis() {
+    // What the page says instead of a drawing also stands in the status bar while this window
+    // is the one in front.
+    const QString hinweis = QString::fromStdString(m_Logik.Hinweis());
+    if (hinweis == m_GezeigterHinweis) {
+        return;
+    }
+    auto* unter = qobject_cast<QMdiSubWindow*>(parentWidget());
+    auto* haupt = qobject_cast<QMainWindow*>(window());
+    if (haupt == nullptr || unter == nullptr || unter->mdiArea() == nullptr ||
+        unter->mdiArea()->currentSubWindow() != unter) {
+        return;
+    }
+    m_GezeigterHinweis = hinweis;
+    if (hinweis.isEmpty()) {
+        haupt->statusBar()->clearMessage();
+    } else {
+        haupt->statusBar()->showMessage(hinweis);
     }
 }
 
@@ -277,7 +340,7 @@ void CRuvekView::wheelEvent(QWheelEvent* ereignis) {
     if ((ereignis->modifiers() & Qt::ControlModifier) != 0) {
         const int rasten = ereignis->angleDelta().y() / 120;
         if (rasten != 0) {
-            SetzeZoom(m_Zoom * std::pow(kZoomschritt, rasten));
+            SetzeZoom(m_Zoom * std::pow(kZoomschritt, rasten), ereignis->position());
         }
         ereignis->accept();
         return;
@@ -285,9 +348,22 @@ void CRuvekView::wheelEvent(QWheelEvent* ereignis) {
     QAbstractScrollArea::wheelEvent(ereignis);
 }
 
+void CRuvekView::mouseMoveEvent(QMouseEvent* ereignis) {
+    // The page position under the pointer, in logical units, for the chart's read-out.
+    const double x = (ereignis->position().x() + horizontalScrollBar()->value()) /
+                     (PixelJeEinheit(*this, true) * m_Zoom);
+    const QString text = QString::fromStdString(m_Logik.Ablesung(static_cast<int>(std::lround(x))));
+    auto* haupt = qobject_cast<QMainWindow*>(window());
+    if (haupt != nullptr && (!text.isEmpty() || m_ZeigtAblesung)) {
+        haupt->statusBar()->showMessage(text);
+    }
+    m_ZeigtAblesung = !text.isEmpty();
+    QAbstractScrollArea::mouseMoveEvent(ereignis);
+}
+
 void CRuvekView::mousePressEvent(QMouseEvent* ereignis) {
     if (ereignis->button() == Qt::RightButton) {
-        OnRButtonDown();
+        HalteAktiv([this] { OnRButtonDown(); });
     }
     QAbstractScrollArea::mousePressEvent(ereignis);
 }
@@ -295,13 +371,12 @@ void CRuvekView::mousePressEvent(QMouseEvent* ereignis) {
 void CRuvekView::OnRButtonDown() {
     const RadDaten& d = Dokument().m_Daten;
     switch (m_Logik.RechtsklickDialog()) {
-    case Rechtsklickdialog::Schnitt: {
-        SchnittWerte s;
-        if (FuehreSchnittDialog(this, d, s) && m_Logik.UebernimmSchnitt(s)) {
+    case Rechtsklickdialog::Schnitt:
+        if (FuehreSchnittDialog(
+                this, d, [this](const SchnittWerte& s) { return m_Logik.UebernimmSchnitt(s); })) {
             m_Logik.NachRechtsklick();
         }
         break;
-    }
     case Rechtsklickdialog::Schnittanzahl: {
         SchnittAnzahlWerte anzahl;
         if (FuehreSchnittanzahlDialog(this, d, anzahl)) {
@@ -379,10 +454,8 @@ void CRuvekView::OnFluegel() {
 }
 
 void CRuvekView::OnFluegelschnitt() {
-    SchnittWerte s;
-    if (FuehreSchnittDialog(this, Dokument().m_Daten, s)) {
-        m_Logik.OnFluegelschnitt(s);
-    }
+    FuehreSchnittDialog(this, Dokument().m_Daten,
+                        [this](const SchnittWerte& s) { return m_Logik.OnFluegelschnitt(s); });
 }
 
 void CRuvekView::OnProjektion() {

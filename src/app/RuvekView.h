@@ -8,6 +8,8 @@
 #include "view/Ansichtslogik.h"
 
 #include <QAbstractScrollArea>
+#include <QPointF>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -33,6 +35,9 @@ public:
     // A command of the design, handed over by the main window, which owns the commands' actions
     // and asks the view logic for their state. False for a command that is not the view's.
     bool Ausfuehren(int id);
+    // Runs ablauf (which may show dialogs, progress or messages) and then brings the window that
+    // was active before back to the front.
+    void HalteAktiv(const std::function<void()>& ablauf);
 
     // Repaints every window of the program, after a computation that held their paints back;
     // set by the template that owns the windows (without one, this window only).
@@ -46,6 +51,10 @@ public:
     // Zoom of the page: 1 is the screen's logical resolution.
     double Zoom() const { return m_Zoom; }
     void SetzeZoom(double zoom);
+    // The same keeping the page point under anker (viewport pixels) in place.
+    void SetzeZoom(double zoom, QPointF anker);
+    // "Ganze Seite": the zoom that shows the whole page in the window.
+    void GanzeSeite();
 
     // The display commands.
     void OnDatenblatt();
@@ -96,6 +105,7 @@ protected:
     void resizeEvent(QResizeEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
+    void mouseMoveEvent(QMouseEvent* ereignis) override;
     void wheelEvent(QWheelEvent* ereignis) override;
     void scrollContentsBy(int dx, int dy) override;
 
@@ -110,6 +120,7 @@ private:
     // back meanwhile.
     void BereiteVorFalls(const Geraet& geraet);
     void ZeigeMeldungen(const std::vector<std::string>& meldungen);
+    void ZeigeHinweis();
     bool DruckeAktuelleSeite(CDrucklauf& lauf);
     void MaleDruckseite(CDC& dc);
     // The pages of a multi-page run: each prepared as the run says, all in one run of jobs.
@@ -124,4 +135,6 @@ private:
     double m_Zoom = 1.0;
     bool m_VorbereitungGeplant = false;
     bool m_OhneDialog = false;
+    QString m_GezeigterHinweis;
+    bool m_ZeigtAblesung = false;
 };

@@ -93,7 +93,9 @@ void CSplashWnd::SplashZeigen(QWidget* eltern) {
 }
 
 CSplashWnd::CSplashWnd(QWidget* eltern)
-    : QWidget(eltern, Qt::SplashScreen | Qt::FramelessWindowHint), m_Hauptfenster(eltern) {
+    : QWidget(eltern, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_Hauptfenster(eltern) {
+    // Above the main window, which a stacking window manager raises maximised right after.
     // Keys go on to the main window; the splash sees them through the application's filter.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setCursor(Qt::ArrowCursor);

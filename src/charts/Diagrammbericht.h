@@ -15,7 +15,8 @@ struct Diagrammbericht {
     bool m_Gezeichnet = false;
     // The six lines of the header block as drawn (an empty line stays empty).
     std::array<std::string, 6> m_Kopfzeilen;
-    // The plot rectangle in page units (y up: m_Oben above m_Unten).
+    // The plot rectangle in page units (y up: m_Oben above m_Unten), where the axes' limits
+    // lie.
     int m_Links = 0;
     int m_Oben = 0;
     int m_Rechts = 0;

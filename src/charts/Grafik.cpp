@@ -209,15 +209,28 @@ double CGrafik::WertFuerLauf(double x, bool& berechenbar) {
 }
 
 void CGrafik::BereichY() {
-    const Kurvenpunkt* k = m_pRad->m_Kurve1;
-    for (int i = 1; i < kKurvenpunkte && k[i].y != Kurvenende; ++i) {
-        if (k[i].y < m_YMin) {
-            m_YMin = k[i].y;
+    auto umfasse = [this](const Kurvenpunkt* k, int n) {
+        for (int i = 1; i < n && k[i].y != Kurvenende; ++i) {
+            if (k[i].y < m_YMin) {
+                m_YMin = k[i].y;
+            }
+            if (k[i].y > m_YMax) {
+                m_YMax = k[i].y;
+            }
         }
-        if (k[i].y > m_YMax) {
-            m_YMax = k[i].y;
-        }
+    };
+    umfasse(m_pRad->m_Kurve1, kKurvenpunkte);
+    // The cross-check curve is seen whole, its maximum included.
+    if (VergleichGezeigt()) {
+        const Kurvenhalter& k = m_pRad->Kurven();
+        umfasse(k.m_Vergleich.data(), static_cast<int>(k.m_Vergleich.size()));
     }
+}
+
+bool CGrafik::VergleichGezeigt() const {
+    const Kurvenhalter& k = m_pRad->Kurven();
+    return k.m_VergleichZeigen && Vergleich() != kKeinVergleich &&
+           k.m_VergleichGroesse == Vergleich() && !KurveLeer(k.m_Vergleich.data());
 }
 
 void CGrafik::Abbildung() {
@@ -390,20 +403,43 @@ int CGrafik::ZeichnePuffer(const Kurvenpunkt* kurve) {
 }
 
 void CGrafik::ZeichneVergleich() {
-    const Kurvenhalter& k = m_pRad->Kurven();
-    if (!k.m_VergleichZeigen || Vergleich() == kKeinVergleich ||
-        k.m_VergleichGroesse != Vergleich()) {
+    if (!VergleichGezeigt()) {
         return;
     }
     CPen gestrichelt;
     gestrichelt.CreatePen(PS_DASH, 1, RGB(0, 0, 0));
     m_pDC->SelectObject(gestrichelt);
-    const int letzte = ZeichnePuffer(k.m_Vergleich.data());
+    ZeichnePuffer(m_pRad->Kurven().m_Vergleich.data());
     m_pDC->SelectStockObject(BLACK_PEN);
-    if (letzte > 0) {
-        const Kurvenpunkt& p = k.m_Vergleich[static_cast<std::size_t>(letzte)];
-        ZeichneKurvenname(p.x, p.y, kVergleichsname);
+    ZeichneLegende(gestrichelt);
+}
+
+void CGrafik::ZeichneLegende(const CPen& gestrichelt) {
+    // Two lines in the top right corner of the plot: a piece of each curve's line and its
+    // model's name, clear of the frame.
+    CDC& dc = *m_pDC;
+    const TEXTMETRIC t30 = Waehle(dc, 30);
+    const int zeile = t30.tmHeight + 10;
+    const int strich = 8 * t30.tmMaxCharWidth / 2;
+    const int breite = strich + 20 + 14 * t30.tmMaxCharWidth;
+    const int links = m_Rechts - breite - 20;
+    struct Eintrag {
+        const char* name;
+        bool gestrichelt;
+    };
+    const Eintrag eintraege[] = {{kEigenerName, false}, {kVergleichsname, true}};
+    int y = m_Oben - 20 - t30.tmHeight / 2;
+    for (const Eintrag& e : eintraege) {
+        if (e.gestrichelt) {
+            dc.SelectObject(gestrichelt);
+        }
+        dc.MoveTo(links, y);
+        dc.LineTo(links + strich, y);
+        dc.SelectStockObject(BLACK_PEN);
+        Schreibe(dc, links + strich + 20, y + t30.tmHeight / 2, e.name);
+        y -= zeile;
     }
+    dc.SelectStockObject(SYSTEM_FONT);
 }
 
 void CGrafik::RundeGanzzahlig(double& min, double& max, double& spanne) {

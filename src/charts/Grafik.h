@@ -15,6 +15,7 @@
 
 class CBerechneRad;
 class CDC;
+struct CPen;
 class CProgressDlg;
 struct Diagrammbericht;
 struct RadDaten;
@@ -73,6 +74,8 @@ public:
 
     // The name of the dashed cross-check curve.
     static constexpr const char* kVergleichsname = "BEM";
+    // The legend's name of the chart's own curve beside the cross-check.
+    static constexpr const char* kEigenerName = "Blattmodell";
 
     // Receives what the chart draws (not owned; nullptr for none).
     void SetzeBericht(Diagrammbericht* bericht) { m_pBericht = bericht; }
@@ -147,6 +150,9 @@ protected:
     void BerechneVergleich();
     // The stored cross-check, dashed and named, when it belongs to this chart.
     void ZeichneVergleich();
+    void ZeichneLegende(const CPen& gestrichelt);
+    // Whether the cross-check curve of this chart is computed and to be drawn.
+    bool VergleichGezeigt() const;
     // Computes a curve point by point over m_XMin..m_XMax into kurve, with progress and the
     // cancel question; x stored as the rotational speed at the wind speed drehzahlBeiWind (m/s)
     // when one is given.

@@ -23,7 +23,7 @@ const char* const kHilfeZeichne =
     "                          (-o AUSGABE.pdf|.svg|.png | --format protokoll)\n"
     "                          [--projektion] [--schnitt R] [--massstab N]\n"
     "                          [--drucker BREITE_MM HOEHE_MM] [--export-datei NAME]\n"
-    "                          [--ueberschreiben] [--dpi N]\n"
+    "                          [--ueberschreiben] [--dpi N] [--modell eigen|beide]\n"
     "\n"
     "Zeichnet eine Seite des Entwurfs. Ein PDF ist eine Druckerseite (ohne --drucker die\n"
     "bedruckbare Fläche von A4), SVG, PNG und Protokoll sind die Bildschirmseite.\n"
@@ -40,6 +40,8 @@ const char* const kHilfeZeichne =
     "                       (schnitt: der Schnitt der Seite, fluegel: der erste Schnitt);\n"
     "                       nie in den Entwurf oder seine Profildatei\n"
     "  --ueberschreiben     ersetzt eine vorhandene Datei NAME\n"
+    "  --modell eigen|beide cp, cm und cs: nur die eigene Kurve (Vorgabe) oder dazu die\n"
+    "                       gestrichelte BEM-Vergleichskurve mit Legende, wie \"BEM-Vergleich\"\n"
     "  --format protokoll   gibt die Zeichenbefehle aus, einen je Zeile\n";
 
 int AnzeigeAusName(const std::string& name) {
@@ -164,7 +166,8 @@ int BefehlZeichne(const std::vector<std::string>& args, CliLauf& lauf) {
                        {"drucker", 2},
                        {"export-datei", 1},
                        {"ueberschreiben", 0},
-                       {"dpi", 1}});
+                       {"dpi", 1},
+                       {"modell", 1}});
     if (a.Hilfe()) {
         lauf.aus += kHilfeZeichne;
         return kErfolg;
@@ -181,7 +184,20 @@ int BefehlZeichne(const std::vector<std::string>& args, CliLauf& lauf) {
                                     "cs, betrieb, auftrieb, widerstand, "
                                     "jahresertrag oder vergleich anzugeben.");
     }
+    bool beide = false;
+    if (a.Hat("modell")) {
+        const std::string& modell = a.Werte("modell")[0];
+        if (modell != "eigen" && modell != "beide") {
+            return FalscherAufruf(lauf, "Mit --modell ist eigen oder beide anzugeben.");
+        }
+        if (anzeige != kAnzeigeCp && anzeige != kAnzeigeCm && anzeige != kAnzeigeCs) {
+            return FalscherAufruf(lauf, "--modell gilt nur für cp, cm und cs.");
+        }
+        beide = modell == "beide";
+    }
     Zeichenlauf zl;
+    // The cross-check as the window's "BEM-Vergleich" shows it.
+    zl.m_Ansicht.Ergebnisse().Kurven().m_VergleichZeigen = beide;
     std::string grund;
     if (!LeseAusgabeOptionen(a, zl, grund)) {
         return FalscherAufruf(lauf, grund);

@@ -66,6 +66,14 @@ constexpr Befehl kBefehle[] = {
 
 } // namespace
 
+std::vector<std::string> Befehlsnamen() {
+    std::vector<std::string> namen;
+    for (const Befehl& b : kBefehle) {
+        namen.emplace_back(b.name);
+    }
+    return namen;
+}
+
 namespace {
 
 int FuehreAus(const std::vector<std::string>& args, std::string& aus, std::string& fehler) {

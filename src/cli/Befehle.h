@@ -27,6 +27,9 @@ struct CliLauf {
     std::vector<std::string> meldungen;
 };
 
+// The subcommands' names, in the order of the usage text.
+std::vector<std::string> Befehlsnamen();
+
 int BefehlNeu(const std::vector<std::string>& args, CliLauf& lauf);
 int BefehlEntwurf(const std::vector<std::string>& args, CliLauf& lauf);
 int BefehlProfil(const std::vector<std::string>& args, CliLauf& lauf);

@@ -10,10 +10,10 @@ enum class Datenaenderung {
     Grossdruckfortsetzung,   // the large print's continuation indices moved on
 };
 
-// Whether a change counts as a modification of the document (asked about on close). Only the
-// data sheet's OK does: what the program itself writes into the record (the fallback, the
-// consumed export request, the print's continuation) and the settings of the small dialogs
-// are not the user's design, so closing after them asks nothing.
+// Whether a change counts as a modification of the document (asked about on close) by its kind
+// alone: the data sheet's OK does; what the program itself writes into the record (the
+// fallback, the consumed export request, the print's continuation) does not. The settings of
+// the small dialogs count when they change what the file holds, which their sender decides.
 inline bool IstModifikation(Datenaenderung aenderung) {
     return aenderung == Datenaenderung::Datenblatt;
 }

@@ -4,6 +4,7 @@
 #include "platform/Feldtext.h"
 #include "platform/Meldung.h"
 
+#include <array>
 #include <filesystem>
 #include <system_error>
 
@@ -180,6 +181,30 @@ bool FuehreDatenblattAus(CRuvekDoc& dokument,
         }
     }
     return SpeichereDatenblatt(werte, dokument);
+}
+
+int DatenblattRegelfeld(int nummer) {
+    // Indexed by the message number; 11 and 12 name no field that a rule checks.
+    static constexpr std::array<int, 15> kFelder = {
+        0,
+        kFeldLeistung,
+        kFeldAnzahlFluegel,
+        kFeldSchnellaufzahl,
+        kFeldWindgeschwindigkeit,
+        kFeldWirkungsgrad,
+        kFeldNabe,
+        kFeldVariationM3a,
+        kFeldVariationM3b,
+        kFeldProfilDatei,
+        kFeldAuftriebsbeiwert,
+        kFeldGleitzahl,
+        0,
+        kFeldEinbauwinkelLin,
+        kFeldFluegelbreiteLin,
+    };
+    return nummer > 0 && nummer < static_cast<int>(kFelder.size())
+               ? kFelder[static_cast<std::size_t>(nummer)]
+               : 0;
 }
 
 int DatenblattFeldNummer(std::string_view name) {

@@ -104,6 +104,10 @@ bool VariationAktiv(int vereinfachung);
 // 0 when the entries pass every rule, else the number of the first broken rule's message.
 int PruefeDatenblatt(const DatenblattWerte& werte);
 
+// The field a broken rule (nummer 1 to 14) is about, which the dialog shows again with the
+// focus; 0 for no number of a rule.
+int DatenblattRegelfeld(int nummer);
+
 // The text shown for a broken rule (nummer 1 to 14).
 std::string DatenblattFehlertext(int nummer);
 

@@ -12,8 +12,13 @@
 #include "engine/Radfabrik.h"
 #include "platform/AufzeichnungsDC.h"
 #include "platform/Meldung.h"
+#include "view/Ablesung.h"
 #include "view/Befehlstabelle.h"
 #include "view/Meldungssammler.h"
+#include "view/Seitenhinweis.h"
+
+#include <array>
+#include <cstdint>
 
 namespace {
 
@@ -28,6 +33,21 @@ public:
 private:
     bool& m_Aktiv;
 };
+
+// Whether the design file would hold the same after a save: the fields that saving and loading
+// set anyway (automatic intervals, the recompute and export requests) do not count.
+bool GleicherDateiinhalt(RadDaten a, RadDaten b) {
+    for (RadDaten* d : {&a, &b}) {
+        d->m_Automatik = 1;
+        d->m_NeuBerechnen = 1;
+        d->m_SchnittSpeichern = 0;
+    }
+    std::array<std::uint8_t, kRadDatenGroesse> bildA{};
+    std::array<std::uint8_t, kRadDatenGroesse> bildB{};
+    RadDatenInBytes(a, bildA.data());
+    RadDatenInBytes(b, bildB.data());
+    return bildA == bildB;
+}
 
 } // namespace
 
@@ -174,35 +194,47 @@ Befehlszustand CAnsichtslogik::Zustand(int id) {
 }
 
 bool CAnsichtslogik::UebernimmSchnitt(const SchnittWerte& s) {
+    const RadDaten vorher = m_Dokument.m_Daten;
     if (!SpeichereSchnittWerte(s, m_Dokument.m_Daten)) {
         return false;
     }
-    m_Dokument.MeldeAenderung(Datenaenderung::Einstellungen);
+    MeldeEinstellungen(vorher);
     return true;
 }
 
+void CAnsichtslogik::MeldeEinstellungen(const RadDaten& vorher) {
+    // Settings the file holds are part of the design: closing without saving them asks.
+    if (!GleicherDateiinhalt(vorher, m_Dokument.m_Daten)) {
+        m_Dokument.SetModifiedFlag(true);
+    }
+    m_Dokument.MeldeAenderung(Datenaenderung::Einstellungen);
+}
+
 bool CAnsichtslogik::OnFluegelschnitt(const SchnittWerte& s) {
+    const RadDaten vorher = m_Dokument.m_Daten;
     if (!SpeichereSchnittWerte(s, m_Dokument.m_Daten)) {
         return false;
     }
     m_Massstabsart = kMassstabWahreGroesse;
     m_Anzeige = kAnzeigeSchnitt;
     // The views repaint when they are told of the new settings.
-    m_Dokument.MeldeAenderung(Datenaenderung::Einstellungen);
+    MeldeEinstellungen(vorher);
     return true;
 }
 
 void CAnsichtslogik::UebernimmSchnittanzahl(const SchnittAnzahlWerte& anzahl) {
+    const RadDaten vorher = m_Dokument.m_Daten;
     SpeichereSchnittAnzahl(anzahl, m_Dokument.m_Daten);
-    m_Dokument.MeldeAenderung(Datenaenderung::Einstellungen);
+    MeldeEinstellungen(vorher);
 }
 
 void CAnsichtslogik::UebernimmKennlinien(const KennlinienWerte& k) {
+    const RadDaten vorher = m_Dokument.m_Daten;
     SpeichereKennlinienWerte(k, m_Dokument.m_Daten);
     // The dialog's OK computes this window's curves again, whether the intervals changed or
     // not; another window sees the change in its snapshot.
     m_Ergebnisse.VerwirfKurven();
-    m_Dokument.MeldeAenderung(Datenaenderung::Einstellungen);
+    MeldeEinstellungen(vorher);
 }
 
 void CAnsichtslogik::Kennlinienbefehl(int anzeige, const KennlinienWerte* ok) {
@@ -273,6 +305,10 @@ void CAnsichtslogik::ZeichneGeneratorlinie(CDC& dc, const Diagrammbericht& b) co
     CWertebild bild(dc, b.m_Links, b.m_Oben, b.m_Rechts, b.m_Unten,
                     achse(b.m_XMin, b.m_XMax, b.m_TeilX), achse(b.m_YMin, b.m_YMax, b.m_TeilY));
     ZeichneGeneratorbedarf(dc, bild, *linie, true);
+}
+
+std::string CAnsichtslogik::Ablesung(int seiteX) const {
+    return ::Ablesung(m_Anzeige, m_Diagramm, m_Ergebnisse.Kurven(), seiteX);
 }
 
 bool CAnsichtslogik::ExportAusstehend() const {
@@ -384,17 +420,35 @@ Malbericht CAnsichtslogik::Male(CDC& dc) {
         bericht.m_Ergebnis = Malergebnis::Vorbereiten;
         return bericht;
     }
+    if (m_Anzeige == kAnzeigeGrossdruck) {
+        // The window shows the large print's first page, as a print run begins it; a run that
+        // went before leaves its continuations (finished: nothing but the grid) in the record.
+        m_Dokument.m_Daten.m_GrossdruckOben = 1;
+        m_Dokument.m_Daten.m_GrossdruckUnten = 1;
+    }
     CMeldungssammler sammler;
-    Diagrammbericht diagramm;
+    // What a chart drew is kept for the read-out under the mouse (and the generator's line).
+    m_Diagramm = Diagrammbericht{};
     Malbericht bericht =
         IstErtragsanzeige(m_Anzeige)
             ? MaleErtragsanzeige(Umgebung(dc), m_Anzeige, m_Ergebnisse, m_Vorgaben)
-            : MaleAnzeige(Umgebung(dc), m_Anzeige, &diagramm, Malweise::NurZeichnen);
+            : MaleAnzeige(Umgebung(dc), m_Anzeige, IstDiagramm(m_Anzeige) ? &m_Diagramm : nullptr,
+                          Malweise::NurZeichnen);
     if (m_Anzeige == kAnzeigeBetrieb) {
-        ZeichneGeneratorlinie(dc, diagramm);
+        ZeichneGeneratorlinie(dc, m_Diagramm);
     }
     bericht.m_Meldungen = sammler.Meldungen();
     NachMalen(bericht);
+    // A page without a drawing says why, in every display.
+    m_Hinweis.clear();
+    if (bericht.m_Ergebnis == Malergebnis::Ungueltig) {
+        m_Hinweis = NichtBerechenbar(bericht.m_Grund);
+    } else if (bericht.m_Ergebnis == Malergebnis::KeinFluegel) {
+        m_Hinweis = kDatenblattAusfuellen;
+    }
+    if (!m_Hinweis.empty()) {
+        ZeichneSeitenhinweis(dc, m_Hinweis);
+    }
     return bericht;
 }
 

@@ -10,6 +10,7 @@
 // before the paint is asked for; messages that a paint raises anyway are collected and handed
 // back to be shown after it.
 
+#include "charts/Diagrammbericht.h"
 #include "doc/Kennlinienintervalle.h"
 #include "doc/RuvekDoc.h"
 #include "doc/Schnittdialoge.h"
@@ -160,6 +161,12 @@ public:
     // Paints the current display on dc without computing: a display whose results are due
     // draws nothing and asks for BereiteVor (Vorbereiten). Messages are collected in the report.
     Malbericht Male(CDC& dc);
+    // What the last paint wrote on its page instead of a drawing (why the design cannot be
+    // computed, or to fill in the data sheet); empty after a drawing.
+    const std::string& Hinweis() const { return m_Hinweis; }
+    // The chart's read-out at the page position seiteX (logical units) as the last paint drew
+    // it: the axis value and each curve's value there; empty outside a chart's plot.
+    std::string Ablesung(int seiteX) const;
     // Sets a display with its scale kind (that of the display, or the one given) without a
     // repaint, for runs without a window (the command line's pages) and tests.
     void Stelle(int anzeige);
@@ -170,6 +177,9 @@ private:
     void Neuzeichnen();
     void NachMalen(const Malbericht& bericht);
     void BeiAenderung(Datenaenderung aenderung);
+    // After a dialog stored settings: marks the design modified when what its file holds
+    // changed, and tells the windows.
+    void MeldeEinstellungen(const RadDaten& vorher);
     Grossdruckbericht Druckhindernis(int anzeige);
     // The snapshot the current chart's curves must match.
     Rechenstand Kurvenstand() const;
@@ -195,4 +205,6 @@ private:
     int m_Anzeige = kAnzeigeRad;
     Seitenvorgaben m_Vorgaben;
     int m_Verbindung;
+    std::string m_Hinweis;
+    Diagrammbericht m_Diagramm;
 };

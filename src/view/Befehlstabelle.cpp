@@ -40,15 +40,15 @@ constexpr std::array kZeilen{
                  Art::Befehl},
     Befehlszeile{kJahresertrag, "&Jahresertrag", nullptr, nullptr,
                  "Berechnet Leistungskurve und Jahresertrag", Dokument::Noetig, Art::Befehl},
-    Befehlszeile{kFluegelvergleich, "Flügel&vergleich", nullptr, nullptr,
+    Befehlszeile{kFluegelvergleich, "&Flügelvergleich", nullptr, nullptr,
                  "Vergleicht die Cp-Kennlinien der Flügel", Dokument::Noetig, Art::Befehl},
     Befehlszeile{kGenerator, "&Generatorbetrieb…", nullptr, nullptr,
                  "Berechnet Betriebspunkte, Leistungskurve und Jahresertrag am Generator",
                  Dokument::Noetig, Art::Befehl},
-    Befehlszeile{kFestigkeit, "&Festigkeit", nullptr, nullptr,
+    Befehlszeile{kFestigkeit, "Fes&tigkeit", nullptr, nullptr,
                  "Schätzt Lasten, Spannungen, Durchbiegung und Eigenfrequenzen des Flügels ab",
                  Dokument::Noetig, Art::Befehl},
-    Befehlszeile{kBemVergleich, "BEM-&Vergleich", nullptr, nullptr,
+    Befehlszeile{kBemVergleich, "BEM-V&ergleich", nullptr, nullptr,
                  "Zeigt in den Cp-, Cm- und Cs-Kennlinien gestrichelt die Kennlinie einer "
                  "Blattelement-Impuls-Rechnung (BEM) zum Vergleich",
                  Dokument::Noetig, Art::Schalter},
@@ -81,6 +81,12 @@ constexpr std::array kZeilen{
                  "Ordnet die Fenster überlappend an", Dokument::Noetig, Art::Befehl},
     Befehlszeile{kNebeneinander, "&Nebeneinander", nullptr, nullptr,
                  "Ordnet die Fenster nebeneinander an", Dokument::Noetig, Art::Befehl},
+    Befehlszeile{kGanzeSeite, "&Ganze Seite\tStrg+9", nullptr, nullptr,
+                 "Zeigt die ganze Seite im Fenster", Dokument::Noetig, Art::Befehl},
+    Befehlszeile{kNaechstesFenster, "Nä&chstes Fenster\tStrg+F6", nullptr, nullptr,
+                 "Aktiviert das nächste Fenster", Dokument::Noetig, Art::Befehl},
+    Befehlszeile{kVorigesFenster, "&Voriges Fenster\tStrg+Umschalt+F6", nullptr, nullptr,
+                 "Aktiviert das vorige Fenster", Dokument::Noetig, Art::Befehl},
     Befehlszeile{kInfo, "Inf&o über Ruvek...", "info", "Info über Ruvek",
                  "Zeigt Programminformationen und Version an", Dokument::Frei, Art::Befehl},
     Befehlszeile{kDokumentation, "&Dokumentation", nullptr, nullptr, "Zeigt die Dokumentation an",
@@ -148,6 +154,13 @@ constexpr std::array kAnsicht{
     E(kSymbolleiste),
     E(kStatusleiste),
 };
+// With a design the view also fits its page in the window.
+constexpr std::array kAnsichtMit{
+    E(kSymbolleiste),
+    E(kStatusleiste),
+    kLinie,
+    E(kGanzeSeite),
+};
 constexpr std::array kFragezeichen{E(kInfo)};
 
 constexpr std::array kDateiMit{
@@ -186,6 +199,11 @@ constexpr std::array kFenster{
     E(kUeberlappend),
     E(kNebeneinander),
     E(kSymboleAnordnen),
+    kLinie,
+    E(kNaechstesFenster),
+    E(kVorigesFenster),
+    // The open windows follow, numbered, the active one ticked.
+    Menueeintrag{kFensterliste, ""},
 };
 constexpr std::array kHilfe{
     E(kInfo),
@@ -200,7 +218,7 @@ constexpr std::array kMenue128{
 constexpr std::array kMenue129{
     Menue{"&Datei", kDateiMit},        Menue{"&Konstruktion", kKonstruktion},
     Menue{"K&ennlinien", kKennlinien}, Menue{"&Tools", kTools},
-    Menue{"&Ansicht", kAnsicht},       Menue{"&Fenster", kFenster},
+    Menue{"&Ansicht", kAnsichtMit},    Menue{"&Fenster", kFenster},
     Menue{"&Hilfe", kHilfe},
 };
 
@@ -216,13 +234,23 @@ constexpr std::array kSymbolknoepfe{
 };
 
 constexpr std::array kTastenkuerzel{
-    Tastenkuerzel{"Ctrl+N", kNeu},          Tastenkuerzel{"Ctrl+O", kOeffnen},
-    Tastenkuerzel{"Ctrl+S", kSpeichern},    Tastenkuerzel{"Ctrl+P", kDrucken},
-    Tastenkuerzel{"Ctrl+Z", kRueckgaengig}, Tastenkuerzel{"Alt+Backspace", kRueckgaengig},
-    Tastenkuerzel{"Ctrl+X", kAusschneiden}, Tastenkuerzel{"Shift+Del", kAusschneiden},
-    Tastenkuerzel{"Ctrl+C", kKopieren},     Tastenkuerzel{"Ctrl+Ins", kKopieren},
-    Tastenkuerzel{"Ctrl+V", kEinfuegen},    Tastenkuerzel{"Shift+Ins", kEinfuegen},
-    Tastenkuerzel{"F6", kNaechsterBereich}, Tastenkuerzel{"Shift+F6", kVorigerBereich},
+    Tastenkuerzel{"Ctrl+N", kNeu},
+    Tastenkuerzel{"Ctrl+O", kOeffnen},
+    Tastenkuerzel{"Ctrl+S", kSpeichern},
+    Tastenkuerzel{"Ctrl+P", kDrucken},
+    Tastenkuerzel{"Ctrl+Z", kRueckgaengig},
+    Tastenkuerzel{"Alt+Backspace", kRueckgaengig},
+    Tastenkuerzel{"Ctrl+X", kAusschneiden},
+    Tastenkuerzel{"Shift+Del", kAusschneiden},
+    Tastenkuerzel{"Ctrl+C", kKopieren},
+    Tastenkuerzel{"Ctrl+Ins", kKopieren},
+    Tastenkuerzel{"Ctrl+V", kEinfuegen},
+    Tastenkuerzel{"Shift+Ins", kEinfuegen},
+    Tastenkuerzel{"F6", kNaechsterBereich},
+    Tastenkuerzel{"Shift+F6", kVorigerBereich},
+    Tastenkuerzel{"Ctrl+9", kGanzeSeite},
+    Tastenkuerzel{"Ctrl+F6", kNaechstesFenster},
+    Tastenkuerzel{"Ctrl+Shift+F6", kVorigesFenster},
 };
 
 } // namespace

@@ -34,10 +34,17 @@ inline constexpr int kBemVergleich = 2790;
 inline constexpr int kProfilImport = 2791;
 // The manufacturing export of the active design.
 inline constexpr int kFertigungsexport = 2792;
+// The next and the previous window of the area (Ctrl+F6, Ctrl+Shift+F6).
+inline constexpr int kNaechstesFenster = 2793;
+inline constexpr int kVorigesFenster = 2794;
+// Where the "Fenster" menu lists the open windows (inserted by the main window, no command).
+inline constexpr int kFensterliste = 2795;
+// The whole page in the window (Ctrl+9).
+inline constexpr int kGanzeSeite = 2796;
 // The rotor on a generator: the generator dialog, then its page.
-inline constexpr int kGenerator = 2793;
+inline constexpr int kGenerator = 2797;
 // The strength estimate of the blade.
-inline constexpr int kFestigkeit = 2794;
+inline constexpr int kFestigkeit = 2798;
 // The standard commands of the application and its windows.
 inline constexpr int kNeu = 57600;
 inline constexpr int kOeffnen = 57601;

@@ -390,6 +390,33 @@ TEST_F(CliTest, ZeichneProtokollDerDatenblattseite) {
     EXPECT_NE(e.aus.find("\nSelectObject Pen "), std::string::npos);
 }
 
+// --modell beide draws the window's "BEM-Vergleich" page: the dashed cross-check and the
+// legend; eigen is the page without them; other charts refuse it.
+TEST_F(CliTest, ZeichneKennlinieMitBeidenModellen) {
+    SchreibeDatei("windrad.rvk", Entwurf500());
+    for (const char* kennlinie : {"cp", "cm", "cs"}) {
+        auto eigen =
+            Cli({"zeichne", "windrad.rvk", "--anzeige", kennlinie, "--format", "protokoll"});
+        auto eigen2 = Cli({"zeichne", "windrad.rvk", "--anzeige", kennlinie, "--modell", "eigen",
+                           "--format", "protokoll"});
+        auto beide = Cli({"zeichne", "windrad.rvk", "--anzeige", kennlinie, "--modell", "beide",
+                          "--format", "protokoll"});
+        ASSERT_EQ(beide.status, kErfolg) << beide.fehler;
+        EXPECT_EQ(eigen.aus, eigen2.aus) << kennlinie;
+        EXPECT_EQ(eigen.aus.find("\"BEM\""), std::string::npos) << kennlinie;
+        EXPECT_NE(beide.aus.find("\"BEM\""), std::string::npos) << kennlinie;
+        EXPECT_NE(beide.aus.find("\"Blattmodell\""), std::string::npos) << kennlinie;
+    }
+    EXPECT_EQ(Cli({"zeichne", "windrad.rvk", "--anzeige", "betrieb", "--modell", "beide",
+                   "--format", "protokoll"})
+                  .status,
+              kFalscherAufruf);
+    EXPECT_EQ(Cli({"zeichne", "windrad.rvk", "--anzeige", "cp", "--modell", "bem", "--format",
+                   "protokoll"})
+                  .status,
+              kFalscherAufruf);
+}
+
 TEST_F(CliTest, ZeichneInJedesFormat) {
     SchreibeDatei("windrad.rvk", Entwurf500());
     for (const char* anzeige : {"rad", "schnitt", "grossdruck", "fluegel"}) {

@@ -465,3 +465,31 @@ TEST(DatenblattBefehl, OhneGewaehlteFluegelformWirdNachgefragt) {
 }
 
 } // namespace
+
+namespace {
+
+// After a broken rule the dialog shows the field the rule is about.
+TEST(Datenblatt, JedeRegelNenntIhrFeld) {
+    const std::pair<int, int> faelle[] = {
+        {10, kFeldAuftriebsbeiwert},
+        {2, kFeldAnzahlFluegel},
+        {3, kFeldSchnellaufzahl},
+        {14, kFeldFluegelbreiteLin},
+        {13, kFeldEinbauwinkelLin},
+        {7, kFeldVariationM3a},
+        {8, kFeldVariationM3b},
+        {6, kFeldNabe},
+        {9, kFeldProfilDatei},
+        {4, kFeldWindgeschwindigkeit},
+        {1, kFeldLeistung},
+        {5, kFeldWirkungsgrad},
+        {0, 0},
+        {15, 0},
+        {-1, 0},
+    };
+    for (const auto& [regel, feld] : faelle) {
+        EXPECT_EQ(DatenblattRegelfeld(regel), feld) << regel;
+    }
+}
+
+} // namespace

@@ -205,7 +205,13 @@ TEST_P(Datenblattdialogfall, WieDieKommandozeile) {
     if (f.verweigerung != nullptr) {
         EXPECT_TRUE(o.openAfterOK);
         EXPECT_EQ(o.runs, 1);
-        EXPECT_EQ(meldungen.Texte(), std::vector<std::string>{f.verweigerung});
+        // The field's label first, so that the message says which field it means.
+        ASSERT_EQ(meldungen.Texte().size(), 1U);
+        const std::string& text = meldungen.Texte()[0];
+        const std::size_t umbruch = text.find('\n');
+        ASSERT_NE(umbruch, std::string::npos) << text;
+        EXPECT_EQ(text.substr(umbruch + 1), f.verweigerung);
+        EXPECT_EQ(text[umbruch - 1], ':') << text;
         EXPECT_EQ(o.focus, QString::number(DatenblattFeldNummer(f.verweigertesFeld)));
         EXPECT_FALSE(o.text.isEmpty());
         EXPECT_EQ(o.selected, o.text); // the refused text is selected, ready to be retyped
@@ -346,7 +352,7 @@ TEST(Datenblattdialog, VerweigerungInEchterMeldungHaeltDenDialogAufDemFeld) {
         ClickCancel(d);
     });
     EXPECT_FALSE(FuehreDatenblatt(nullptr, b.dokument));
-    EXPECT_EQ(text, "Geben Sie eine ganze Zahl ein.");
+    EXPECT_EQ(text, "Anzahl der Flügel (-):\nGeben Sie eine ganze Zahl ein.");
     EXPECT_TRUE(offen);
     EXPECT_EQ(fokus, "1002");
     EXPECT_EQ(ausgewaehlt, "drei");
@@ -416,8 +422,8 @@ TEST(Datenblattdialog, EingabetasteBestaetigtUndDieAnsichtBehaeltIhreAnzeige) {
     EXPECT_EQ(fenster.Ansicht().Logik().Anzeige(), kAnzeigeFluegel);
 }
 
-// The profile file chooser: a file in the design's folder or below it is named relative to it,
-// any other by its absolute path, which then has to pass the field's 30 characters.
+// The profile file chooser: a file in the design's folder, below it or beside it is named
+// relative to it (farther files are offered for copying, which the core's tests cover).
 TEST(Datenblattdialog, GewaehltesProfilHeisstRelativZumEntwurf) {
     Wachhund wachhund;
     CSkriptMeldungen meldungen;
@@ -461,13 +467,11 @@ TEST(Datenblattdialog, GewaehltesProfilHeisstRelativZumEntwurf) {
             EXPECT_TRUE(gespeichert);
             EXPECT_EQ(ProfilDateiName(b.dokument.m_Daten), "profile/n2415.pro");
         } else {
-            EXPECT_EQ(name.toStdString(), gewaehlt.lexically_normal().string());
-            // The temporary folder's absolute path is longer than the field takes.
-            ASSERT_GT(name.size(), 30);
-            EXPECT_TRUE(offen);
-            EXPECT_FALSE(gespeichert);
-            EXPECT_EQ(meldungen.Texte(),
-                      std::vector<std::string>{"Geben Sie nicht mehr als 30 Zeichen ein."});
+            // Beside the design's folder: named from it, short enough for the field.
+            EXPECT_EQ(name, "../anderswo/n2415.pro");
+            EXPECT_TRUE(gespeichert);
+            EXPECT_FALSE(offen);
+            EXPECT_TRUE(meldungen.Texte().empty());
         }
     }
 }
@@ -638,12 +642,19 @@ TEST(Schnittdialog, HakenOhneNamenVerweigertDerBefehl) {
     gui_test::Rahmen fenster(lauf);
     ASSERT_TRUE(fenster.Oeffne(QString::fromUtf8(datenblattfaelle::kBeispiel)));
     const RadDaten vorher = fenster.Dokument().m_Daten;
+    bool wieder = false;
     BeiModal<CFluegelElement>([&](CFluegelElement& d) {
         Type(Edit(d, kFeldSchnittPosition), "0.4");
         QTest::mouseClick(d.Speichern(), Qt::LeftButton);
+        // After the message the dialog comes again with the entries; Cancel keeps the record.
+        BeiModal<CFluegelElement>([&](CFluegelElement& d2) {
+            wieder = true;
+            ClickCancel(d2);
+        });
         ClickOK(d);
     });
     fenster.Ansicht().OnFluegelschnitt();
+    EXPECT_TRUE(wieder);
     EXPECT_EQ(meldungen.Texte(),
               std::vector<std::string>{"Bitte Dateiname für Profildaten angeben!"});
     EXPECT_EQ(std::memcmp(&fenster.Dokument().m_Daten, &vorher, sizeof vorher), 0);
@@ -658,7 +669,7 @@ TEST(Schnittdialog, HakenOhneNamenVerweigertDerBefehl) {
     EXPECT_TRUE(meldungen.Texte().empty());
     EXPECT_EQ(fenster.Dokument().m_Daten.m_SchnittPosition, static_cast<double>(0.4f));
     EXPECT_EQ(fenster.Ansicht().Logik().Anzeige(), kAnzeigeSchnitt);
-    EXPECT_FALSE(fenster.Dokument().IsModified());
+    EXPECT_TRUE(fenster.Dokument().IsModified()); // the new position is saved with the design
 }
 
 } // namespace

@@ -313,6 +313,23 @@ TEST(Hauptfenster, LetzteDateienUeberstehenDenNeustart) {
     EXPECT_EQ(neu.Dokumente(), 2);
 }
 
+// Size, place and the tool bar's side come back at the next start.
+TEST(Hauptfenster, FensterlayoutUeberstehtDenNeustart) {
+    QSettings().remove(QStringLiteral("Fenster"));
+    {
+        Programm p;
+        p.Rahmen().showNormal();
+        p.Rahmen().setGeometry(40, 50, 900, 700);
+        p.Rahmen().addToolBar(Qt::LeftToolBarArea, &p.Rahmen().Symbolleiste());
+        QTest::qWait(20);
+        p.Rahmen().close();
+    }
+    Programm neu;
+    EXPECT_EQ(neu.Rahmen().toolBarArea(&neu.Rahmen().Symbolleiste()), Qt::LeftToolBarArea);
+    EXPECT_EQ(neu.Rahmen().size(), QSize(900, 700));
+    QSettings().remove(QStringLiteral("Fenster"));
+}
+
 TEST(Hauptfenster, FallengelasseneDateiOeffnet) {
     CSkriptMeldungen meldungen;
     Programm p;

@@ -197,6 +197,38 @@ INSTANTIATE_TEST_SUITE_P(QtDC, Stiftbreite,
                                          Stiftfall{"EinsGrob", 127, 1, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// At a display scaling of 200 % a thin screen line is one logical pixel, two device pixels,
+// not a hairline of one; a page keeps the width it writes, whatever the scaling.
+TEST_F(QtDCTest, DuenneLinieIstBeiSkalierungEinLogischesPixel) {
+    struct Fall {
+        const char* name;
+        double verhaeltnis;
+        int breite; // logical units of the pen
+        int zeilen; // dark device rows across the line
+    };
+    const Fall faelle[] = {
+        {"Einfach", 1.0, 0, 1},
+        {"Doppelt", 2.0, 0, 2},
+        {"DoppeltEins", 2.0, 1, 2},
+        {"DreifachBreit", 3.0, 6, 9},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        // 127 dpi at the logical resolution: one unit is half a logical pixel.
+        QImage bild = LeeresBild(127, 1000, 1000);
+        bild.setDevicePixelRatio(f.verhaeltnis);
+        {
+            QPainter maler(&bild);
+            CQtDC dc(maler);
+            CPen stift(PS_SOLID, f.breite, RGB(0, 0, 0));
+            dc.SelectObject(stift);
+            dc.MoveTo(100, -500);
+            dc.LineTo(900, -500);
+        }
+        EXPECT_EQ(static_cast<int>(DunkleZeilen(bild, 300).size()), f.zeilen);
+    }
+}
+
 struct Musterfall {
     const char* name;
     int stil;

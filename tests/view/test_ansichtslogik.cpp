@@ -3,17 +3,25 @@
 
 #include "Testhilfen.h"
 
+#include "charts/Diagrammbericht.h"
 #include "doc/RuvekDoc.h"
 #include "engine/Programmlauf.h"
 #include "platform/AufzeichnungsDC.h"
 #include "platform/Fortschritt.h"
 #include "platform/SkriptMeldungen.h"
+#include "platform/Text.h"
+#include "view/Ablesung.h"
 #include "view/Ansichtslogik.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -129,7 +137,7 @@ TEST(Ansichtslogik, SchnittexportOhneNamenWirdAbgelehntUndNichtsGespeichert) {
     EXPECT_EQ(f.dokument.m_Daten.m_SchnittPosition, vorher.m_SchnittPosition);
 }
 
-TEST(Ansichtslogik, SchnitteinstellungenWerdenGespeichertOhneDasDokumentZuAendern) {
+TEST(Ansichtslogik, SchnitteinstellungenWerdenGespeichert) {
     Fenster f;
     EXPECT_TRUE(f.ansicht.OnFluegelschnitt({0.3F, 0, 2.0F, "ohne.txt"}));
     const RadDaten& d = f.dokument.m_Daten;
@@ -139,7 +147,59 @@ TEST(Ansichtslogik, SchnitteinstellungenWerdenGespeichertOhneDasDokumentZuAender
     EXPECT_EQ(SchnittDateiName(d), "ohne.txt");
     EXPECT_EQ(f.ansicht.Anzeige(), kAnzeigeSchnitt);
     EXPECT_EQ(f.ansicht.Massstabsart(), kMassstabWahreGroesse);
-    EXPECT_FALSE(f.dokument.IsModified());
+}
+
+// The small dialogs' settings are saved in the design file: an OK that changes them must make
+// closing ask, or they are lost; an OK that leaves the file as it was must not.
+TEST(Ansichtslogik, DialogeDieDenDateiinhaltAendernMarkierenDenEntwurf) {
+    struct Fall {
+        const char* name;
+        std::function<void(CAnsichtslogik&, const RadDaten&)> ok;
+        bool geaendert;
+    };
+    const Fall faelle[] = {
+        {"SchnittGeaendert",
+         [](CAnsichtslogik& a, const RadDaten&) {
+             a.UebernimmSchnitt({0.3F, 0, 2.0F, "x.txt"});
+         },
+         true},
+        {"SchnittUnveraendert",
+         [](CAnsichtslogik& a, const RadDaten& d) {
+             a.UebernimmSchnitt(SchnittWerteAusRadDaten(d));
+         },
+         false},
+        {"AnzahlGeaendert",
+         [](CAnsichtslogik& a, const RadDaten& d) {
+             a.UebernimmSchnittanzahl({d.m_AnzahlSchnitte + 3});
+         },
+         true},
+        {"AnzahlUnveraendert",
+         [](CAnsichtslogik& a, const RadDaten& d) {
+             a.UebernimmSchnittanzahl({d.m_AnzahlSchnitte});
+         },
+         false},
+        {"IntervalleGeaendert",
+         [](CAnsichtslogik& a, const RadDaten& d) {
+             KennlinienWerte k = KennlinienWerteAusRadDaten(d);
+             k.m_Automatik = 0;
+             k.m_MaxX = 17.0F;
+             a.UebernimmKennlinien(k);
+         },
+         true},
+        {"IntervalleUnveraendert",
+         [](CAnsichtslogik& a, const RadDaten& d) {
+             a.UebernimmKennlinien(KennlinienWerteAusRadDaten(d));
+         },
+         false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Fenster f;
+        const RadDaten vorher = f.dokument.m_Daten;
+        fall.ok(f.ansicht, vorher);
+        EXPECT_EQ(f.dokument.IsModified(), fall.geaendert);
+        EXPECT_GT(f.neuzeichnen, 0);
+    }
 }
 
 TEST(Ansichtslogik, DiagrammbefehlZeigtDasDiagrammErstNachOk) {
@@ -158,7 +218,7 @@ TEST(Ansichtslogik, DiagrammbefehlZeigtDasDiagrammErstNachOk) {
     EXPECT_EQ(f.ansicht.Anzeige(), kAnzeigeCm);
     EXPECT_EQ(f.dokument.m_Daten.m_NeuBerechnen, 1);
     EXPECT_EQ(f.dokument.m_Daten.m_MaxX, 10);
-    EXPECT_FALSE(f.dokument.IsModified());
+    EXPECT_TRUE(f.dokument.IsModified()); // the intervals are saved with the design
 }
 
 // A chart whose curves are due is never computed inside a paint: the paint asks for the
@@ -215,6 +275,17 @@ TEST(Ansichtslogik, NichtBerechenbarerEntwurfLeertDieAnsicht) {
     EXPECT_EQ(bericht.m_Ergebnis, Malergebnis::Ungueltig);
     EXPECT_EQ(f.ansicht.Anzeige(), kAnzeigeLeer);
     EXPECT_TRUE(f.meldungen.Texte().empty());
+    // The page says why, as the command line does, in the display it falls back to as well.
+    for (int mal = 0; mal < 2; ++mal) {
+        ASSERT_EQ(dc.Aufrufe("TextOut").size(), 1U);
+        EXPECT_EQ(
+            dc.Aufrufe("TextOut")[0].m_Text.rfind("Der Entwurf kann nicht berechnet werden: ", 0),
+            0U);
+        EXPECT_EQ(f.ansicht.Hinweis(), dc.Aufrufe("TextOut")[0].m_Text);
+        EXPECT_GT(f.ansicht.Hinweis().size(), 45U); // the engine's reason follows
+        dc.Leere();
+        f.Male(dc);
+    }
     // Only a display command leaves display 0.
     f.ansicht.OnFluegel();
     EXPECT_EQ(f.ansicht.Anzeige(), kAnzeigeFluegel);
@@ -222,6 +293,39 @@ TEST(Ansichtslogik, NichtBerechenbarerEntwurfLeertDieAnsicht) {
 
 // A message box inside a paint would run the event loop with the painter active: the paint
 // hands its messages back to be shown after it.
+// The large print's page in the window is its first printed page, with the section and the
+// text block, whatever continuation an earlier run left in the record.
+TEST(Ansichtslogik, GrossdruckseiteImFensterIstDieErsteSeite) {
+    Fenster f;
+    f.ansicht.Stelle(kAnzeigeGrossdruck);
+    f.dokument.m_Daten.m_GrossdruckOben = 1;
+    f.dokument.m_Daten.m_GrossdruckUnten = 1;
+    auto erste = CAufzeichnungsDC::Bildschirm();
+    f.Male(erste);
+    for (const int fortsetzung : {-1, 0, 7}) {
+        SCOPED_TRACE(fortsetzung);
+        f.dokument.m_Daten.m_GrossdruckOben = fortsetzung;
+        f.dokument.m_Daten.m_GrossdruckUnten = fortsetzung;
+        auto dc = CAufzeichnungsDC::Bildschirm();
+        f.Male(dc);
+        EXPECT_EQ(dc.Aufrufe().size(), erste.Aufrufe().size());
+        EXPECT_GT(dc.Aufrufe("TextOut").size(), 3U); // the text block and the page number
+    }
+}
+
+TEST(Ansichtslogik, NeuerEntwurfSagtAufDerSeiteWasZuTunIst) {
+    CSkriptMeldungen meldungen;
+    Programmlauf lauf;
+    CRuvekDoc dokument;
+    dokument.OnNewDocument();
+    CAnsichtslogik ansicht{dokument, lauf};
+    auto dc = CAufzeichnungsDC::Bildschirm();
+    EXPECT_EQ(ansicht.Male(dc).m_Ergebnis, Malergebnis::KeinFluegel);
+    ASSERT_EQ(dc.Aufrufe("TextOut").size(), 1U);
+    EXPECT_EQ(dc.Aufrufe("TextOut")[0].m_Text,
+              "Bitte füllen Sie das Datenblatt aus: „Konstruktion“ → „Datenblatt“.");
+}
+
 TEST(Ansichtslogik, MeldungenBeimZeichnenWerdenFuerDanachGesammelt) {
     Fenster f;
     testhilfen::SetzeProfilname(f.dokument.m_Daten, "gibt-es-nicht.pro");
@@ -345,6 +449,8 @@ TEST(Ansichtslogik, SchnittexportWirdVorDemZeichnenGeschriebenUndDarfFragen) {
         std::fclose(alt);
     }
     ASSERT_TRUE(f.ansicht.OnFluegelschnitt({0.5F, 1, 1.0F, datei}));
+    // The dialog's settings are the user's; only the export's own write must not count.
+    f.dokument.SetModifiedFlag(false);
     EXPECT_TRUE(f.ansicht.BrauchtVorbereitung());
     auto erst = CAufzeichnungsDC::Bildschirm();
     EXPECT_EQ(f.Male(erst).m_Ergebnis, Malergebnis::Vorbereiten);
@@ -399,8 +505,18 @@ std::string ZeichneDiagramm(Fenster& f, int anzeige) {
     return dc.Protokoll();
 }
 
+// The highest point of a curve buffer (the first entry is no point).
+double Hoechster(const Kurvenpunkt* k, std::size_t n) {
+    double y = -1e300;
+    for (std::size_t i = 1; i < n && k[i].x != Kurvenende; ++i) {
+        y = std::max(y, k[i].y);
+    }
+    return y;
+}
+
 // The cross-check switch only in the Cp, Cm and Cs charts; on, those charts draw a second,
-// dashed curve named "BEM" and nothing else changes; off again, the page is as it was.
+// dashed curve, the automatic interval covers both curves and a legend names them; off
+// again, the page is as it was.
 TEST(Ansichtslogik, BemVergleichZeichnetEineZweiteGestrichelteKurve) {
     Fenster f;
     CSkriptFortschritt fortschritt;
@@ -416,10 +532,19 @@ TEST(Ansichtslogik, BemVergleichZeichnetEineZweiteGestrichelteKurve) {
         EXPECT_TRUE(f.ansicht.OnUpdateVergleich().m_Markiert);
         EXPECT_FALSE(f.dokument.IsModified());
         const std::string mit = ZeichneDiagramm(f, anzeige);
-        // The own page comes first, unchanged; the cross-check follows it.
-        EXPECT_EQ(mit.compare(0, ohne.size(), ohne), 0) << anzeige;
         EXPECT_GT(mit.size(), ohne.size() + 200) << anzeige;
-        EXPECT_NE(mit.find("BEM"), std::string::npos) << anzeige;
+        EXPECT_NE(mit.find("\"BEM\""), std::string::npos) << anzeige;
+        EXPECT_NE(mit.find("\"Blattmodell\""), std::string::npos) << anzeige;
+        EXPECT_EQ(ohne.find("Blattmodell"), std::string::npos) << anzeige;
+        Diagrammbericht bericht;
+        auto dc = CAufzeichnungsDC::Bildschirm();
+        {
+            Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
+            MaleAnzeige(f.ansicht.Umgebung(dc), anzeige, &bericht, Malweise::NurZeichnen);
+        }
+        Kurvenhalter& k = f.ansicht.Ergebnisse().Kurven();
+        EXPECT_GE(bericht.m_YMax, Hoechster(k.m_Vergleich.data(), k.m_Vergleich.size())) << anzeige;
+        EXPECT_GE(bericht.m_YMax, Hoechster(k.Kurve(1), kKurvenpunkte)) << anzeige;
         f.ansicht.OnVergleich();
         EXPECT_EQ(ZeichneDiagramm(f, anzeige), ohne) << anzeige;
     }
@@ -427,6 +552,55 @@ TEST(Ansichtslogik, BemVergleichZeichnetEineZweiteGestrichelteKurve) {
     f.ansicht.OnVergleich();
     EXPECT_EQ(ZeichneDiagramm(f, kAnzeigeBetrieb).find("BEM"), std::string::npos);
     EXPECT_TRUE(f.meldungen.Texte().empty());
+}
+
+} // namespace
+
+namespace {
+
+// Straight lines between a curve's points; nothing outside it or across a gap.
+TEST(Ablesung, WertZwischenDenPunkten) {
+    const Kurvenpunkt k[] = {{0, 0}, {1, 10}, {2, 20}, {4, 0}, {Kurvenende, Kurvenende}};
+    struct Fall {
+        double x;
+        std::optional<double> y;
+    };
+    const Fall faelle[] = {{1, 10}, {1.5, 15},           {3, 10},
+                           {4, 0},  {0.5, std::nullopt}, {4.5, std::nullopt}};
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(WertAuf(k, std::size(k), f.x), f.y) << f.x;
+    }
+}
+
+// Under the mouse the chart's status line shows λ and each drawn curve's value; outside the
+// plot, and outside a chart, nothing.
+TEST(Ablesung, DiagrammUnterDerMaus) {
+    Fenster f;
+    CSkriptFortschritt fortschritt;
+    ZeichneDiagramm(f, kAnzeigeCp);
+    auto dc = CAufzeichnungsDC::Bildschirm();
+    Diagrammbericht bericht;
+    {
+        Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
+        MaleAnzeige(f.ansicht.Umgebung(dc), kAnzeigeCp, &bericht, Malweise::NurZeichnen);
+    }
+    ASSERT_LT(bericht.m_Links, bericht.m_Rechts);
+    const int mitte = (bericht.m_Links + bericht.m_Rechts) / 2;
+    const double lambda = (bericht.m_XMin + bericht.m_XMax) / 2;
+    const std::string text = f.ansicht.Ablesung(mitte);
+    EXPECT_EQ(text.rfind(Formatiere("λ = %.2f   Cp = ", lambda), 0), 0U) << text;
+    const Kurvenhalter& k = f.ansicht.Ergebnisse().Kurven();
+    const auto cp = WertAuf(k.m_Puffer[0].data(), kKurvenpunkte, lambda);
+    ASSERT_TRUE(cp);
+    EXPECT_NE(text.find(Formatiere("Cp = %.4f", *cp)), std::string::npos) << text;
+    EXPECT_EQ(f.ansicht.Ablesung(bericht.m_Links - 10), "");
+    f.ansicht.OnVergleich();
+    ZeichneDiagramm(f, kAnzeigeCp);
+    EXPECT_NE(f.ansicht.Ablesung(mitte).find("BEM = "), std::string::npos);
+    f.ansicht.OnRad();
+    auto rad = CAufzeichnungsDC::Bildschirm();
+    f.Male(rad);
+    EXPECT_EQ(f.ansicht.Ablesung(mitte), "");
 }
 
 } // namespace

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
+#include <map>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -47,7 +51,8 @@ TEST(Befehlstabelle, MenueleistenOhneUndMitDokument) {
                                 kAuftrieb, kWiderstand, kJahresertrag, kFluegelvergleich,
                                 kGenerator, kFestigkeit, kTrenner, kBemVergleich}));
     EXPECT_EQ(Ids(MenueMitDokument()[5]),
-              (std::vector<int>{kNeuesFenster, kUeberlappend, kNebeneinander, kSymboleAnordnen}));
+              (std::vector<int>{kNeuesFenster, kUeberlappend, kNebeneinander, kSymboleAnordnen,
+                                kTrenner, kNaechstesFenster, kVorigesFenster, kFensterliste}));
 }
 
 // Texts with their mnemonics and shortcuts, umlauts and the program's own spellings.
@@ -84,7 +89,8 @@ TEST(Befehlstabelle, MenuetexteStehenWieImProgramm) {
                           "&Auftriebsprofilkennlinie",
                           "&Widerstandsprofilkennline",
                           "&Jahresertrag",
-                          "Flügel&vergleich",
+                          "&Flügelvergleich",
+                          "BEM-V&ergleich",
                           "&Edit",
                           "&Quorvel",
                           "&Symbolleiste",
@@ -170,7 +176,71 @@ TEST(Befehlstabelle, TastenOhneHandlerTunNichts) {
     }
     EXPECT_EQ(ohne, (std::set<int>{kRueckgaengig, kAusschneiden, kKopieren, kEinfuegen,
                                    kNaechsterBereich, kVorigerBereich}));
-    EXPECT_EQ(Tastenkuerzel128().size(), 14U);
+    // The table's fourteen keys, the two that cycle the windows and the whole page.
+    EXPECT_EQ(Tastenkuerzel128().size(), 17U);
+}
+
+// Alt and a letter must reach one entry: the program's own entries take letters no other entry
+// of their menu has, and no two menus of a bar share theirs. (Among the original entries two
+// share one, "S&peichern" and "&Profil-Großdruck"; their texts stay as they are.)
+TEST(Befehlstabelle, ZugriffstastenJeMenueEindeutig) {
+    const std::set<int> ursprunglich = {
+        kNeu,
+        kOeffnen,
+        kSchliessen,
+        kSpeichern,
+        kSpeichernUnter,
+        kDrucken,
+        kDruckenKomplett,
+        kProfilGrossdruck,
+        kSeitenansicht,
+        kDruckereinrichtung,
+        kLetzteDatei,
+        kBeenden,
+        kDatenblatt,
+        kRad,
+        kFluegel,
+        kFluegelschnitt,
+        kProjektion,
+        kCpKennlinie,
+        kCmKennlinie,
+        kCsKennlinie,
+        kBetriebskennlinien,
+        kAuftrieb,
+        kWiderstand,
+        kEdit,
+        kQuorvel,
+        kSymbolleiste,
+        kStatusleiste,
+        kNeuesFenster,
+        kUeberlappend,
+        kNebeneinander,
+        kSymboleAnordnen,
+        kInfo,
+        kDokumentation,
+    };
+    auto taste = [](const char* text) -> char {
+        const char* und = std::strchr(text, '&');
+        return und == nullptr || und[1] == 0
+                   ? 0
+                   : static_cast<char>(std::tolower(static_cast<unsigned char>(und[1])));
+    };
+    for (const auto& leiste : {MenueOhneDokument(), MenueMitDokument()}) {
+        std::set<char> titel;
+        for (const Menue& m : leiste) {
+            EXPECT_TRUE(titel.insert(taste(m.m_Titel)).second) << m.m_Titel;
+            for (const Menueeintrag& eigen : m.m_Eintraege) {
+                const char t = taste(eigen.m_Text);
+                if (ursprunglich.count(eigen.m_Id) != 0 || t == 0) {
+                    continue;
+                }
+                for (const Menueeintrag& e : m.m_Eintraege) {
+                    EXPECT_TRUE(e.m_Id == eigen.m_Id || taste(e.m_Text) != t)
+                        << m.m_Titel << ": " << eigen.m_Text << " / " << e.m_Text;
+                }
+            }
+        }
+    }
 }
 
 } // namespace

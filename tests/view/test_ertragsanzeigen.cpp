@@ -8,6 +8,7 @@
 #include "platform/AufzeichnungsDC.h"
 #include "platform/SkriptMeldungen.h"
 #include "view/Ansichtslogik.h"
+#include "view/Seitenhinweis.h"
 
 #include <gtest/gtest.h>
 
@@ -168,7 +169,9 @@ TEST(Ertragsanzeigen, OhneFluegelOderOhneEntwurfKeinEndlosesVorbereiten) {
         EXPECT_FALSE(f.BrauchtVorbereitung()) << s.anzeige;
         auto dc = CAufzeichnungsDC::Bildschirm();
         EXPECT_EQ(f.Male(dc).m_Ergebnis, Malergebnis::KeinFluegel);
-        EXPECT_TRUE(dc.Aufrufe("TextOut").empty());
+        // Only the line that says to fill in the data sheet.
+        ASSERT_EQ(dc.Aufrufe("TextOut").size(), 1U) << s.anzeige;
+        EXPECT_EQ(dc.Aufrufe("TextOut")[0].m_Text, kDatenblattAusfuellen);
 
         Fenster g;
         g.dokument.m_Daten.m_Schnellaufzahl = -1;

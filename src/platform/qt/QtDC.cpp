@@ -84,18 +84,20 @@ int PixelFuerZelle(QFont schrift, int zelle) {
     return std::max(1, Ganz(zelle * (zelle / hoehe)));
 }
 
-// raster: a screen or an image, where a line that comes to one pixel (up to one and a half) is
-// drawn as Qt's one-pixel line, the pixels the thin stroke covers, without its costly outline.
-// Pages (printer, PDF, SVG) keep the stroke, whose width they write.
-QPen StiftFuer(const CPen& stift, double minBreite, bool raster) {
+// rasterPixel: on a screen or an image the device pixels in one logical pixel (the display
+// scaling), else 0. There a line that comes to one logical pixel (up to one and a half) is
+// drawn as Qt's cosmetic line of one logical pixel, without its costly outline; a cosmetic
+// width counts device pixels, so at 200 % it is two. Pages (printer, PDF, SVG) keep the
+// stroke, whose width they write.
+QPen StiftFuer(const CPen& stift, double minBreite, double rasterPixel) {
     QPen pen(Farbe(stift.m_Farbe));
     const double breite =
         std::max(static_cast<double>(std::clamp(stift.m_Breite, 0, kGroessteBreite)), minBreite);
     pen.setCosmetic(false);
     pen.setWidthF(breite);
-    if (raster && breite <= 1.5 * minBreite) {
+    if (rasterPixel > 0 && breite <= 1.5 * minBreite) {
         pen.setCosmetic(true);
-        pen.setWidth(1);
+        pen.setWidthF(std::max(1.0, rasterPixel));
     }
     pen.setJoinStyle(Qt::RoundJoin);
     switch (stift.m_Stil) {
@@ -157,10 +159,14 @@ void CQtDC::Richte(QPointF rollLage) {
     // Rectangles clear what lies under them, as the surface's default white brush does.
     m_Maler.setBrush(Qt::white);
     m_Maler.setBackgroundMode(Qt::TransparentMode);
-    m_Maler.setPen(StiftFuer(kSchwarzerStift, m_MinBreite, IstRaster()));
+    m_Maler.setPen(StiftFuer(kSchwarzerStift, m_MinBreite, Rasterpixel()));
     m_Zuege = IstRaster();
     m_Schrift = Systemschrift();
     m_Maler.setFont(m_Schrift);
+}
+
+double CQtDC::Rasterpixel() const {
+    return IstRaster() ? m_Maler.device()->devicePixelRatioF() : 0.0;
 }
 
 bool CQtDC::IstRaster() const {
@@ -283,7 +289,7 @@ bool CQtDC::GetTextMetrics(TEXTMETRIC* metrik) const {
 
 void CQtDC::SelectObject(const CPen& stift) {
     ZieheLinienzug();
-    m_Maler.setPen(StiftFuer(stift, m_MinBreite, IstRaster()));
+    m_Maler.setPen(StiftFuer(stift, m_MinBreite, Rasterpixel()));
     // A pattern restarts with every segment; pages keep their segments as they were drawn.
     m_Zuege = IstRaster() && stift.m_Stil == PS_SOLID;
 }

@@ -74,6 +74,8 @@ private:
 
     // Whether the painter draws pixels (a screen or an image), not a page that keeps vectors.
     bool IstRaster() const;
+    // Device pixels per logical pixel on a raster device, 0 on a page.
+    double Rasterpixel() const;
     // Draws the lines gathered since the last move, pen change or other drawing.
     void ZieheLinienzug();
 
