@@ -4,8 +4,8 @@
 #include "cli/Generatorertrag.h"
 
 #include "ertrag/Entwurfsertrag.h"
-#include "platform/Json.h"
 #include "ertrag/Polarbereich.h"
+#include "platform/Json.h"
 
 namespace {
 
