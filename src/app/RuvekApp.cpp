@@ -10,7 +10,11 @@
 #include "app/QtMeldungen.h"
 #include "app/RuvekView.h"
 #include "app/SplashWnd.h"
+#include "doc/Datenblattwerte.h"
+#include "doc/RadDaten.h"
 #include "doc/RuvekDoc.h"
+#include "drawings/Schnittexport.h"
+#include "platform/Ausgabetor.h"
 #include "view/Befehlstabelle.h"
 
 #include <QApplication>
@@ -113,6 +117,21 @@ std::optional<int> CRuvekApp::InitInstance(const QStringList& argumente) {
     connect(m_Rahmen.get(), &CMainFrame::ZuletztGeaendert, this,
             &CRuvekApp::SpeichereEinstellungen);
     m_Fortschritt = std::make_unique<CQtFortschritt>(m_Rahmen.get());
+    // A print into a PDF file never replaces an open design or its profile. The print dialog
+    // asks before it names an existing file; a print from the command line replaces one only
+    // with --ueberschreiben.
+    const bool ersetzen = !auftrag.m_Drucken || auftrag.m_Ueberschreiben;
+    SetzeDruckschutz([this, ersetzen] {
+        Ausgabeschutz schutz;
+        schutz.m_Ersetzen = ersetzen;
+        for (const CRuvekDoc* d : m_Rahmen->Vorlage().Dokumente()) {
+            const Ausgabeschutz eigen = SchutzDesEntwurfs(
+                d->GetPathName(), ProfilDateiName(d->m_Daten), Entwurfsordner(*d));
+            schutz.m_Geschuetzt.insert(schutz.m_Geschuetzt.end(), eigen.m_Geschuetzt.begin(),
+                                       eigen.m_Geschuetzt.end());
+        }
+        return schutz;
+    });
     // A print from the command line: messages to stderr, no window, then the end.
     if (auftrag.m_Drucken) {
         return Drucke(auftrag);
@@ -190,7 +209,19 @@ int CRuvekApp::Drucke(const Startauftrag& auftrag) {
         Schreibe(stderr, QString::fromUtf8("ruvek: %1 wurde nicht gedruckt.\n").arg(datei));
         return 2;
     }
-    const bool gut = fenster->Ansicht().DruckeOhneDialog(auftrag.m_Komplett);
+    if (m_Lauf.m_Drucker.Drucker().outputFormat() == QPrinter::PdfFormat) {
+        // Checked before the pages are made: a target that may not be written is told at once.
+        const std::string ziel = m_Lauf.m_Drucker.Drucker().outputFileName().toStdString();
+        if (const std::string grund = Ausgabehindernis(ziel, Druckschutz()); !grund.empty()) {
+            m_Rahmen->Vorlage().SchliesseAlle();
+            Schreibe(stderr, QString::fromStdString("ruvek: Die Datei " + ziel +
+                                                    " wird nicht geschrieben.\n" + grund + "\n"));
+            return 2;
+        }
+    }
+    const int fehlschlaege = FehlgeschlageneDruckdateien();
+    const bool gut = fenster->Ansicht().DruckeOhneDialog(auftrag.m_Komplett) &&
+                     FehlgeschlageneDruckdateien() == fehlschlaege;
     m_Rahmen->Vorlage().SchliesseAlle();
     if (!gut) {
         Schreibe(stderr, QString::fromUtf8("ruvek: %1 wurde nicht gedruckt.\n").arg(datei));

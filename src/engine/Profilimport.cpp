@@ -2,9 +2,11 @@
 
 #include "engine/Konturaufbereitung.h"
 #include "engine/Polarerweiterung.h"
+#include "engine/Profildatei.h"
 #include "platform/Text.h"
 
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 namespace {
@@ -79,7 +81,39 @@ std::string Normierungshinweis(const Profilkontur& k) {
                       k.m_Vorderkante.x, k.m_Vorderkante.y, k.m_Sehne, k.m_Drehung);
 }
 
+// The written text must be one the program's own profile reader takes: whatever it refuses,
+// the import refuses before a file is written.
+std::string PruefeRueckgelesen(const std::string& text) {
+    std::string kopie = text;
+    std::FILE* f = ::fmemopen(kopie.data(), kopie.size(), "r");
+    if (f == nullptr) {
+        return "Die Profildatei kann nicht geprüft werden";
+    }
+    Profilinhalt inhalt;
+    const std::string grund = LeseProfildatei(f, inhalt);
+    std::fclose(f);
+    return grund.empty() ? "" : "Die erzeugte Profildatei wäre unbrauchbar: " + grund;
+}
+
+std::string Fertig(Importergebnis& ergebnis, const std::string& kdatei) {
+    if (std::string grund = PruefeRueckgelesen(ergebnis.m_Profiltext); !grund.empty()) {
+        ergebnis.m_Profiltext.clear();
+        return kdatei + ": " + grund;
+    }
+    return "";
+}
+
 } // namespace
+
+Ausgabeschutz SchutzDerEingaben(const Importauftrag& auftrag, bool ersetzen) {
+    Ausgabeschutz schutz;
+    schutz.m_Ersetzen = ersetzen;
+    schutz.m_Geschuetzt.push_back({auftrag.m_Koordinatendatei, {}});
+    for (const auto& polare : auftrag.m_Polaren) {
+        schutz.m_Geschuetzt.push_back({polare.first, {}});
+    }
+    return schutz;
+}
 
 std::string ImportiereProfil(const Importauftrag& auftrag, Importergebnis& ergebnis) {
     ergebnis = Importergebnis{};
@@ -101,7 +135,7 @@ std::string ImportiereProfil(const Importauftrag& auftrag, Importergebnis& ergeb
     if (auftrag.m_Polaren.empty()) {
         ergebnis.m_Profiltext = Profiltext(
             Kommentar(koordinaten.m_Name, Dateiname(kdatei), nullptr, cwMax), kontur, nullptr);
-        return "";
+        return Fertig(ergebnis, kdatei);
     }
     std::vector<Polarblock> bloecke;
     for (const auto& [datei, text] : auftrag.m_Polaren) {
@@ -133,5 +167,5 @@ std::string ImportiereProfil(const Importauftrag& auftrag, Importergebnis& ergeb
     ergebnis.m_Profiltext =
         Profiltext(Kommentar(koordinaten.m_Name, quelle, &wahl, cwMax), kontur, &polare);
     ergebnis.m_Polare = std::move(polare);
-    return "";
+    return Fertig(ergebnis, kdatei);
 }

@@ -793,8 +793,6 @@ TEST_F(CliTest, ExportOptionenFalschGebraucht) {
         std::vector<std::string> args;
     };
     const Fall faelle[] = {
-        {"ueberschreibenOhneExport",
-         {"zeichne", "windrad.rvk", "--anzeige", "schnitt", "-o", "s.pdf", "--ueberschreiben"}},
         {"exportIstDieSeite",
          {"zeichne", "windrad.rvk", "--anzeige", "schnitt", "-o", "s.pdf", "--export-datei",
           "./s.pdf"}},
@@ -947,7 +945,7 @@ TEST_F(CliTest, SchnittUndMassstabAusserhalbSindFalscherAufruf) {
     }
     for (const char* wert : {"0.01", "99.99"}) {
         EXPECT_EQ(Cli({"zeichne", "windrad.rvk", "--anzeige", "schnitt", "--massstab", wert, "-o",
-                       "x.pdf"})
+                       "x.pdf", "--ueberschreiben"})
                       .status,
                   kErfolg)
             << wert;
