@@ -27,6 +27,7 @@
 #include <ctime>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -175,8 +176,14 @@ bool CRuvekApp::UebergibDateien(const Startauftrag& auftrag) {
         for (const QString& d : auftrag.m_Dateien) {
             absolut.append(QFileInfo(d).absoluteFilePath());
         }
-        if (m_Instanz->UebergibAnLaufendes(absolut)) {
+        QString grund;
+        if (m_Instanz->UebergibAnLaufendes(absolut, 1000, &grund)) {
             return true;
+        }
+        if (!grund.isEmpty()) {
+            Schreibe(
+                stderr,
+                QString::fromUtf8("ruvek: %1 Dieses Programm öffnet sie selbst.\n").arg(grund));
         }
     }
     connect(m_Instanz.get(), &CEinzelinstanz::DateienErhalten, this, &CRuvekApp::ErhalteDateien);
@@ -192,8 +199,25 @@ void CRuvekApp::ErhalteDateien(const QStringList& dateien) {
     m_Rahmen->showMaximized();
     m_Rahmen->raise();
     m_Rahmen->activateWindow();
-    // Opening may ask or warn: after the hand-over's own event.
-    QTimer::singleShot(0, m_Rahmen.get(), [this, dateien] { m_Rahmen->OeffneDateien(dateien); });
+    // Opening may ask or warn: after the hand-over's own event, and after any modal dialog.
+    const bool schonWartend = !m_Wartende.isEmpty();
+    m_Wartende.append(dateien);
+    if (!schonWartend) {
+        QTimer::singleShot(0, this, &CRuvekApp::OeffneWartende);
+    }
+}
+
+void CRuvekApp::OeffneWartende() {
+    if (!m_Rahmen || m_Wartende.isEmpty()) {
+        return;
+    }
+    constexpr int kNachschauMs = 200;
+    if (QApplication::activeModalWidget() != nullptr) {
+        QTimer::singleShot(kNachschauMs, this, &CRuvekApp::OeffneWartende);
+        return;
+    }
+    const QStringList dateien = std::exchange(m_Wartende, {});
+    m_Rahmen->OeffneDateien(dateien);
 }
 
 int CRuvekApp::Drucke(const Startauftrag& auftrag) {
