@@ -171,9 +171,7 @@ bool SchreibeStl(const Volumenmodell& modell, const std::string& pfad, double se
         // would take gigabytes for a precision no cut of that size has.
         Bnd_Box box;
         BRepBndLib::Add(form, box);
-        double x0 = 0, y0 = 0, z0 = 0, x1 = 0, y1 = 0, z1 = 0;
-        box.Get(x0, y0, z0, x1, y1, z1);
-        const double diagonale = std::hypot(x1 - x0, y1 - y0, z1 - z0);
+        const double diagonale = box.IsVoid() ? 0 : std::sqrt(box.SquareExtent());
         const double fehler = std::max(
             sehnenfehlerMm, std::isfinite(diagonale) ? diagonale * kStlRelativerFehler : 0);
         BRepMesh_IncrementalMesh netz(form, fehler, Standard_False, 0.5, Standard_True);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -106,12 +107,10 @@ TEST_P(SignalTest, StudieBehaeltDieFertigenZeilen) {
     // Once the temporary file beside the target holds rows, the study is under way.
     ASSERT_TRUE(WarteAuf(
         [&] {
-            for (const fs::directory_entry& e : fs::directory_iterator(m_Ordner)) {
-                if (e.path().extension() == ".tmp" && fs::file_size(e.path()) > 2000) {
-                    return true;
-                }
-            }
-            return false;
+            return std::ranges::any_of(
+                fs::directory_iterator(m_Ordner), [](const fs::directory_entry& e) {
+                    return e.path().extension() == ".tmp" && fs::file_size(e.path()) > 2000;
+                });
         },
         std::chrono::seconds(30)));
     ::kill(kind, GetParam());

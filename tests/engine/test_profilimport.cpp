@@ -406,6 +406,7 @@ TEST(Profilimport, UnbrauchbareEingabenNennenZeileUndGrund) {
         {"Polare ohne Zahl", gut,
          Xfoilpolare().replace(Xfoilpolare().find("  -19.500"), 9, "  abc    "),
          "polare.txt: Zeile 13 enthält keine Zahlen, steht aber in der Polartabelle"},
+        // NOLINTNEXTLINE(readability-suspicious-call-argument): the sides swapped is the case.
         {"auf dem Kopf", Selig(unten, oben), "", "die Kontur steht auf dem Kopf"},
         {"dicker als die Sehne", Selig(dick, unten), "",
          "die Kontur ist dicker, als die Sehne lang ist"},

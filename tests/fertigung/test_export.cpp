@@ -383,13 +383,13 @@ TEST_F(ExportTest, StlIstGeschlossen) {
 TEST_F(ExportTest, StlEinesGrossenRotorsBleibtBegrenzt) {
     ASSERT_EQ(Cli({"datenblatt", "windrad500.rvk", "Windgeschwindigkeit=1"}).status, kErfolg);
     const std::string stl = Exportiere("stl");
-    ASSERT_GE(stl.size(), 84u);
+    ASSERT_GE(stl.size(), 84U);
     std::uint32_t dreiecke = 0;
     std::memcpy(&dreiecke, stl.data() + 80, 4);
-    EXPECT_EQ(stl.size(), 84u + 50u * dreiecke);
-    EXPECT_GT(dreiecke, 1000u);
+    EXPECT_EQ(stl.size(), 84U + 50U * dreiecke);
+    EXPECT_GT(dreiecke, 1000U);
     EXPECT_LE(dreiecke, kStlHoechsteDreiecke);
-    EXPECT_LT(stl.size(), 20u << 20u) << "a mesh finer than any cut of that size";
+    EXPECT_LT(stl.size(), 20U << 20U) << "a mesh finer than any cut of that size";
 }
 
 // Where an export must not write: the open design and its profile file (whatever the name),

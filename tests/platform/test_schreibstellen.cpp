@@ -69,7 +69,8 @@ const std::vector<Muster>& Schreibmuster() {
         {"QPrinter::setOutputFileName", std::regex(R"(\bsetOutputFileName\s*\()")},
         {"setFileName", std::regex(R"(\bsetFileName\s*\()")},
         {"open mit O_WRONLY/O_RDWR/O_CREAT",
-         std::regex(R"((\bopen|\bopenat|_addopen)\s*\([^;]*\bO_(WRONLY|RDWR|CREAT|TRUNC|APPEND)\b)")},
+         std::regex(
+             R"((\bopen|\bopenat|_addopen)\s*\([^;]*\bO_(WRONLY|RDWR|CREAT|TRUNC|APPEND)\b)")},
         {"creat/mkstemp/tmpfile", std::regex(R"(\b(creat|mkstemps?|mkostemps?|tmpfile)\s*\()")},
         {"copy_file", std::regex(R"(\b(copy_file|QFile::copy)\s*\()")},
         {"QPdfWriter auf einen Dateinamen",
@@ -193,7 +194,7 @@ TEST(Schreibstellen, NurDasTorSchreibt) {
         }
         const std::string relativ = fs::relative(p, quellen).generic_string();
         ++gelesen;
-        if (Erlaubt().count(relativ) != 0) {
+        if (Erlaubt().contains(relativ)) {
             continue;
         }
         for (const std::string& f : Funde(Lies(p), relativ.rfind("cad/", 0) == 0)) {
