@@ -19,9 +19,8 @@ const char* const kHilfeGrossdruck =
     "Der Profil-Großdruck des Schnitts bei r/R = R (0 bis 1) im Maßstab 1 : N (0.01 bis 99.99,\n"
     "1 = natürliche Größe), eine PDF-Seite je gedruckter Seite, bis beide Konturen\n"
     "vollständig sind. Ein Großdruck, der nicht vollständig gedruckt werden kann (ein\n"
-    "Abschnitt länger als eine Seite, keine brauchbare Profildatei), schreibt keine Datei. Eine "
-    "vorhandene Datei AUSGABE.pdf wird nur mit\n"
-    "--ueberschreiben ersetzt.\n";
+    "Abschnitt länger als eine Seite, keine brauchbare Profildatei), schreibt keine Datei.\n"
+    "Eine vorhandene Datei AUSGABE.pdf wird nur mit --ueberschreiben ersetzt.\n";
 
 } // namespace
 
