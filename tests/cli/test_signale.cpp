@@ -15,6 +15,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -170,6 +171,41 @@ TEST_P(SignalTest, ProfilimportBeendetXfoilUndRaeumtAuf) {
         << "xfoil " << xfoil << " or what it started " << enkel << " still runs";
     EXPECT_TRUE(fs::is_empty(m_Ordner / "tmp")) << "xfoil's private folder stays";
     EXPECT_EQ(Lies(m_Ordner / "p.pro"), "alt\n");
+}
+
+// More threads than the process may start (here its address space holds about a hundred
+// thread stacks): the study runs on those that started and says so, instead of aborting.
+TEST(Kernzahl, StudieLaeuftMitDenKernenDieStarten) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit leaves";
+#endif
+    const fs::path ordner =
+        fs::temp_directory_path() / ("ruvek-kerne-" + std::to_string(::getpid()));
+    fs::remove_all(ordner);
+    fs::create_directories(ordner);
+    for (const char* datei : {"windrad500.rvk", "naca4412.pro"}) {
+        fs::copy_file(fs::path(RUVEK_BEISPIELE) / datei, ordner / datei);
+    }
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        fs::current_path(ordner);
+        const rlimit grenze{1500000000, 1500000000};
+        ::setrlimit(RLIMIT_AS, &grenze);
+        const int fehler = ::open("fehler.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(fehler, STDERR_FILENO);
+        ::execl(RUVEK_CLI, RUVEK_CLI, "studie", "windrad500.rvk", "--variiere",
+                "Schnellaufzahl=5:6:0.5", "--kerne", "1024", "-o", "k.csv", nullptr);
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_NE(Lies(ordner / "fehler.txt").find("Es ließen sich nur "), std::string::npos)
+        << Lies(ordner / "fehler.txt");
+    const std::string csv = Lies(ordner / "k.csv");
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 4) << "header and three rows";
+    fs::remove_all(ordner);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signale, SignalTest, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
