@@ -17,6 +17,7 @@
 #include "view/Befehlstabelle.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QDropEvent>
@@ -496,6 +497,26 @@ TEST(Hauptfenster, ZweiterStartUebergibtSeineDatei) {
     QTRY_COMPARE_WITH_TIMEOUT(laufend.Hauptfenster()->Vorlage().Dokumentanzahl(), 2, 5000);
     EXPECT_EQ(laufend.Hauptfenster()->AktivesFenster()->Dokument().GetPathName(),
               kBeispiel.toStdString());
+}
+
+// Names handed over while a modal dialog is open wait behind it: opening them inside it would
+// stack a dialog of each file that cannot be opened into the one before.
+TEST(Hauptfenster, UebergabeWartetHinterEinemModalenDialog) {
+    CSkriptMeldungen meldungen;
+    const QString name = QStringLiteral("ruvek-modal-%1").arg(QCoreApplication::applicationPid());
+    CRuvekApp laufend(Startumgebung{false, true, name, false});
+    ASSERT_FALSE(laufend.InitInstance({"ruvek", "--kein-startbild"}).has_value());
+    const int vorher = laufend.Hauptfenster()->Vorlage().Dokumentanzahl();
+    QDialog modal;
+    modal.setModal(true);
+    modal.show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 2000));
+    const Lauf zweiter = Starte({"--kein-startbild", kBeispiel}, name.toUtf8());
+    EXPECT_EQ(zweiter.code, 0) << zweiter.fehler.toStdString();
+    QTest::qWait(600);
+    EXPECT_EQ(laufend.Hauptfenster()->Vorlage().Dokumentanzahl(), vorher) << "opened inside it";
+    modal.close();
+    QTRY_COMPARE_WITH_TIMEOUT(laufend.Hauptfenster()->Vorlage().Dokumentanzahl(), vorher + 1, 5000);
 }
 
 } // namespace
