@@ -92,7 +92,7 @@ void KomplettdruckPdf(benchmark::State& state) {
     for (auto _ : state) {
         auto seiten = KomplettdruckSeiten(b.m_Dokument.m_Daten, grund);
         anzahl = seiten.size();
-        CPdfAusgabe pdf(pfad);
+        CPdfAusgabe pdf(pfad, Ausgabeschutz{{}, true});
         for (const Druckseite& s : seiten) {
             if (s.m_Anzeige == kAnzeigeSchnitt) {
                 b.m_Dokument.m_Daten.m_SchnittPosition = s.m_SchnittPosition;

@@ -3,6 +3,7 @@
 // Helpers that the test binaries of several folders share.
 
 #include "doc/RadDaten.h"
+#include "platform/Ausgabetor.h"
 
 #include <algorithm>
 #include <atomic>
@@ -21,6 +22,13 @@
 #include <gtest/gtest.h>
 
 namespace testhilfen {
+
+// A page writer's target that a test writes again and again: an existing file is replaced.
+inline Ausgabeschutz Ersetzen() {
+    Ausgabeschutz schutz;
+    schutz.m_Ersetzen = true;
+    return schutz;
+}
 
 // The process locale for one scope, restored however the test ends. Gesetzt() tells whether the
 // machine has it; a test that needs it skips without it:

@@ -1,11 +1,12 @@
 #include "app/Desktopintegration.h"
 
+#include "platform/Ausgabetor.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -132,9 +133,13 @@ Schreibergebnis SchreibeFallsAnders(const QString& pfad, const QByteArray& inhal
         bericht.Zeile(QStringLiteral("unverändert: ") + pfad);
         return Schreibergebnis::Gleich;
     }
-    QSaveFile datei(pfad);
-    if (!QDir().mkpath(QFileInfo(pfad).absolutePath()) || !datei.open(QIODevice::WriteOnly) ||
-        datei.write(inhalt) != inhalt.size() || !datei.commit()) {
+    // The program's own registration files: replaced whenever their content changed.
+    Ausgabeschutz schutz;
+    schutz.m_Ersetzen = true;
+    std::string grund;
+    if (!QDir().mkpath(QFileInfo(pfad).absolutePath()) ||
+        !SchreibeAusgabe(pfad.toStdString(), schutz, inhalt.constData(),
+                         static_cast<std::size_t>(inhalt.size()), grund)) {
         bericht.Fehler(QStringLiteral("nicht geschrieben: ") + pfad);
         return Schreibergebnis::Fehler;
     }

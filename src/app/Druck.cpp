@@ -1,11 +1,44 @@
 #include "app/Druck.h"
 
+#include "platform/Meldung.h"
 #include "platform/qt/QtDC.h"
 
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QWidget>
+
+namespace {
+
+std::function<Ausgabeschutz()>& Schutzquelle() {
+    static std::function<Ausgabeschutz()> schutz;
+    return schutz;
+}
+
+int& Fehlschlaege() {
+    static int anzahl = 0;
+    return anzahl;
+}
+
+void MeldeDruckfehler(const QString& ziel, const std::string& grund) {
+    ZeigeMeldung("Die Datei " + ziel.toStdString() + " kann nicht geschrieben werden." +
+                     (grund.empty() ? "" : "\n" + grund),
+                 Knoepfe::OK);
+}
+
+} // namespace
+
+void SetzeDruckschutz(std::function<Ausgabeschutz()> schutz) {
+    Schutzquelle() = std::move(schutz);
+}
+
+Ausgabeschutz Druckschutz() {
+    return Schutzquelle() ? Schutzquelle()() : Ausgabeschutz{};
+}
+
+int FehlgeschlageneDruckdateien() {
+    return Fehlschlaege();
+}
 
 CDruckerwahl::CDruckerwahl() : m_Drucker(QPrinter::HighResolution) {}
 
@@ -37,7 +70,7 @@ void CDruckerwahl::Einrichtung(QWidget* eltern) {
 bool CDruckerwahl::WaehleOhneDialog(const QString& drucker, QString& grund) {
     if (drucker.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
         m_Drucker.setOutputFormat(QPrinter::PdfFormat);
-        m_Drucker.setOutputFileName(drucker);
+        SetzeDruckziel(m_Drucker, drucker);
         m_Gewaehlt = true;
         return true;
     }
@@ -68,8 +101,23 @@ CDC* CDrucklauf::NaechsteSeite() {
         if (!m_Drucker.newPage()) {
             return nullptr;
         }
-    } else if (!m_Maler.begin(&m_Drucker)) {
-        return nullptr;
+    } else {
+        if (m_EineDatei && !m_DateiOffen) {
+            // A PDF file goes through the gate: checked first, then printed beside its target.
+            std::string grund;
+            const Ausgabeschutz schutz = Druckschutz();
+            const QString ziel = m_Drucker.outputFileName();
+            if (!m_Datei.Beginne(m_Drucker, schutz, grund)) {
+                m_Fehlgeschlagen = true;
+                ++Fehlschlaege();
+                MeldeDruckfehler(ziel, grund);
+                return nullptr;
+            }
+            m_DateiOffen = true;
+        }
+        if (!m_Maler.begin(&m_Drucker)) {
+            return nullptr;
+        }
     }
     m_Flaeche = std::make_unique<CQtDC>(m_Maler);
     return m_Flaeche.get();
@@ -82,9 +130,18 @@ void CDrucklauf::BeendeSeite() {
     }
 }
 
-void CDrucklauf::Ende() {
+bool CDrucklauf::Ende() {
     m_Flaeche.reset();
-    if (m_Maler.isActive()) {
-        m_Maler.end();
+    const bool gemalt = !m_Maler.isActive() || m_Maler.end();
+    if (m_DateiOffen) {
+        m_DateiOffen = false;
+        std::string grund;
+        const bool gut = gemalt ? m_Datei.Beende(grund) : (m_Datei.Verwirf(), false);
+        if (!gut) {
+            m_Fehlgeschlagen = true;
+            ++Fehlschlaege();
+            MeldeDruckfehler(m_Drucker.outputFileName(), grund);
+        }
     }
+    return !m_Fehlgeschlagen;
 }

@@ -4,12 +4,17 @@
 // and the runs of several jobs. When the chosen printer writes a PDF file, the jobs of one run go
 // into that one file, one page each, instead of each job overwriting the file.
 
+#include "platform/Ausgabetor.h"
+#include "platform/qt/Druckdatei.h"
+
 #include <QPainter>
 #include <QPrinter>
 
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 class CDC;
 class QWidget;
@@ -37,6 +42,14 @@ private:
     bool m_Gewaehlt = false;
 };
 
+// What a print into a PDF file must leave alone (every open design and its profile) and
+// whether it may replace an existing file; installed by the application, asked by every run.
+void SetzeDruckschutz(std::function<Ausgabeschutz()> schutz);
+// The protection installed (nothing protected, nothing replaced without one).
+Ausgabeschutz Druckschutz();
+// How many print runs of this program could not write their PDF file.
+int FehlgeschlageneDruckdateien();
+
 // One run of print jobs on a printer. Each page is its own job on a real printer; on a PDF
 // printer the pages of the run share one file.
 class CDrucklauf {
@@ -49,8 +62,11 @@ public:
     // Starts the next page (ending the one before) and returns its surface, valid until the
     // next page or the end of the run; nullptr when the printer could not be started.
     CDC* NaechsteSeite();
-    // Ends the run (the PDF file is written).
-    void Ende();
+    // Ends the run: the PDF file is put in place. False when it could not be (the message
+    // has been shown).
+    bool Ende();
+    // Whether a PDF file of the run could not be written.
+    bool Fehlgeschlagen() const { return m_Fehlgeschlagen; }
 
 private:
     // Ends the page in progress and its surface.
@@ -60,4 +76,7 @@ private:
     QPainter m_Maler;
     std::unique_ptr<CDC> m_Flaeche;
     bool m_EineDatei;
+    CDruckdatei m_Datei;
+    bool m_DateiOffen = false;
+    bool m_Fehlgeschlagen = false;
 };

@@ -125,7 +125,14 @@ CEinzelinstanz::~CEinzelinstanz() {
     delete m_Server;
 }
 
-bool CEinzelinstanz::UebergibAnLaufendes(const QStringList& dateien, int wartezeitMs) {
+bool CEinzelinstanz::UebergibAnLaufendes(const QStringList& dateien, int wartezeitMs,
+                                         QString* grund) {
+    const auto melde = [grund](const char* text) {
+        if (grund != nullptr) {
+            *grund = QString::fromUtf8(text);
+        }
+        return false;
+    };
     QStringList absolut;
     for (const QString& datei : dateien) {
         if (!datei.isEmpty()) {
@@ -134,27 +141,29 @@ bool CEinzelinstanz::UebergibAnLaufendes(const QStringList& dateien, int warteze
     }
     const std::optional<QByteArray> nachricht = Nachricht(absolut);
     if (!nachricht) {
-        return false;
+        return melde("Die Dateien sind zu viele für die Übergabe an das laufende Programm.");
     }
     const QDeadlineTimer frist(std::max(wartezeitMs, 1));
     QLocalSocket verbindung;
     verbindung.connectToServer(m_Name);
     if (!verbindung.waitForConnected(static_cast<int>(frist.remainingTime()))) {
+        // No program listens: the usual start, nothing to tell.
         return false;
     }
+    const char* const keineAntwort = "Das laufende Programm hat die Dateien nicht angenommen.";
     verbindung.write(*nachricht);
     while (verbindung.bytesToWrite() > 0) {
         if (!verbindung.waitForBytesWritten(static_cast<int>(frist.remainingTime()))) {
-            return false;
+            return melde(keineAntwort);
         }
     }
     while (verbindung.bytesAvailable() < 1) {
         if (!verbindung.waitForReadyRead(static_cast<int>(frist.remainingTime()))) {
-            return false;
+            return melde(keineAntwort);
         }
     }
     char antwort = 0;
-    return verbindung.read(&antwort, 1) == 1 && antwort == kQuittung;
+    return verbindung.read(&antwort, 1) == 1 && antwort == kQuittung ? true : melde(keineAntwort);
 }
 
 bool CEinzelinstanz::Lausche() {
@@ -200,17 +209,29 @@ void CEinzelinstanz::NimmVerbindungen() {
 struct CEinzelinstanz::Eingang {
     QByteArray m_Puffer;
     QTimer* m_Frist = nullptr;
+    bool m_Gezaehlt = true;
 };
 
 void CEinzelinstanz::Bediene(QLocalSocket* verbindung) {
     ++m_Verbindungen;
-    connect(verbindung, &QObject::destroyed, this, [this] { --m_Verbindungen; });
-    connect(verbindung, &QLocalSocket::disconnected, verbindung, &QObject::deleteLater);
     auto eingang = std::make_shared<Eingang>();
+    // A connection counts off once it is over, not when its object goes: deleteLater waits
+    // for the event loop it was called from, and a modal dialog opened for an earlier
+    // hand-over runs a loop of its own, so the objects would outlive the dialog.
+    const auto abmelden = [this, eingang] {
+        if (eingang->m_Gezaehlt) {
+            eingang->m_Gezaehlt = false;
+            --m_Verbindungen;
+        }
+    };
+    connect(verbindung, &QObject::destroyed, this, abmelden);
+    connect(verbindung, &QLocalSocket::disconnected, this, abmelden);
+    connect(verbindung, &QLocalSocket::disconnected, verbindung, &QObject::deleteLater);
     // A client that does not finish in time is cut off.
     eingang->m_Frist = new QTimer(verbindung);
     eingang->m_Frist->setSingleShot(true);
-    connect(eingang->m_Frist, &QTimer::timeout, verbindung, [verbindung] {
+    connect(eingang->m_Frist, &QTimer::timeout, verbindung, [verbindung, abmelden] {
+        abmelden();
         verbindung->abort();
         verbindung->deleteLater();
     });
@@ -226,7 +247,11 @@ void CEinzelinstanz::Lies(QLocalSocket& verbindung, Eingang& eingang) {
     if (verbindung.state() != QLocalSocket::ConnectedState) {
         return;
     }
-    const auto verwirf = [&verbindung] {
+    const auto verwirf = [this, &verbindung, &eingang] {
+        if (eingang.m_Gezaehlt) {
+            eingang.m_Gezaehlt = false;
+            --m_Verbindungen;
+        }
         verbindung.abort();
         verbindung.deleteLater();
     };
@@ -257,6 +282,10 @@ void CEinzelinstanz::Lies(QLocalSocket& verbindung, Eingang& eingang) {
     eingang.m_Frist->stop();
     verbindung.write(&kQuittung, 1);
     verbindung.disconnectFromServer();
+    if (eingang.m_Gezaehlt) {
+        eingang.m_Gezaehlt = false;
+        --m_Verbindungen;
+    }
     // Told from the event loop: a slot that shows a message box must not run inside this
     // socket's signal.
     QTimer::singleShot(0, this,

@@ -39,8 +39,10 @@ public:
     // Hands dateien (made absolute against the current folder) to the running program. True
     // once it has acknowledged them; false when none runs or it does not answer within
     // wartezeitMs, or when the list is beyond the limits: then this program starts itself.
-    // An empty list is handed over too (the running program comes to the front).
-    bool UebergibAnLaufendes(const QStringList& dateien, int wartezeitMs = 1000);
+    // An empty list is handed over too (the running program comes to the front). grund, when
+    // given, receives why a program that runs did not take the files (empty when none runs).
+    bool UebergibAnLaufendes(const QStringList& dateien, int wartezeitMs = 1000,
+                             QString* grund = nullptr);
 
     // Becomes the program that receives: true when listening. A socket left behind by a run
     // that ended without removing it is taken over; one that a running program answers on is

@@ -87,7 +87,8 @@ bool FuehreFertigungsexport(QWidget* eltern, CRuvekDoc& dokument, Programmlauf& 
         ZeigeMeldung("Die Datei " + pfad + " wird nicht geschrieben.\n" + grund, Knoepfe::OK);
         return false;
     }
-    if (!SchreibeAtomar(pfad, inhalt.data(), inhalt.size(), grund)) {
+    // The file dialog asked before an existing file is replaced.
+    if (!SchreibeAusgabe(pfad, Fertigungsschutz(dokument, true), inhalt, grund)) {
         ZeigeMeldung("Die Datei " + pfad + " kann nicht geschrieben werden." +
                          (grund.empty() ? "" : "\n" + grund),
                      Knoepfe::OK);

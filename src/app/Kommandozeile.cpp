@@ -19,6 +19,7 @@ const char* const kHilfe =
     "                                auf .pdf, wird in diese PDF-Datei gedruckt\n"
     "  --komplett                    druckt mit --drucken oder --drucken-auf den kompletten\n"
     "                                Satz (wie \"Drucken komplett\") statt der ersten Seite\n"
+    "  --ueberschreiben              ersetzt mit --drucken-auf eine vorhandene PDF-Datei\n"
     "  --kein-startbild              zeigt beim Start kein Startbild\n"
     "  -h, --help                    zeigt diese Hilfe\n"
     "  -v, --version                 zeigt die Version\n";
@@ -63,9 +64,11 @@ Startauftrag LeseKommandozeile(const QStringList& argumente) {
     const QCommandLineOption drucken("drucken", {}, "DATEI");
     const QCommandLineOption druckenAuf("drucken-auf", {}, "DRUCKER");
     const QCommandLineOption komplett("komplett");
+    const QCommandLineOption ueberschreiben("ueberschreiben");
     const QCommandLineOption ohneBild("kein-startbild");
     const QCommandLineOption messen("messen");
-    parser.addOptions({hilfe, version, drucken, druckenAuf, komplett, ohneBild, messen});
+    parser.addOptions(
+        {hilfe, version, drucken, druckenAuf, komplett, ueberschreiben, ohneBild, messen});
     auto fehler = [&auftrag](const QString& grund) {
         auftrag.m_Art = Startauftrag::Art::Fehler;
         auftrag.m_Text = grund + QString::fromUtf8("\n\"ruvek --help\" zeigt die Optionen.\n");
@@ -90,6 +93,7 @@ Startauftrag LeseKommandozeile(const QStringList& argumente) {
     auftrag.m_Dateien = parser.positionalArguments();
     auftrag.m_Startbild = !parser.isSet(ohneBild);
     auftrag.m_Komplett = parser.isSet(komplett);
+    auftrag.m_Ueberschreiben = parser.isSet(ueberschreiben);
     auftrag.m_Messen = parser.isSet(messen);
     if (parser.isSet(drucken) && parser.isSet(druckenAuf)) {
         return fehler(QString::fromUtf8("--drucken und --drucken-auf schließen einander aus."));
@@ -103,6 +107,8 @@ Startauftrag LeseKommandozeile(const QStringList& argumente) {
         if (auftrag.m_Drucker.isEmpty()) {
             return fehler(QString::fromUtf8("--drucken-auf braucht einen Drucker."));
         }
+    } else if (auftrag.m_Ueberschreiben) {
+        return fehler(QString::fromUtf8("--ueberschreiben gilt nur mit --drucken-auf."));
     } else if (auftrag.m_Komplett) {
         return fehler(QString::fromUtf8("--komplett gilt nur mit --drucken oder --drucken-auf."));
     }

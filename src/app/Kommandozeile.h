@@ -17,6 +17,7 @@ struct Startauftrag {
     bool m_Drucken = false;
     QString m_Drucker; // empty: the default printer; "*.pdf": into that file
     bool m_Komplett = false;
+    bool m_Ueberschreiben = false; // --ueberschreiben: a print may replace an existing PDF file
     bool m_Startbild = true;
     // Hidden, for the start-up benchmark: after the first paint of a design's window, report
     // the time and the peak memory on stdout and end.

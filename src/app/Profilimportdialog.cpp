@@ -107,7 +107,7 @@ std::string CProfilimport::Pfad(const QString& name) const {
     return (std::filesystem::path(m_Ordner) / pfad).string();
 }
 
-std::string CProfilimport::Importiere(Importergebnis& ergebnis) const {
+std::string CProfilimport::Importiere(Importergebnis& ergebnis, Ausgabeschutz* schutz) const {
     Importauftrag auftrag;
     auftrag.m_Koordinatendatei = Pfad(m_Koordinaten->text());
     if (auftrag.m_Koordinatendatei.empty()) {
@@ -136,6 +136,9 @@ std::string CProfilimport::Importiere(Importergebnis& ergebnis) const {
         auftrag.m_Re = *wert;
     }
     auftrag.m_PunkteJeSeite = m_Punkte->value();
+    if (schutz != nullptr) {
+        *schutz = SchutzDerEingaben(auftrag, true);
+    }
     return ImportiereProfil(auftrag, ergebnis);
 }
 
@@ -167,7 +170,8 @@ void CProfilimport::accept() {
         ziel += ".pro";
     }
     Importergebnis ergebnis;
-    std::string grund = Importiere(ergebnis);
+    Ausgabeschutz schutz;
+    std::string grund = Importiere(ergebnis, &schutz);
     if (!grund.empty()) {
         ZeigeVorschau();
         ZeigeMeldung(grund);
@@ -179,13 +183,16 @@ void CProfilimport::accept() {
         ZeigeMeldung(ziel + ": dort kann keine Profildatei geschrieben werden.");
         return;
     }
+    if (const std::string hindernis = Ausgabehindernis(ziel, schutz); !hindernis.empty()) {
+        ZeigeMeldung(ziel + ": " + hindernis);
+        return;
+    }
     if (art == Speicherziel::Datei &&
         ZeigeMeldung("Die Datei " + ziel + " gibt es schon. Soll sie ersetzt werden?",
                      Knoepfe::JaNein) != Antwort::Ja) {
         return;
     }
-    const std::string& text = ergebnis.m_Profiltext;
-    if (!SchreibeAtomar(ziel, text.data(), text.size(), grund)) {
+    if (!SchreibeAusgabe(ziel, schutz, ergebnis.m_Profiltext, grund)) {
         ZeigeMeldung(ziel + ": " + (grund.empty() ? "kann nicht geschrieben werden" : grund));
         return;
     }

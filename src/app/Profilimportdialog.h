@@ -5,6 +5,8 @@
 
 #include "engine/Profilimport.h"
 
+#include "platform/Ausgabetor.h"
+
 #include <QDialog>
 
 #include <string>
@@ -40,7 +42,8 @@ public:
 private:
     void Baue();
     std::string Pfad(const QString& name) const;
-    std::string Importiere(Importergebnis& ergebnis) const;
+    // schutz, when given, receives the files the import read, which it must not write.
+    std::string Importiere(Importergebnis& ergebnis, Ausgabeschutz* schutz = nullptr) const;
     void WaehleKoordinaten();
     void WaehlePolaren();
     void WaehleZiel();

@@ -10,7 +10,11 @@
 #include "app/QtMeldungen.h"
 #include "app/RuvekView.h"
 #include "app/SplashWnd.h"
+#include "doc/Datenblattwerte.h"
+#include "doc/RadDaten.h"
 #include "doc/RuvekDoc.h"
+#include "drawings/Schnittexport.h"
+#include "platform/Ausgabetor.h"
 #include "view/Befehlstabelle.h"
 
 #include <QApplication>
@@ -23,6 +27,7 @@
 #include <ctime>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -113,6 +118,21 @@ std::optional<int> CRuvekApp::InitInstance(const QStringList& argumente) {
     connect(m_Rahmen.get(), &CMainFrame::ZuletztGeaendert, this,
             &CRuvekApp::SpeichereEinstellungen);
     m_Fortschritt = std::make_unique<CQtFortschritt>(m_Rahmen.get());
+    // A print into a PDF file never replaces an open design or its profile. The print dialog
+    // asks before it names an existing file; a print from the command line replaces one only
+    // with --ueberschreiben.
+    const bool ersetzen = !auftrag.m_Drucken || auftrag.m_Ueberschreiben;
+    SetzeDruckschutz([this, ersetzen] {
+        Ausgabeschutz schutz;
+        schutz.m_Ersetzen = ersetzen;
+        for (const CRuvekDoc* d : m_Rahmen->Vorlage().Dokumente()) {
+            const Ausgabeschutz eigen = SchutzDesEntwurfs(
+                d->GetPathName(), ProfilDateiName(d->m_Daten), Entwurfsordner(*d));
+            schutz.m_Geschuetzt.insert(schutz.m_Geschuetzt.end(), eigen.m_Geschuetzt.begin(),
+                                       eigen.m_Geschuetzt.end());
+        }
+        return schutz;
+    });
     // A print from the command line: messages to stderr, no window, then the end.
     if (auftrag.m_Drucken) {
         return Drucke(auftrag);
@@ -164,8 +184,14 @@ bool CRuvekApp::UebergibDateien(const Startauftrag& auftrag) {
         for (const QString& d : auftrag.m_Dateien) {
             absolut.append(QFileInfo(d).absoluteFilePath());
         }
-        if (m_Instanz->UebergibAnLaufendes(absolut)) {
+        QString grund;
+        if (m_Instanz->UebergibAnLaufendes(absolut, 1000, &grund)) {
             return true;
+        }
+        if (!grund.isEmpty()) {
+            Schreibe(
+                stderr,
+                QString::fromUtf8("ruvek: %1 Dieses Programm öffnet sie selbst.\n").arg(grund));
         }
     }
     connect(m_Instanz.get(), &CEinzelinstanz::DateienErhalten, this, &CRuvekApp::ErhalteDateien);
@@ -181,8 +207,25 @@ void CRuvekApp::ErhalteDateien(const QStringList& dateien) {
     m_Rahmen->showMaximized();
     m_Rahmen->raise();
     m_Rahmen->activateWindow();
-    // Opening may ask or warn: after the hand-over's own event.
-    QTimer::singleShot(0, m_Rahmen.get(), [this, dateien] { m_Rahmen->OeffneDateien(dateien); });
+    // Opening may ask or warn: after the hand-over's own event, and after any modal dialog.
+    const bool schonWartend = !m_Wartende.isEmpty();
+    m_Wartende.append(dateien);
+    if (!schonWartend) {
+        QTimer::singleShot(0, this, &CRuvekApp::OeffneWartende);
+    }
+}
+
+void CRuvekApp::OeffneWartende() {
+    if (!m_Rahmen || m_Wartende.isEmpty()) {
+        return;
+    }
+    constexpr int kNachschauMs = 200;
+    if (QApplication::activeModalWidget() != nullptr) {
+        QTimer::singleShot(kNachschauMs, this, &CRuvekApp::OeffneWartende);
+        return;
+    }
+    const QStringList dateien = std::exchange(m_Wartende, {});
+    m_Rahmen->OeffneDateien(dateien);
 }
 
 int CRuvekApp::Drucke(const Startauftrag& auftrag) {
@@ -198,7 +241,19 @@ int CRuvekApp::Drucke(const Startauftrag& auftrag) {
         Schreibe(stderr, QString::fromUtf8("ruvek: %1 wurde nicht gedruckt.\n").arg(datei));
         return 2;
     }
-    const bool gut = fenster->Ansicht().DruckeOhneDialog(auftrag.m_Komplett);
+    if (m_Lauf.m_Drucker.Drucker().outputFormat() == QPrinter::PdfFormat) {
+        // Checked before the pages are made: a target that may not be written is told at once.
+        const std::string ziel = m_Lauf.m_Drucker.Drucker().outputFileName().toStdString();
+        if (const std::string grund = Ausgabehindernis(ziel, Druckschutz()); !grund.empty()) {
+            m_Rahmen->Vorlage().SchliesseAlle();
+            Schreibe(stderr, QString::fromStdString("ruvek: Die Datei " + ziel +
+                                                    " wird nicht geschrieben.\n" + grund + "\n"));
+            return 2;
+        }
+    }
+    const int fehlschlaege = FehlgeschlageneDruckdateien();
+    const bool gut = fenster->Ansicht().DruckeOhneDialog(auftrag.m_Komplett) &&
+                     FehlgeschlageneDruckdateien() == fehlschlaege;
     m_Rahmen->Vorlage().SchliesseAlle();
     if (!gut) {
         Schreibe(stderr, QString::fromUtf8("ruvek: %1 wurde nicht gedruckt.\n").arg(datei));

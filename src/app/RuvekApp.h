@@ -60,6 +60,9 @@ private:
     int Drucke(const Startauftrag& auftrag);
     bool UebergibDateien(const Startauftrag& auftrag);
     void ErhalteDateien(const QStringList& dateien);
+    // Opens the names handed over, once no modal dialog is open: opening them inside one
+    // would stack a dialog of each into the last.
+    void OeffneWartende();
     void MesseErsteAnzeige();
 
     Startumgebung m_Umgebung;
@@ -70,5 +73,6 @@ private:
     std::unique_ptr<CMainFrame> m_Rahmen;
     std::unique_ptr<CQtFortschritt> m_Fortschritt;
     std::unique_ptr<CEinzelinstanz> m_Instanz;
+    QStringList m_Wartende; // handed over while a modal dialog was open
     QObject* m_SplashFilter = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <BRepGProp.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepOffsetAPI_ThruSections.hxx>
+#include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <GeomAPI_Interpolate.hxx>
@@ -18,6 +19,7 @@
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_Printer.hxx>
+#include <Poly_Triangulation.hxx>
 #include <STEPControl_Reader.hxx>
 #include <STEPControl_Writer.hxx>
 #include <ShapeAnalysis_FreeBounds.hxx>
@@ -25,6 +27,7 @@
 #include <StlAPI_Writer.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopLoc_Location.hxx>
 #include <TopTools_HSequenceOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Shape.hxx>
@@ -33,6 +36,7 @@
 #include <gp_Pln.hxx>
 #include <gp_Pnt.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -169,9 +173,33 @@ bool SchreibeStl(const Volumenmodell& modell, const std::string& pfad, double se
     }
     Schweige();
     try {
-        BRepMesh_IncrementalMesh netz(modell.Form()->m_Form, sehnenfehlerMm, Standard_False, 0.5,
-                                      Standard_True);
+        const TopoDS_Shape& form = modell.Form()->m_Form;
+        // The tolerance grows with the blade: a rotor of tens of metres meshed to 0.05 mm
+        // would take gigabytes for a precision no cut of that size has.
+        Bnd_Box box;
+        BRepBndLib::Add(form, box);
+        const double diagonale = box.IsVoid() ? 0 : std::sqrt(box.SquareExtent());
+        const double fehler = std::max(
+            sehnenfehlerMm, std::isfinite(diagonale) ? diagonale * kStlRelativerFehler : 0);
+        BRepMesh_IncrementalMesh netz(form, fehler, Standard_False, 0.5, Standard_True);
         if (!netz.IsDone()) {
+            return false;
+        }
+        // A face the mesher gave up on would leave a hole: an open mesh is no solid to print.
+        std::size_t dreiecke = 0;
+        for (TopExp_Explorer e(form, TopAbs_FACE); e.More(); e.Next()) {
+            TopLoc_Location lage;
+            const Handle(Poly_Triangulation) netzteil =
+                BRep_Tool::Triangulation(TopoDS::Face(e.Current()), lage);
+            if (netzteil.IsNull() || netzteil->NbTriangles() == 0) {
+                grund = "Nicht jede Fläche des Flügels ließ sich vernetzen; ein offenes Netz wird "
+                        "nicht geschrieben.";
+                return false;
+            }
+            dreiecke += static_cast<std::size_t>(netzteil->NbTriangles());
+        }
+        if (dreiecke > kStlHoechsteDreiecke) {
+            grund = "Das Netz des Flügels hätte mehr als 5 Millionen Dreiecke.";
             return false;
         }
         StlAPI_Writer schreiber;

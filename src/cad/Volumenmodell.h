@@ -16,6 +16,10 @@
 
 // The chordal tolerance of the STL mesh: below the accuracy of any cut or print.
 inline constexpr double kStlSehnenfehlerMm = 0.05;
+// For a large blade, the tolerance as a share of its extent instead: 0.64 mm on a 23 m blade.
+inline constexpr double kStlRelativerFehler = 2e-5;
+// No blade needs more triangles; beyond them the file would be hundreds of megabytes.
+inline constexpr std::size_t kStlHoechsteDreiecke = 5000000;
 
 // The loft's time grows faster than its number of sections: 100 take some ten seconds, far
 // more than any blade needs, 1000 would take many minutes.

@@ -34,7 +34,7 @@ bool SchreibeProtokoll(const Ausgabeziel& ziel, int seiten,
 
 bool SchreibePdfSeiten(const Ausgabeziel& ziel, int seiten,
                        const std::function<void(CDC&, int)>& zeichne, std::string& fehler) {
-    CPdfAusgabe pdf(ziel.m_Pfad, ziel.m_Drucker ? ziel.m_BreiteMm : 0,
+    CPdfAusgabe pdf(ziel.m_Pfad, ziel.m_Schutz, ziel.m_Drucker ? ziel.m_BreiteMm : 0,
                     ziel.m_Drucker ? ziel.m_HoeheMm : 0);
     for (int seite = 1; seite <= seiten; ++seite) {
         if (!pdf.Seite([&](CDC& dc) { zeichne(dc, seite); })) {
@@ -92,10 +92,11 @@ bool SchreibeSeiten(const Ausgabeziel& ziel, int seiten,
         return SchreibePdfSeiten(ziel, seiten, zeichne, fehler);
     case Ausgabeart::Svg:
         return SchreibeSvg(
-            ziel.m_Pfad, [&](CDC& dc) { zeichne(dc, 1); }, fehler, drucker);
+            ziel.m_Pfad, ziel.m_Schutz, [&](CDC& dc) { zeichne(dc, 1); }, fehler, drucker);
     case Ausgabeart::Png:
         return SchreibePng(
-            ziel.m_Pfad, ziel.m_Dpi, [&](CDC& dc) { zeichne(dc, 1); }, fehler, drucker);
+            ziel.m_Pfad, ziel.m_Schutz, ziel.m_Dpi, [&](CDC& dc) { zeichne(dc, 1); }, fehler,
+            drucker);
     }
     return false;
 }

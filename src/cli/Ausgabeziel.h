@@ -4,6 +4,7 @@
 // the recording surface on stdout.
 
 #include "drawings/Anzeige.h"
+#include "platform/Ausgabetor.h"
 
 #include <functional>
 #include <string>
@@ -19,7 +20,8 @@ struct Ausgabeziel {
     bool m_Drucker = false; // --drucker given: a raster printer of this printable size
     int m_BreiteMm = 0;
     int m_HoeheMm = 0;
-    int m_Dpi = 100; // PNG resolution
+    int m_Dpi = 100;        // PNG resolution
+    Ausgabeschutz m_Schutz; // the design and its profile; whether a file may be replaced
 };
 
 // The kind of output from "-o NAME" (by extension) or "--format protokoll"; a German reason

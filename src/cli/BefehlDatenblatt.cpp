@@ -11,7 +11,7 @@
 namespace {
 
 const char* const kHilfeDatenblatt =
-    "Aufruf: ruvek-cli datenblatt DATEI.rvk [FELD=WERT ...]\n"
+    "Aufruf: ruvek-cli datenblatt DATEI.rvk [FELD=WERT ...] [--ueberschreiben]\n"
     "\n"
     "Ohne Werte: gibt das Datenblatt des Entwurfs als JSON aus, wie der Dialog es zeigt (jedes\n"
     "Feld als sein Text mit sechs signifikanten Stellen, Vereinfachung als Nummer des gewählten\n"
@@ -20,6 +20,7 @@ const char* const kHilfeDatenblatt =
     "(dieselben Prüfungen in derselben Reihenfolge, dieselben Meldungen; ein Dezimalkomma gilt\n"
     "als Punkt). Besteht das Datenblatt, wird der Entwurf gespeichert und das neue Datenblatt\n"
     "ausgegeben; sonst geht die Meldung nach stderr, die Datei bleibt unverändert (Ergebnis 2).\n"
+    "Eine schreibgeschützte Entwurfsdatei wird nur mit --ueberschreiben ersetzt.\n"
     "\n"
     "Felder: Leistung, AnzahlFluegel, Schnellaufzahl, Windgeschwindigkeit, Wirkungsgrad,\n"
     "  Anstellwinkel, Auftriebsbeiwert, Gleitzahl, Nabe, VariationM3a, VariationM3b,\n"
@@ -105,7 +106,7 @@ std::optional<Feldfehler> BestaetigeDatenblatt(CRuvekDoc& dokument, const Eingab
 } // namespace
 
 int BefehlDatenblatt(const std::vector<std::string>& args, CliLauf& lauf) {
-    Argumente a(args, {});
+    Argumente a(args, {{"ueberschreiben", 0}});
     if (a.Hilfe()) {
         lauf.aus += kHilfeDatenblatt;
         return kErfolg;
@@ -136,6 +137,7 @@ int BefehlDatenblatt(const std::vector<std::string>& args, CliLauf& lauf) {
         lauf.aus += DatenblattAlsJson(DatenblattAusRadDaten(dokument.m_Daten));
         return kErfolg;
     }
+    dokument.SetzeSchreibschutzErsetzen(a.Hat("ueberschreiben"));
     bool gespeichert = false;
     if (std::optional<Feldfehler> f = BestaetigeDatenblatt(dokument, *eingaben, gespeichert)) {
         lauf.fehler +=

@@ -185,7 +185,8 @@ int BefehlExport(const std::vector<std::string>& args, CliLauf& lauf) {
                                 inhalt, grund)) {
         return Unbrauchbar(lauf, grund);
     }
-    if (!SchreibeAtomar(auftrag.m_Ziel, inhalt.data(), inhalt.size(), grund)) {
+    if (!SchreibeAusgabe(auftrag.m_Ziel, Fertigungsschutz(zl.m_Dokument, auftrag.m_Ueberschreiben),
+                         inhalt, grund)) {
         return Unbrauchbar(lauf, "Die Datei " + auftrag.m_Ziel + " kann nicht geschrieben werden." +
                                      (grund.empty() ? "" : "\n" + grund));
     }

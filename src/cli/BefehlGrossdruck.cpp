@@ -14,17 +14,19 @@ namespace {
 
 const char* const kHilfeGrossdruck =
     "Aufruf: ruvek-cli grossdruck DATEI.rvk [--schnitt R] [--massstab N] -o AUSGABE.pdf\n"
-    "                             [--drucker BREITE_MM HOEHE_MM]\n"
+    "                             [--drucker BREITE_MM HOEHE_MM] [--ueberschreiben]\n"
     "\n"
     "Der Profil-Großdruck des Schnitts bei r/R = R (0 bis 1) im Maßstab 1 : N (0.01 bis 99.99,\n"
     "1 = natürliche Größe), eine PDF-Seite je gedruckter Seite, bis beide Konturen\n"
     "vollständig sind. Ein Großdruck, der nicht vollständig gedruckt werden kann (ein\n"
-    "Abschnitt länger als eine Seite, keine brauchbare Profildatei), schreibt keine Datei.\n";
+    "Abschnitt länger als eine Seite, keine brauchbare Profildatei), schreibt keine Datei.\n"
+    "Eine vorhandene Datei AUSGABE.pdf wird nur mit --ueberschreiben ersetzt.\n";
 
 } // namespace
 
 int BefehlGrossdruck(const std::vector<std::string>& args, CliLauf& lauf) {
-    Argumente a(args, {{"o", 1}, {"schnitt", 1}, {"massstab", 1}, {"drucker", 2}});
+    Argumente a(args,
+                {{"o", 1}, {"schnitt", 1}, {"massstab", 1}, {"drucker", 2}, {"ueberschreiben", 0}});
     if (a.Hilfe()) {
         lauf.aus += kHilfeGrossdruck;
         return kErfolg;
@@ -59,7 +61,8 @@ int BefehlGrossdruck(const std::vector<std::string>& args, CliLauf& lauf) {
         return kUnbrauchbar;
     }
 
-    CPdfAusgabe pdf(z.m_Pfad, z.m_Drucker ? z.m_BreiteMm : 0, z.m_Drucker ? z.m_HoeheMm : 0);
+    CPdfAusgabe pdf(z.m_Pfad, z.m_Schutz, z.m_Drucker ? z.m_BreiteMm : 0,
+                    z.m_Drucker ? z.m_HoeheMm : 0);
     auto seite = [&](int) -> std::unique_ptr<CBerechneRad> {
         CDC* dc = pdf.NaechsteSeite();
         if (dc == nullptr) {

@@ -300,6 +300,9 @@ int BefehlKennlinie(const std::vector<std::string>& args, CliLauf& lauf) {
     if (format != "json" && format != "csv") {
         return FalscherAufruf(lauf, "Als --format gibt es json und csv.");
     }
+    if (a.Hat("stationen") && format != "json") {
+        return FalscherAufruf(lauf, "--stationen gibt es nur im Format json.");
+    }
     Modellwahl modell;
     if (a.Hat("modell")) {
         modell.name = a.Werte("modell")[0];

@@ -9,16 +9,17 @@ namespace {
 
 const char* const kHilfeKomplett =
     "Aufruf: ruvek-cli komplett DATEI.rvk -o AUSGABE.pdf [--projektion]\n"
-    "                           [--drucker BREITE_MM HOEHE_MM]\n"
+    "                           [--drucker BREITE_MM HOEHE_MM] [--ueberschreiben]\n"
     "\n"
     "Der Komplettdruck in einem PDF: Rotorseite, Flügelseite und die Schnitte von der Nabe\n"
     "bis zur Spitze in der Anzahl der Schnitte des Entwurfs. Ohne brauchbare Profildatei\n"
-    "wird keine Datei geschrieben.\n";
+    "wird keine Datei geschrieben. Eine vorhandene Datei AUSGABE.pdf wird nur mit\n"
+    "--ueberschreiben ersetzt.\n";
 
 } // namespace
 
 int BefehlKomplett(const std::vector<std::string>& args, CliLauf& lauf) {
-    Argumente a(args, {{"o", 1}, {"projektion", 0}, {"drucker", 2}});
+    Argumente a(args, {{"o", 1}, {"projektion", 0}, {"drucker", 2}, {"ueberschreiben", 0}});
     if (a.Hilfe()) {
         lauf.aus += kHilfeKomplett;
         return kErfolg;
@@ -46,7 +47,8 @@ int BefehlKomplett(const std::vector<std::string>& args, CliLauf& lauf) {
     }
     // The pages as the window prints them, one PDF page per print job.
     const Ausgabeziel& z = zl.m_Ziel;
-    CPdfAusgabe pdf(z.m_Pfad, z.m_Drucker ? z.m_BreiteMm : 0, z.m_Drucker ? z.m_HoeheMm : 0);
+    CPdfAusgabe pdf(z.m_Pfad, z.m_Schutz, z.m_Drucker ? z.m_BreiteMm : 0,
+                    z.m_Drucker ? z.m_HoeheMm : 0);
     zl.m_Ansicht.DruckeKomplett([&pdf](bool /*ersteSeite*/) { return pdf.NaechsteSeite(); });
     if (!pdf.Beende()) {
         lauf.fehler += (pdf.Fehler().empty() ? std::string("Das PDF kann nicht geschrieben werden.")

@@ -11,6 +11,7 @@
 #include "engine/Programmlauf.h"
 #include "engine/Radfabrik.h"
 #include "platform/AufzeichnungsDC.h"
+#include "platform/Ausgabetor.h"
 #include "platform/Dateizugriff.h"
 #include "platform/Programmaufruf.h"
 
@@ -56,6 +57,16 @@ const char* const kHilfeProfilImport =
 
 constexpr int kMinPunkte = 10;
 constexpr int kMaxPunkte = 500;
+
+// The inputs never written over: the coordinate and polar files, and a design named for its
+// Reynolds number.
+Ausgabeschutz Schutz(Argumente& a, const Importauftrag& auftrag) {
+    Ausgabeschutz schutz = SchutzDerEingaben(auftrag, a.Hat("ueberschreiben"));
+    if (a.Hat("entwurf")) {
+        schutz.m_Geschuetzt.push_back({a.Werte("entwurf")[0], {}});
+    }
+    return schutz;
+}
 
 int FalscherAufruf(CliLauf& lauf, const std::string& grund) {
     lauf.fehler += grund + "\n\n" + kHilfeProfilImport;
@@ -126,6 +137,10 @@ bool LeseSweep(Argumente& a, double re, Xfoilsweep& sweep, std::string& grund) {
         grund = "--xfoil und --polare schließen einander aus.";
         return false;
     }
+    if (re > 0 && a.Hat("entwurf")) {
+        grund = "--re und --entwurf schließen einander aus.";
+        return false;
+    }
     if (re > 0) {
         sweep.m_Re = re;
     } else if (!a.Hat("entwurf")) {
@@ -165,8 +180,18 @@ int PolareAusXfoil(Argumente& a, const Xfoilsweep& vorgabe, Importauftrag& auftr
         lauf.fehler += grund + "\n";
         return kUnbrauchbar;
     }
+    if (grund = PruefeSweep(sweep); !grund.empty()) {
+        lauf.fehler += a.Werte("entwurf")[0] + ": " + grund + "\n";
+        return kUnbrauchbar;
+    }
+    // xfoil sees only a contour the import itself would take.
     Koordinaten koordinaten;
-    if (grund = LeseKoordinaten(auftrag.m_Koordinaten, koordinaten); !grund.empty()) {
+    Profilkontur kontur;
+    grund = LeseKoordinaten(auftrag.m_Koordinaten, koordinaten);
+    if (grund.empty()) {
+        grund = BereiteKonturAuf(koordinaten, auftrag.m_PunkteJeSeite, kontur);
+    }
+    if (!grund.empty()) {
         lauf.fehler += auftrag.m_Koordinatendatei + ": " + grund + "\n";
         return kUnbrauchbar;
     }
@@ -225,11 +250,16 @@ int BefehlProfilImport(const std::vector<std::string>& args, CliLauf& lauf) {
         return kUnbrauchbar;
     }
     const std::string& ziel = a.Werte("o")[0];
-    if (!a.Hat("ueberschreiben") && PruefeSpeicherziel(ziel) == Speicherziel::Datei) {
-        lauf.fehler += "Die Datei " + ziel + " gibt es schon; sie wird nicht überschrieben.\n";
+    auftrag.m_Koordinatendatei = a.Positionen()[0];
+    for (const std::string& datei : a.Werte("polare")) {
+        auftrag.m_Polaren.emplace_back(datei, std::string());
+    }
+    // Before xfoil runs: its minutes are not spent on a file that may not be written.
+    if (std::string hindernis = Ausgabehindernis(ziel, Schutz(a, auftrag)); !hindernis.empty()) {
+        lauf.fehler += "Die Datei " + ziel + " wird nicht geschrieben.\n" + hindernis + "\n";
         return kUnbrauchbar;
     }
-    auftrag.m_Koordinatendatei = a.Positionen()[0];
+    auftrag.m_Polaren.clear();
     if (!LeseTextdatei(auftrag.m_Koordinatendatei, auftrag.m_Koordinaten, grund)) {
         lauf.fehler += grund + "\n";
         return kUnbrauchbar;
@@ -254,8 +284,7 @@ int BefehlProfilImport(const std::vector<std::string>& args, CliLauf& lauf) {
     for (const std::string& hinweis : ergebnis.m_Hinweise) {
         lauf.fehler += hinweis + "\n";
     }
-    const std::string& text = ergebnis.m_Profiltext;
-    if (!SchreibeAtomar(ziel, text.data(), text.size(), grund)) {
+    if (!SchreibeAusgabe(ziel, Schutz(a, auftrag), ergebnis.m_Profiltext, grund)) {
         lauf.fehler += ziel + ": " +
                        (grund.empty() ? std::string("kann nicht geschrieben werden") : grund) +
                        "\n";

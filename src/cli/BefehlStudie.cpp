@@ -2,15 +2,20 @@
 #include "cli/Befehle.h"
 #include "cli/Ertragsoptionen.h"
 
+#include "doc/Datenblattwerte.h"
+#include "doc/RadDaten.h"
+#include "drawings/Schnittexport.h"
+#include "ertrag/Entwurfsumgebung.h"
 #include "ertrag/Studie.h"
+#include "platform/Abbruch.h"
+#include "platform/Ausgabetor.h"
+#include "platform/Dateizugriff.h"
 #include "platform/Text.h"
 
 #include <atomic>
 #include <cmath>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <thread>
 #include <unistd.h>
@@ -20,7 +25,7 @@ namespace {
 const char* const kHilfeStudie =
     "Aufruf: ruvek-cli studie DATEI.rvk --variiere NAME=VON:BIS:SCHRITT ...\n"
     "                         [--mittelwind V | --weibull K A] [--betrieb fest|variabel]\n"
-    "                         [--teil K/N] [--kerne N] -o ERGEBNIS.csv\n"
+    "                         [--teil K/N] [--kerne N] -o ERGEBNIS.csv [--ueberschreiben]\n"
     "\n"
     "Berechnet jede Kombination der variierten Felder des Datenblatts (Auslegung, höchstes Cp,\n"
     "Jahresertrag wie bei ertrag) und schreibt eine CSV-Zeile je Variante in der Reihenfolge\n"
@@ -32,7 +37,9 @@ const char* const kHilfeStudie =
     "  --teil K/N   rechnet den K-ten von N gleichen Teilen; die CSV-Dateien der Teile 1 bis N\n"
     "               hintereinander ergeben die der ganzen Studie (Kopfzeile nur in Teil 1)\n"
     "  --kerne N    Anzahl der Rechenkerne (Vorgabe: alle)\n"
-    "Strg+C beendet die Studie und schreibt die bis dahin fertigen Zeilen (Ergebnis 2).\n";
+    "  --ueberschreiben  ersetzt eine vorhandene Datei ERGEBNIS.csv\n"
+    "Strg+C (wie SIGTERM und SIGHUP) beendet die Studie und schreibt die bis dahin fertigen\n"
+    "Zeilen (Ergebnis 2).\n";
 
 constexpr int kHoechsteKerne = 1024;
 
@@ -86,13 +93,6 @@ bool LiesTeil(const std::string& text, std::int64_t& k, std::int64_t& n) {
     return true;
 }
 
-std::atomic<bool> g_Abbruch{false};
-static_assert(std::atomic<bool>::is_always_lock_free);
-
-extern "C" void BeiAbbruch(int /*signal*/) {
-    g_Abbruch.store(true);
-}
-
 int FalscherAufruf(CliLauf& lauf, const std::string& grund) {
     lauf.fehler += grund + "\n\n" + kHilfeStudie;
     return kFalscherAufruf;
@@ -112,7 +112,8 @@ int BefehlStudie(const std::vector<std::string>& args, CliLauf& lauf) {
         }
     }
     std::vector<Optionsbeschreibung> optionen = kErtragsoptionen;
-    optionen.insert(optionen.end(), {{"teil", 1}, {"kerne", 1}, {"o", 1}, {"variiere", 1}});
+    optionen.insert(optionen.end(),
+                    {{"teil", 1}, {"kerne", 1}, {"o", 1}, {"variiere", 1}, {"ueberschreiben", 0}});
     Argumente a(rest, optionen);
     if (a.Hilfe()) {
         lauf.aus += kHilfeStudie;
@@ -163,13 +164,19 @@ int BefehlStudie(const std::vector<std::string>& args, CliLauf& lauf) {
     }
     const Studie studie(std::move(gitter), u.dokument, *rad, *art, *wind);
     const Variantenbereich bereich = Studienteil(studie.Gitter().Varianten(), teilK, teilN);
-    std::ofstream datei(a.Werte("o")[0], std::ios::binary | std::ios::trunc);
-    if (!datei) {
-        lauf.fehler += "Die Ergebnisdatei " + a.Werte("o")[0] + " lässt sich nicht anlegen.\n";
+    const std::string& ziel = a.Werte("o")[0];
+    Ausgabestrom datei;
+    if (!datei.Oeffne(ziel,
+                      SchutzDesEntwurfs(u.dokument.GetPathName(),
+                                        ProfilDateiName(u.dokument.m_Daten),
+                                        Entwurfsordner(u.dokument), a.Hat("ueberschreiben")),
+                      grund)) {
+        lauf.fehler += "Die Ergebnisdatei " + ziel + " wird nicht geschrieben.\n" + grund + "\n";
         return kUnbrauchbar;
     }
-    g_Abbruch.store(false);
-    auto vorher = std::signal(SIGINT, BeiAbbruch);
+    if (teilK == 1) {
+        datei.Schreibe(studie.Gitter().Kopfzeile());
+    }
     // The count on a terminal only: elsewhere nobody waits for it.
     const bool terminal = isatty(STDERR_FILENO) != 0;
     std::function<void(std::size_t, std::size_t)> zaehler;
@@ -178,31 +185,33 @@ int BefehlStudie(const std::vector<std::string>& args, CliLauf& lauf) {
             std::fprintf(stderr, "\rStudie: %zu von %zu Varianten", fertig, alle);
         };
     }
-    const std::vector<std::string> zeilen = studie.Rechne(bereich, kerne, g_Abbruch, zaehler);
-    std::signal(SIGINT, vorher);
+    Studie::Lauf ergebnis;
+    {
+        // Ctrl+C, SIGTERM and SIGHUP stop the threads; the rows done so far are kept.
+        const AbbruchBeobachtet beobachtet;
+        ergebnis = studie.Rechne(
+            bereich, kerne, Abbruchflagge(),
+            [&datei](const std::string& zeile) { return datei.Schreibe(zeile); }, zaehler);
+    }
     if (terminal) {
         std::fprintf(stderr, "\r%60s\r", "");
     }
-    if (teilK == 1) {
-        datei << studie.Gitter().Kopfzeile();
+    if (ergebnis.m_Kerne < kerne) {
+        lauf.fehler += Formatiere("Es ließen sich nur %d von %d Rechenkernen starten; die Studie "
+                                  "lief mit %d.\n",
+                                  ergebnis.m_Kerne, kerne, std::max(ergebnis.m_Kerne, 1));
     }
-    std::size_t geschrieben = 0;
-    for (const std::string& z : zeilen) {
-        if (z.empty()) {
-            break; // after Ctrl+C: the rows done in grid order without a gap
-        }
-        datei << z;
-        ++geschrieben;
-    }
-    datei.close();
-    if (!datei) {
-        lauf.fehler += "Die Ergebnisdatei " + a.Werte("o")[0] + " lässt sich nicht schreiben.\n";
+    if (!datei.Beende(grund)) {
+        lauf.fehler += "Die Ergebnisdatei " + ziel + " lässt sich nicht schreiben.\n" + grund +
+                       (PruefeSpeicherziel(ziel) == Speicherziel::Datei
+                            ? "\nDie vorhandene Datei bleibt unverändert.\n"
+                            : "\n");
         return kUnbrauchbar;
     }
-    if (geschrieben < zeilen.size()) {
+    if (ergebnis.m_Geschrieben < ergebnis.m_Alle) {
         lauf.fehler += Formatiere("Die Studie wurde abgebrochen: %zu von %zu Varianten "
                                   "geschrieben.\n",
-                                  geschrieben, zeilen.size());
+                                  ergebnis.m_Geschrieben, ergebnis.m_Alle);
         return kUnbrauchbar;
     }
     return kErfolg;

@@ -39,7 +39,7 @@ const char* const kHilfeZeichne =
     "  --export-datei NAME  schreibt die Koordinaten des gezeichneten Schnitts in NAME\n"
     "                       (schnitt: der Schnitt der Seite, fluegel: der erste Schnitt);\n"
     "                       nie in den Entwurf oder seine Profildatei\n"
-    "  --ueberschreiben     ersetzt eine vorhandene Datei NAME\n"
+    "  --ueberschreiben     ersetzt eine vorhandene Datei AUSGABE oder NAME\n"
     "  --modell eigen|beide cp, cm und cs: nur die eigene Kurve (Vorgabe) oder dazu die\n"
     "                       gestrichelte BEM-Vergleichskurve mit Legende, wie \"BEM-Vergleich\"\n"
     "  --format protokoll   gibt die Zeichenbefehle aus, einen je Zeile\n";
@@ -205,6 +205,7 @@ int BefehlZeichne(const std::vector<std::string>& args, CliLauf& lauf) {
     if (!zl.m_Dokument.DateiOeffnen(a.Positionen()[0])) {
         return kUnbrauchbar;
     }
+    SchuetzeEntwurf(zl, a.Hat("ueberschreiben"));
     RadDaten& d = zl.m_Dokument.m_Daten;
     if (!SetzeSchnittOptionen(a, d, grund)) {
         return FalscherAufruf(lauf, grund);
@@ -220,8 +221,6 @@ int BefehlZeichne(const std::vector<std::string>& args, CliLauf& lauf) {
                                         "Datei geschrieben werden.");
         }
         d.m_SchnittSpeichern = 1;
-    } else if (a.Hat("ueberschreiben")) {
-        return FalscherAufruf(lauf, "--ueberschreiben gilt nur mit --export-datei.");
     }
     if (anzeige == kAnzeigeGrossdruck) {
         // The first page of the large print, as the print command starts it.

@@ -1,5 +1,7 @@
 #include "cli/Xfoillauf.h"
 
+#include "platform/Abbruch.h"
+#include "platform/Ausgabetor.h"
 #include "platform/Programmaufruf.h"
 #include "platform/Text.h"
 
@@ -11,9 +13,8 @@ namespace {
 constexpr const char* kBibliothek = "libruvek_xfoil_fpe.so";
 
 bool SchreibeText(const std::string& pfad, const std::string& text) {
-    std::ofstream aus(pfad, std::ios::binary | std::ios::trunc);
-    aus << text;
-    return static_cast<bool>(aus);
+    std::string grund;
+    return SchreibeAusgabe(pfad, {}, text, grund);
 }
 
 bool LeseText(const std::string& pfad, std::string& text) {
@@ -30,6 +31,9 @@ bool LeseText(const std::string& pfad, std::string& text) {
 }
 
 std::string Abbruchgrund(const Programmergebnis& e, int zeitlimit) {
+    if (e.m_Abgebrochen) {
+        return "xfoil wurde abgebrochen.";
+    }
     if (e.m_Zeitueberschritten) {
         return Formatiere("xfoil wurde nach %d Sekunden abgebrochen.", zeitlimit);
     }
@@ -83,11 +87,13 @@ std::string RechneMitXfoil(const Koordinaten& koordinaten, const Xfoilsweep& swe
     aufruf.m_Umgebung = {"LD_PRELOAD=" + bibliothek};
     aufruf.m_Entfernen = {"DISPLAY"};
     aufruf.m_ZeitlimitSekunden = zeitlimitSekunden;
+    // Ctrl+C, SIGTERM and SIGHUP end xfoil and come back here, so its folder goes as well.
+    const AbbruchBeobachtet beobachtet;
     const Programmergebnis e = FuehreProgrammAus(aufruf);
     if (!e.m_Gestartet) {
         return "xfoil kann nicht gestartet werden: " + programm;
     }
-    if (e.m_Zeitueberschritten || e.m_Status != 0) {
+    if (e.m_Abgebrochen || e.m_Zeitueberschritten || e.m_Status != 0) {
         return Abbruchgrund(e, zeitlimitSekunden);
     }
     if (!LeseText(tmp.Pfad() + "/" + kXfoilPolare, lauf.m_Polartext)) {

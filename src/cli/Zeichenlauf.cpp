@@ -2,6 +2,8 @@
 
 #include "cli/Terminalfortschritt.h"
 
+#include "doc/Datenblattwerte.h"
+#include "drawings/Schnittexport.h"
 #include "drawings/Schnittwerte.h"
 #include "engine/BerechneRad.h"
 #include "engine/Radfabrik.h"
@@ -75,7 +77,17 @@ int OeffneFuerPdf(Argumente& a, Zeichenlauf& lauf, CliLauf& cli, const char* hil
         cli.fehler += grund + "\n\n" + hilfe;
         return kFalscherAufruf;
     }
-    return lauf.m_Dokument.DateiOeffnen(a.Positionen()[0]) ? kErfolg : kUnbrauchbar;
+    if (!lauf.m_Dokument.DateiOeffnen(a.Positionen()[0])) {
+        return kUnbrauchbar;
+    }
+    SchuetzeEntwurf(lauf, a.Hat("ueberschreiben"));
+    return kErfolg;
+}
+
+void SchuetzeEntwurf(Zeichenlauf& lauf, bool ersetzen) {
+    const CRuvekDoc& d = lauf.m_Dokument;
+    lauf.m_Ziel.m_Schutz =
+        SchutzDesEntwurfs(d.GetPathName(), ProfilDateiName(d.m_Daten), Entwurfsordner(d), ersetzen);
 }
 
 bool SetzeSchnittOptionen(Argumente& a, RadDaten& daten, std::string& fehler) {

@@ -41,6 +41,10 @@ bool LeseAusgabeOptionen(Argumente& a, Zeichenlauf& lauf, std::string& fehler);
 // opens the design. kErfolg, or the exit status with its message (and hilfe) in cli.fehler.
 int OeffneFuerPdf(Argumente& a, Zeichenlauf& lauf, CliLauf& cli, const char* hilfe);
 
+// After the design is open: the page never replaces the design or its profile, and another
+// existing file only with ersetzen (--ueberschreiben).
+void SchuetzeEntwurf(Zeichenlauf& lauf, bool ersetzen);
+
 // Sets --schnitt (r/R) and --massstab into the record. False with a reason when a value is
 // unusable: not a number, or outside the bounds of drawings/Schnittwerte.h.
 bool SetzeSchnittOptionen(Argumente& a, RadDaten& daten, std::string& fehler);

@@ -1,5 +1,7 @@
 #include "doc/Profilwahl.h"
 
+#include "platform/Ausgabetor.h"
+
 #include "platform/Dateizugriff.h"
 #include "platform/Meldung.h"
 #include "platform/Text.h"
@@ -41,7 +43,11 @@ bool KopiereProfil(const fs::path& quelle, const fs::path& ziel) {
             return false;
         }
     }
-    if (!SchreibeAtomar(ziel.string(), inhalt.data(), inhalt.size(), grund)) {
+    // The user agreed to replace a different file; the source of the copy is never written.
+    Ausgabeschutz schutz;
+    schutz.m_Geschuetzt.push_back({quelle.string(), ""});
+    schutz.m_Ersetzen = true;
+    if (!SchreibeAusgabe(ziel.string(), schutz, inhalt, grund)) {
         ZeigeMeldung("Die Profildatei konnte nicht kopiert werden: " + ziel.string() +
                          (grund.empty() ? std::string() : "\n" + grund),
                      Knoepfe::OK);

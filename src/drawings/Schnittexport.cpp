@@ -4,6 +4,7 @@
 #include "drawings/Anzeige.h"
 #include "engine/BerechneRad.h"
 #include "engine/ProfilSpeicher.h"
+#include "platform/Ausgabetor.h"
 #include "platform/Dateizugriff.h"
 #include "platform/Meldung.h"
 
@@ -63,14 +64,25 @@ bool ErsetzenBestaetigt(const std::string& name) {
 
 } // namespace
 
+Ausgabeschutz SchutzDesEntwurfs(const std::string& entwurfspfad, const std::string& profilname,
+                                const std::string& entwurfsordner, bool ersetzen) {
+    Ausgabeschutz schutz;
+    schutz.m_Ersetzen = ersetzen;
+    schutz.m_Geschuetzt = {
+        {entwurfspfad, "Das ist die Datei des geöffneten Entwurfs."},
+        {ProfilPfad(profilname, entwurfsordner), "Das ist die Profildatei des Entwurfs."},
+        {profilname, "Das ist die Profildatei des Entwurfs."},
+    };
+    return schutz;
+}
+
 std::string GeschuetzteDatei(const std::string& ziel, const std::string& entwurfspfad,
                              const std::string& profilname, const std::string& entwurfsordner) {
-    if (DieselbeDatei(ziel, entwurfspfad)) {
-        return "Das ist die Datei des geöffneten Entwurfs.";
-    }
-    if (DieselbeDatei(ziel, ProfilPfad(profilname, entwurfsordner)) ||
-        DieselbeDatei(ziel, profilname)) {
-        return "Das ist die Profildatei des Entwurfs.";
+    for (const Geschuetzt& g :
+         SchutzDesEntwurfs(entwurfspfad, profilname, entwurfsordner).m_Geschuetzt) {
+        if (DieselbeDatei(ziel, g.m_Pfad)) {
+            return g.m_Grund;
+        }
     }
     return {};
 }
@@ -103,7 +115,9 @@ void SchreibeSchnittexport(CBerechneRad& rad, const std::string& inhalt) {
         }
     }
     std::string grund;
-    if (!SchreibeAtomar(name, inhalt.data(), inhalt.size(), grund)) {
+    const Ausgabeschutz schutz = SchutzDesEntwurfs(
+        rad.m_Dokumentpfad, ProfilDateiName(*rad.m_Daten), rad.m_Entwurfsordner, true);
+    if (!SchreibeAusgabe(name, schutz, inhalt, grund)) {
         if (grund.empty()) {
             grund = "Die Datei kann nicht geschrieben werden.";
         }

@@ -7,9 +7,17 @@
 // the name), and it replaces another existing file only by the rule the caller chose. A
 // request that ends without a file says why in a German message.
 
+#include "platform/Ausgabetor.h"
+
 #include <string>
 
 class CBerechneRad;
+
+// The files a write from a design must leave alone: the design's own file and the profile it
+// reads (beside the design first, else in the working folder, and by the name as given), with
+// the German reason of each. ersetzen: an existing other file may be replaced.
+Ausgabeschutz SchutzDesEntwurfs(const std::string& entwurfspfad, const std::string& profilname,
+                                const std::string& entwurfsordner, bool ersetzen = false);
 
 // Why ziel must never be replaced by an export of a design: it is the design's own file or the
 // profile the design reads (beside the design first, else in the working folder), under any

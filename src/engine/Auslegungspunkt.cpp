@@ -86,6 +86,12 @@ std::string BesteGleitzahl(const ProfilDaten& profil, Auslegungspunkt& punkt) {
     if (!gefunden) {
         return "Die Polaren haben keinen gemeinsamen Winkel mit positivem Widerstand.";
     }
+    // Without positive lift anywhere the "best" glide ratio is no design point: a blade
+    // cannot be sized for it.
+    if (!(punkt.m_Gleitzahl > 0)) {
+        return "Die Auftriebspolare hat nirgends positiven Auftrieb; es gibt keinen "
+               "Auslegungspunkt.";
+    }
     return "";
 }
 

@@ -305,11 +305,29 @@ std::string BereiteKonturAuf(const Koordinaten& koordinaten, int punkteJeSeite,
     const bool ersteOben = summe >= 0;
     kontur.m_Oben = ersteOben ? erste : zweite;
     kontur.m_Unten = ersteOben ? zweite : erste;
+    // Both layouts give the upper side first: a first side below the other at every station
+    // is a file written upside down, whose profile would turn the wrong way.
+    bool ersteUeberallUnten = true;
+    for (std::size_t i = 1; i + 1 < xs.size(); ++i) {
+        ersteUeberallUnten = ersteUeberallUnten && erste[i].y < zweite[i].y;
+    }
+    if (ersteUeberallUnten) {
+        return "Die erste Seite liegt überall unter der zweiten: die Kontur steht auf dem Kopf "
+               "(zuerst kommt die Oberseite)";
+    }
 
     // The sides may touch at the trailing edge, never cross.
     for (std::size_t i = 1; i + 1 < xs.size(); ++i) {
         if (kontur.m_Oben[i].y < kontur.m_Unten[i].y - 1e-7) {
             return Formatiere("%s: Ober- und Unterseite kreuzen sich (bei x = %.4f der Sehne)",
+                              Zeile(ZeileBei(punkte, zeilen, strecke, xs[i])).c_str(), xs[i]);
+        }
+    }
+    // No real profile is thicker than its chord is long; such a contour is a misread file.
+    for (std::size_t i = 1; i + 1 < xs.size(); ++i) {
+        if (kontur.m_Oben[i].y - kontur.m_Unten[i].y > 1) {
+            return Formatiere("%s: die Kontur ist dicker, als die Sehne lang ist (bei x = %.4f "
+                              "der Sehne)",
                               Zeile(ZeileBei(punkte, zeilen, strecke, xs[i])).c_str(), xs[i]);
         }
     }

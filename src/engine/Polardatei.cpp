@@ -164,10 +164,18 @@ std::string Leser::Zeile(const std::string& text, int nummer) {
     }
     double re = 0;
     if (WertNach(text, "Re =", re) || WertNach(text, "Re=", re)) {
+        // A Reynolds number beyond every flow (1e300 e 9 reads as infinity) would take every
+        // other block's rows as its own.
+        if (!std::isfinite(re) || !(re > 0) || re > kGroessteRe) {
+            return ::Zeile(nummer) + ": die Reynoldszahl ist keine positive Zahl bis 1e12";
+        }
         Polarblock& block = NeuerBlock(nummer);
         block.m_Re = re;
         double ncrit = 0;
         if (WertNach(text, "Ncrit", ncrit)) {
+            if (!(ncrit >= 0 && ncrit <= 20)) {
+                return ::Zeile(nummer) + ": Ncrit liegt nicht zwischen 0 und 20";
+            }
             block.m_Ncrit = ncrit;
         }
         return "";
@@ -234,7 +242,7 @@ std::string LesePolardatei(const std::string& text, const std::string& datei,
 }
 
 std::string ReText(double re) {
-    if (!(re > 0)) {
+    if (!(re > 0) || !std::isfinite(re)) {
         return "unbekannt";
     }
     int exponent = static_cast<int>(std::floor(std::log10(re)));

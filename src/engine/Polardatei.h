@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+// The largest Reynolds number a polar file may name: far beyond any airfoil's flow, yet every
+// number up to it prints and reads back.
+inline constexpr double kGroessteRe = 1e12;
+
 struct Polarzeile {
     double m_Alpha; // degrees
     double m_Ca;    // lift coefficient

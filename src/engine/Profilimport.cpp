@@ -2,10 +2,12 @@
 
 #include "engine/Konturaufbereitung.h"
 #include "engine/Polarerweiterung.h"
+#include "engine/Profildatei.h"
 #include "platform/Text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 namespace {
@@ -150,7 +152,39 @@ std::string Sehnenhinweis(const Profilkontur& k) {
                       k.m_VorderkantenZeile, k.m_SehnenVersatz, k.m_SehnenWinkel);
 }
 
+// The written text must be one the program's own profile reader takes: whatever it refuses,
+// the import refuses before a file is written.
+std::string PruefeRueckgelesen(const std::string& text) {
+    std::string kopie = text;
+    std::FILE* f = ::fmemopen(kopie.data(), kopie.size(), "r");
+    if (f == nullptr) {
+        return "Die Profildatei kann nicht geprüft werden";
+    }
+    Profilinhalt inhalt;
+    const std::string grund = LeseProfildatei(f, inhalt);
+    std::fclose(f);
+    return grund.empty() ? "" : "Die erzeugte Profildatei wäre unbrauchbar: " + grund;
+}
+
+std::string Fertig(Importergebnis& ergebnis, const std::string& kdatei) {
+    if (std::string grund = PruefeRueckgelesen(ergebnis.m_Profiltext); !grund.empty()) {
+        ergebnis.m_Profiltext.clear();
+        return kdatei + ": " + grund;
+    }
+    return "";
+}
+
 } // namespace
+
+Ausgabeschutz SchutzDerEingaben(const Importauftrag& auftrag, bool ersetzen) {
+    Ausgabeschutz schutz;
+    schutz.m_Ersetzen = ersetzen;
+    schutz.m_Geschuetzt.push_back({auftrag.m_Koordinatendatei, {}});
+    for (const auto& polare : auftrag.m_Polaren) {
+        schutz.m_Geschuetzt.push_back({polare.first, {}});
+    }
+    return schutz;
+}
 
 std::string ImportiereProfil(const Importauftrag& auftrag, Importergebnis& ergebnis) {
     ergebnis = Importergebnis{};
@@ -176,7 +210,7 @@ std::string ImportiereProfil(const Importauftrag& auftrag, Importergebnis& ergeb
         ergebnis.m_Profiltext =
             Profiltext(Kommentar(koordinaten.m_Name, Dateiname(kdatei), nullptr, nullptr, cwMax),
                        kontur, nullptr);
-        return "";
+        return Fertig(ergebnis, kdatei);
     }
     std::vector<Polarblock> bloecke;
     for (const auto& [datei, text] : auftrag.m_Polaren) {
@@ -208,5 +242,5 @@ std::string ImportiereProfil(const Importauftrag& auftrag, Importergebnis& ergeb
     ergebnis.m_Profiltext =
         Profiltext(Kommentar(koordinaten.m_Name, quelle, &wahl, &polare, cwMax), kontur, &polare);
     ergebnis.m_Polare = std::move(polare);
-    return "";
+    return Fertig(ergebnis, kdatei);
 }

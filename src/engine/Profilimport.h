@@ -6,6 +6,7 @@
 
 #include "engine/Konturaufbereitung.h"
 #include "engine/Polarerweiterung.h"
+#include "platform/Ausgabetor.h"
 
 #include <string>
 #include <utility>
@@ -36,3 +37,7 @@ inline constexpr std::size_t kKommentarMax = 75;
 // Returns an empty text on success, otherwise the reason in German beginning with the name of
 // the file and the line it concerns.
 std::string ImportiereProfil(const Importauftrag& auftrag, Importergebnis& ergebnis);
+
+// The command's inputs, which its output must never replace: the coordinate file and every
+// polar file. ersetzen: another existing file may be replaced.
+Ausgabeschutz SchutzDerEingaben(const Importauftrag& auftrag, bool ersetzen);

@@ -2,11 +2,13 @@
 
 #include "platform/Text.h"
 
+#include <cctype>
 #include <cmath>
 
 std::string PruefeSweep(const Xfoilsweep& s) {
-    if (!(s.m_Re > 0) || !std::isfinite(s.m_Re)) {
-        return "Die Reynoldszahl muss positiv sein.";
+    // Beyond these xfoil's boundary layer does not converge and it prints without end.
+    if (!(s.m_Re >= kXfoilKleinsteRe && s.m_Re <= kXfoilGroessteRe)) {
+        return "Die Reynoldszahl muss zwischen 1e3 und 1e8 liegen.";
     }
     if (!(s.m_Ncrit > 0 && s.m_Ncrit <= 20)) {
         return "Ncrit muss zwischen 0 und 20 liegen.";
@@ -22,11 +24,27 @@ std::string PruefeSweep(const Xfoilsweep& s) {
     return "";
 }
 
+std::string XfoilNamenszeile(const std::string& name) {
+    // xfoil reads its first line as two numbers first (Fortran list-directed input: "1 2 x",
+    // "1,2", "inf 3" and "nan" all count) and takes it as the name only when that fails; a
+    // name that starts with a word no number can start with is always a name.
+    if (name.empty()) {
+        return "Profil";
+    }
+    std::string erstes = name.substr(0, name.find_first_of(" \t,/"));
+    for (char& c : erstes) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    const bool buchstabe = std::isalpha(static_cast<unsigned char>(name[0])) != 0;
+    const bool zahlwort = erstes.rfind("inf", 0) == 0 || erstes.rfind("nan", 0) == 0;
+    if (!buchstabe || zahlwort) {
+        return ("Profil " + name).substr(0, 40);
+    }
+    return name.substr(0, 40);
+}
+
 std::string XfoilKoordinatentext(const Koordinaten& koordinaten) {
-    // xfoil takes a first line that is not two numbers as the name; an empty one would not be.
-    std::string text =
-        (koordinaten.m_Name.empty() ? std::string("Profil") : koordinaten.m_Name.substr(0, 40)) +
-        "\n";
+    std::string text = XfoilNamenszeile(koordinaten.m_Name) + "\n";
     for (const Punkt& p : koordinaten.m_Punkte) {
         text += Formatiere("%.7f %.7f\n", p.x, p.y);
     }

@@ -22,6 +22,9 @@ inline constexpr const char* kXfoilPolare = "polare.txt";
 
 // The most angles of one sweep: keeps a run within its time limit.
 inline constexpr int kXfoilMaxWinkel = 400;
+// The Reynolds numbers xfoil is asked for.
+inline constexpr double kXfoilKleinsteRe = 1e3;
+inline constexpr double kXfoilGroessteRe = 1e8;
 
 // Returns an empty text when the sweep can be run, otherwise the reason in German.
 std::string PruefeSweep(const Xfoilsweep& sweep);
@@ -29,6 +32,9 @@ std::string PruefeSweep(const Xfoilsweep& sweep);
 // The coordinates as xfoil reads them: a name line, then x y from trailing edge to trailing
 // edge.
 std::string XfoilKoordinatentext(const Koordinaten& koordinaten);
+
+// The name line of the coordinate file for xfoil: never one that xfoil could read as numbers.
+std::string XfoilNamenszeile(const std::string& name);
 
 // The command script for standard input.
 std::string XfoilBefehle(const Xfoilsweep& sweep);

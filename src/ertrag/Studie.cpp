@@ -12,7 +12,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <mutex>
+#include <new>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -55,16 +58,16 @@ std::optional<Studienachse> LegeStudienachseAn(const std::string& name, double v
         grund = "Das Raster hat zu viele Varianten.";
         return std::nullopt;
     }
-    Studienachse achse{name, {}};
-    for (std::int64_t i = 0; i < static_cast<std::int64_t>(anzahl); ++i) {
-        const double w = von + static_cast<double>(i) * schritt;
-        if (Ganzzahlig(name) && w != std::trunc(w)) {
-            grund = name + " nimmt nur ganze Zahlen an.";
-            return std::nullopt;
-        }
-        achse.m_Werte.push_back(w);
+    // A whole-number field takes whole numbers only: its start and step must be whole.
+    if (Ganzzahlig(name) && (von != std::trunc(von) || schritt != std::trunc(schritt))) {
+        grund = name + " nimmt nur ganze Zahlen an.";
+        return std::nullopt;
     }
-    return achse;
+    if (name == "Anstellwinkel" && anzahl > static_cast<double>(kHoechsteAnstellwerte)) {
+        grund = "Der Anstellwinkel nimmt höchstens 1000000 Werte an.";
+        return std::nullopt;
+    }
+    return Studienachse{name, von, schritt, static_cast<std::size_t>(anzahl)};
 }
 
 bool Studiengitter::FuegeHinzu(Studienachse achse, std::string& grund) {
@@ -74,7 +77,7 @@ bool Studiengitter::FuegeHinzu(Studienachse achse, std::string& grund) {
             return false;
         }
     }
-    const auto werte = static_cast<std::int64_t>(achse.m_Werte.size());
+    const auto werte = static_cast<std::int64_t>(achse.Anzahl());
     const std::int64_t varianten = (m_Achsen.empty() ? 1 : m_Varianten) * werte;
     if (werte < 1 || varianten > kHoechsteVarianten) {
         grund =
@@ -92,7 +95,7 @@ bool Studiengitter::FuegeHinzu(Studienachse achse, std::string& grund) {
 std::vector<std::size_t> Studiengitter::Stellen(std::int64_t index) const {
     std::vector<std::size_t> stellen(m_Achsen.size());
     for (std::size_t a = m_Achsen.size(); a-- > 0;) {
-        const auto n = static_cast<std::int64_t>(m_Achsen[a].m_Werte.size());
+        const auto n = static_cast<std::int64_t>(m_Achsen[a].Anzahl());
         stellen[a] = static_cast<std::size_t>(index % n);
         index /= n;
     }
@@ -124,8 +127,11 @@ Studie::Studie(Studiengitter gitter, const CRuvekDoc& entwurf, const CBerechneRa
         return;
     }
     // Read once from the design's engine: an angle outside the polars cannot be built.
-    for (double alpha :
-         m_Gitter.Achsen()[static_cast<std::size_t>(m_Gitter.Anstellachse())].m_Werte) {
+    const Studienachse& winkel =
+        m_Gitter.Achsen()[static_cast<std::size_t>(m_Gitter.Anstellachse())];
+    m_Polare.reserve(winkel.Anzahl());
+    for (std::size_t i = 0; i < winkel.Anzahl(); ++i) {
+        const double alpha = winkel.Wert(i);
         const Polarnachschlag cL = rad.AuftriebBei(alpha);
         const Polarnachschlag cD = rad.WiderstandBei(alpha);
         const double gleitzahl = cL.wert / cD.wert;
@@ -142,7 +148,7 @@ bool Studie::SetzeVariante(const std::vector<std::size_t>& stellen, RadDaten& d)
     d = m_Basis;
     for (std::size_t a = 0; a < m_Gitter.Achsen().size(); ++a) {
         const std::string& name = m_Gitter.Achsen()[a].m_Name;
-        const double w = m_Gitter.Achsen()[a].m_Werte[stellen[a]];
+        const double w = m_Gitter.Achsen()[a].Wert(stellen[a]);
         if (name == "Schnellaufzahl") {
             d.m_Schnellaufzahl = w;
         } else if (name == "Anstellwinkel") {
@@ -182,7 +188,7 @@ std::string Studie::Zeile(std::int64_t index, Entwurfsumgebung& u) const {
     const std::vector<std::size_t> stellen = m_Gitter.Stellen(index);
     std::string z;
     for (std::size_t a = 0; a < m_Gitter.Achsen().size(); ++a) {
-        z += JsonZahl(m_Gitter.Achsen()[a].m_Werte[stellen[a]]) + ",";
+        z += JsonZahl(m_Gitter.Achsen()[a].Wert(stellen[a])) + ",";
     }
     std::unique_ptr<CBerechneRad> rad;
     if (SetzeVariante(stellen, u.dokument.m_Daten)) {
@@ -199,40 +205,160 @@ std::string Studie::Zeile(std::int64_t index, Entwurfsumgebung& u) const {
            JsonZahl(e.m_Ertrag.m_Energie) + ",1\n";
 }
 
-std::vector<std::string>
-Studie::Rechne(Variantenbereich bereich, int kerne, const std::atomic<bool>& abbruch,
-               const std::function<void(std::size_t, std::size_t)>& melde) const {
+namespace {
+
+// The rows between the threads and the writer: slot i % size holds row i once it is done.
+// A thread takes row i only while i lies within the window after the last row written, so
+// the memory of a study does not grow with its grid.
+struct Zeilenfenster {
+    explicit Zeilenfenster(std::size_t groesse) : m_Zeilen(groesse), m_Fertig(groesse, 0) {}
+
+    std::mutex m_Sperre;
+    std::condition_variable m_Platz;  // the writer took a row: room for one more
+    std::condition_variable m_Bereit; // a thread finished a row
+    std::vector<std::string> m_Zeilen;
+    std::vector<char> m_Fertig;
+    std::size_t m_Naechste = 0;    // the next row a thread takes
+    std::size_t m_Geschrieben = 0; // the rows the writer took
+    int m_Laufend = 0;             // threads still at work
+    bool m_Halt = false;           // no further row is started
+    bool m_Speichermangel = false; // a thread ran out of memory
+};
+
+constexpr auto kMeldetakt = std::chrono::milliseconds(200);
+
+} // namespace
+
+Studie::Lauf Studie::Rechne(Variantenbereich bereich, int kerne, const std::atomic<bool>& abbruch,
+                            const std::function<bool(const std::string&)>& schreibe,
+                            const std::function<void(std::size_t, std::size_t)>& melde) const {
     const std::int64_t anfang = std::clamp<std::int64_t>(bereich.m_Anfang, 0, m_Gitter.Varianten());
     const std::int64_t ende =
         std::clamp<std::int64_t>(bereich.m_Ende, anfang, m_Gitter.Varianten());
-    const auto anzahl = static_cast<std::size_t>(ende - anfang);
-    std::vector<std::string> zeilen(anzahl);
-    std::atomic<std::size_t> naechste{0};
-    std::atomic<std::size_t> fertig{0};
+    Lauf lauf;
+    lauf.m_Alle = static_cast<std::size_t>(ende - anfang);
+    const std::size_t anzahl = lauf.m_Alle;
     // Messages from the threads would reach the front end's handler at once: they are taken
     // one at a time and dropped.
-    std::mutex sperre;
-    const CMeldungsHandlerBereich still([&sperre](const std::string&, Knoepfe knoepfe) {
-        const std::lock_guard<std::mutex> halt(sperre);
+    std::mutex meldesperre;
+    const CMeldungsHandlerBereich still([&meldesperre](const std::string&, Knoepfe knoepfe) {
+        const std::lock_guard<std::mutex> halt(meldesperre);
         return knoepfe == Knoepfe::JaNein ? Antwort::Nein : Antwort::OK;
     });
-    std::vector<std::jthread> arbeiter;
-    for (int k = 0; k < std::max(kerne, 1); ++k) {
-        arbeiter.emplace_back([&] {
-            Entwurfsumgebung u;
-            u.dokument.SetPathName(m_Pfad, false);
-            for (std::size_t i = naechste++; i < anzahl && !abbruch.load(); i = naechste++) {
-                zeilen[i] = Zeile(anfang + static_cast<std::int64_t>(i), u);
-                ++fertig;
+    const int gewuenscht = std::max(kerne, 1);
+    Zeilenfenster f(static_cast<std::size_t>(std::max(64, 16 * gewuenscht)));
+    const std::size_t fenster = f.m_Zeilen.size();
+    auto rechne = [&] {
+        Entwurfsumgebung u;
+        u.dokument.SetPathName(m_Pfad, false);
+        std::unique_lock<std::mutex> halt(f.m_Sperre);
+        while (true) {
+            f.m_Platz.wait(halt, [&] {
+                return f.m_Halt || abbruch.load() || f.m_Naechste >= anzahl ||
+                       f.m_Naechste < f.m_Geschrieben + fenster;
+            });
+            if (f.m_Halt || abbruch.load() || f.m_Naechste >= anzahl) {
+                break;
             }
-        });
-    }
-    if (melde) {
-        while (fertig.load() < anzahl && !abbruch.load()) {
-            melde(fertig.load(), anzahl);
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const std::size_t i = f.m_Naechste++;
+            halt.unlock();
+            std::string zeile = Zeile(anfang + static_cast<std::int64_t>(i), u);
+            halt.lock();
+            f.m_Zeilen[i % fenster] = std::move(zeile);
+            f.m_Fertig[i % fenster] = 1;
+            f.m_Bereit.notify_all();
+        }
+        --f.m_Laufend;
+        f.m_Bereit.notify_all();
+    };
+    auto arbeite = [&] {
+        try {
+            rechne();
+        } catch (const std::bad_alloc&) {
+            // The lock is free again here: the row was being computed outside it.
+            const std::lock_guard<std::mutex> halt(f.m_Sperre);
+            f.m_Speichermangel = true;
+            f.m_Halt = true;
+            --f.m_Laufend;
+            f.m_Bereit.notify_all();
+            f.m_Platz.notify_all();
+        }
+    };
+    std::vector<std::jthread> arbeiter;
+    for (int k = 0; k < gewuenscht; ++k) {
+        try {
+            {
+                const std::lock_guard<std::mutex> halt(f.m_Sperre);
+                ++f.m_Laufend;
+            }
+            arbeiter.emplace_back(arbeite);
+        } catch (const std::system_error&) {
+            // A thread limit: the study runs on the threads that could be started.
+            const std::lock_guard<std::mutex> halt(f.m_Sperre);
+            --f.m_Laufend;
+            break;
         }
     }
+    lauf.m_Kerne = static_cast<int>(arbeiter.size());
+    if (arbeiter.empty()) {
+        // Not even one thread: the calling thread computes the rows itself.
+        Entwurfsumgebung u;
+        u.dokument.SetPathName(m_Pfad, false);
+        for (std::size_t i = 0; i < anzahl && !abbruch.load(); ++i) {
+            if (!schreibe(Zeile(anfang + static_cast<std::int64_t>(i), u))) {
+                lauf.m_Schreibfehler = true;
+                break;
+            }
+            ++lauf.m_Geschrieben;
+            if (melde) {
+                melde(lauf.m_Geschrieben, anzahl);
+            }
+        }
+        return lauf;
+    }
+    auto letzteMeldung = std::chrono::steady_clock::now();
+    std::unique_lock<std::mutex> halt(f.m_Sperre);
+    while (f.m_Geschrieben < anzahl) {
+        const std::size_t platz = f.m_Geschrieben % fenster;
+        if (f.m_Fertig[platz] != 0) {
+            std::string zeile = std::move(f.m_Zeilen[platz]);
+            f.m_Zeilen[platz] = std::string();
+            f.m_Fertig[platz] = 0;
+            halt.unlock();
+            const bool gut = schreibe(zeile);
+            halt.lock();
+            if (!gut) {
+                lauf.m_Schreibfehler = true;
+                f.m_Halt = true;
+                break;
+            }
+            ++f.m_Geschrieben;
+            f.m_Platz.notify_all();
+            continue;
+        }
+        if (f.m_Laufend == 0) {
+            break; // stopped: the rows after a gap are never written
+        }
+        if (abbruch.load()) {
+            f.m_Platz.notify_all();
+        }
+        f.m_Bereit.wait_for(halt, kMeldetakt);
+        if (melde && std::chrono::steady_clock::now() - letzteMeldung >= kMeldetakt) {
+            const std::size_t fertig = f.m_Geschrieben;
+            halt.unlock();
+            melde(fertig, anzahl);
+            halt.lock();
+            letzteMeldung = std::chrono::steady_clock::now();
+        }
+    }
+    lauf.m_Geschrieben = f.m_Geschrieben;
+    f.m_Halt = true;
+    f.m_Platz.notify_all();
+    const bool speichermangel = f.m_Speichermangel;
+    halt.unlock();
     arbeiter.clear(); // joins
-    return zeilen;
+    if (speichermangel || f.m_Speichermangel) {
+        throw std::bad_alloc(); // told by the front end, like any other lack of memory
+    }
+    return lauf;
 }

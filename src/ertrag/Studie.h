@@ -23,10 +23,19 @@ struct Entwurfsumgebung;
 // Room enough for any study one would run; a larger grid is a typing error.
 inline constexpr std::int64_t kHoechsteVarianten = 100000000;
 
-// One varied field and its values.
+// The most values of the Anstellwinkel axis: each is looked up in the polars beforehand.
+inline constexpr std::int64_t kHoechsteAnstellwerte = 1000000;
+
+// One varied field and its values von + i·schritt, i < anzahl: computed when asked for, so a
+// long axis takes no memory.
 struct Studienachse {
     std::string m_Name;
-    std::vector<double> m_Werte;
+    double m_Von = 0;
+    double m_Schritt = 1;
+    std::size_t m_Anzahl = 0;
+
+    std::size_t Anzahl() const { return m_Anzahl; }
+    double Wert(std::size_t i) const { return m_Von + static_cast<double>(i) * m_Schritt; }
 };
 
 // Why no field of that name can be varied (a German sentence), empty when it can: the fields
@@ -83,13 +92,21 @@ public:
     // that cannot be built.
     std::string Zeile(std::int64_t index, Entwurfsumgebung& u) const;
 
-    // The rows of bereich on kerne threads, each with a design of its own. Once abbruch is
-    // set, no further row is started: the rows not computed stay empty. Messages of the
-    // variants are dropped (their rows show gueltig 0). With melde, the calling thread tells
-    // it (done, all) about every 200 ms while the threads work.
-    std::vector<std::string>
-    Rechne(Variantenbereich bereich, int kerne, const std::atomic<bool>& abbruch,
-           const std::function<void(std::size_t, std::size_t)>& melde = {}) const;
+    // Computes the rows of bereich on up to kerne threads, each with a design of its own, and
+    // hands each to schreibe on the calling thread in grid order as soon as it and all before
+    // it are done; at most a bounded window of rows waits, whatever the grid. Once abbruch is
+    // set (or schreibe returns false), no further row is started and the rows finished before
+    // it in order are still handed over. Messages of the variants are dropped (their rows show
+    // gueltig 0). With melde, the calling thread tells it (done, all) about every 200 ms.
+    struct Lauf {
+        std::size_t m_Geschrieben = 0; // rows handed to schreibe
+        std::size_t m_Alle = 0;        // rows of bereich
+        int m_Kerne = 0;               // threads that could be started (0: the calling thread)
+        bool m_Schreibfehler = false;  // schreibe returned false
+    };
+    Lauf Rechne(Variantenbereich bereich, int kerne, const std::atomic<bool>& abbruch,
+                const std::function<bool(const std::string&)>& schreibe,
+                const std::function<void(std::size_t, std::size_t)>& melde = {}) const;
 
 private:
     // The polar's lift coefficient and glide ratio at an angle of the grid.

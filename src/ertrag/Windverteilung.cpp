@@ -27,6 +27,12 @@ std::optional<Windverteilung> Windverteilung::Weibull(double k, double A, std::s
                 "größer als Null sein.";
         return std::nullopt;
     }
+    // Measured winds have shape factors of about 1 to 4; far outside, the mean A Γ(1 + 1/k)
+    // overflows (k = 1e-300) or the distribution is a single speed.
+    if (k < kKleinsterFormfaktor || k > kGroessterFormfaktor) {
+        grund = "Der Formfaktor k der Weibull-Verteilung muss zwischen 0.1 und 50 liegen.";
+        return std::nullopt;
+    }
     Windverteilung w;
     w.m_Rayleigh = false;
     w.m_K = k;

@@ -6,6 +6,10 @@
 #include <optional>
 #include <string>
 
+// The shape factors a Weibull distribution may have.
+inline constexpr double kKleinsterFormfaktor = 0.1;
+inline constexpr double kGroessterFormfaktor = 50;
+
 class Windverteilung {
 public:
     // nullopt (and a German reason in grund) when the values give no distribution.

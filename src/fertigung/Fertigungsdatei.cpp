@@ -17,6 +17,7 @@
 #include "engine/Radfabrik.h"
 #include "engine/Radumgebung.h"
 #include "platform/AufzeichnungsDC.h"
+#include "platform/Ausgabetor.h"
 #include "platform/Dateizugriff.h"
 #include "platform/Programmaufruf.h"
 #include "platform/qt/Fertigungssvg.h"
@@ -67,8 +68,15 @@ bool UeberDatei(const std::function<bool(const std::string&, std::string&)>& sch
         grund = "Für die Ausgabe ist kein temporärer Ordner verfügbar.";
         return false;
     }
+    // The writers take a path; they write the gate's temporary file in the private folder.
+    Ausgabestrom strom;
+    std::string warum;
     const std::string datei = ordner.Pfad() + "/ausgabe";
-    return schreibe(datei, grund) && LeseGanz(datei, inhalt);
+    if (!strom.Oeffne(datei, {}, warum) || !schreibe(strom.TemporaerePfad(), grund) ||
+        !strom.Beende(warum)) {
+        return false;
+    }
+    return LeseGanz(datei, inhalt);
 }
 
 // The file's bytes, or false with a German reason.
@@ -138,6 +146,11 @@ bool ErzeugeFertigungsdatei(CRuvekDoc& dokument, Programmlauf& lauf,
         return false;
     }
     return Erzeuge(auftrag, *motoren, lagen, inhalt, grund);
+}
+
+Ausgabeschutz Fertigungsschutz(const CRuvekDoc& dokument, bool ersetzen) {
+    return SchutzDesEntwurfs(dokument.GetPathName(), ProfilDateiName(dokument.m_Daten),
+                             Entwurfsordner(dokument), ersetzen);
 }
 
 std::string Fertigungszielhindernis(const std::string& ziel, const CRuvekDoc& dokument) {

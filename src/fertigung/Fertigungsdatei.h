@@ -7,8 +7,10 @@
 #include "drawings/Wurzel.h"
 #include "fertigung/Fertigungsformat.h"
 
+#include "platform/Ausgabetor.h"
 #include <array>
 #include <optional>
+
 #include <string>
 
 class CRuvekDoc;
@@ -32,3 +34,7 @@ bool ErzeugeFertigungsdatei(CRuvekDoc& dokument, Programmlauf& lauf,
 // (beside the design or in the working folder, under any name or link), a folder or a device.
 // Empty when it may be written.
 std::string Fertigungszielhindernis(const std::string& ziel, const CRuvekDoc& dokument);
+
+// What the export's write must leave alone: the design and its profile. ersetzen: another
+// existing file may be replaced.
+Ausgabeschutz Fertigungsschutz(const CRuvekDoc& dokument, bool ersetzen);

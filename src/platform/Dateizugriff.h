@@ -1,13 +1,11 @@
 #pragma once
 
-// The program's rules for the files it reads and writes. It reads regular files only: a FIFO
-// or a terminal would block for ever and a device may never end. It writes a file whole or not
-// at all, through a temporary file that is renamed over the old one, and it replaces a regular
-// file only (a symbolic link to one is followed), never a FIFO, a device or a link that leads
-// nowhere, which the rename would silently turn into a plain file. Documents and the page
-// writers share these rules.
+// The program's rules for the files it reads and for what stands where it would write. It
+// reads regular files only: a FIFO or a terminal would block for ever and a device may never
+// end. It replaces a regular file only (a symbolic link to one is followed), never a FIFO, a
+// device or a link that leads nowhere, which a rename would silently turn into a plain file.
+// Writing itself goes through the gate (platform/Ausgabetor.h).
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -43,14 +41,3 @@ std::string GrundFuerSpeicherziel(Speicherziel ziel);
 // A German reason for a system error code of opening, reading (beimSchreiben false) or writing
 // a file; empty where the code says nothing a user could act on.
 std::string GrundFuerDateifehler(int fehler, bool beimSchreiben);
-
-// Writes the n bytes to pfad through a temporary file beside it that is flushed to the disk and
-// then renamed over pfad, so the old file stays whole until the new one is complete; an old
-// file's permissions are kept. Refuses a target that IstErsetzbar rejects. False with the
-// German reason in grund (empty when there is none to tell); the temporary file never
-// outlives a failure.
-bool SchreibeAtomar(const std::string& pfad, const void* daten, std::size_t n, std::string& grund);
-
-// For tests and fuzzing only: writes skip flushing the file and its folder to the disk, which
-// otherwise takes most of their time. Real saves always flush.
-void SetzeSchreibenOhneSync(bool ohneSync);

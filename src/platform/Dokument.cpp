@@ -1,5 +1,6 @@
 #include "platform/Dokument.h"
 
+#include "platform/Ausgabetor.h"
 #include "platform/Dateizugriff.h"
 #include "platform/Meldung.h"
 
@@ -134,7 +135,12 @@ bool CDocument::OnSaveDocument(const std::string& pfad) {
     Serialize(ar);
     const bool gabEsSie = PruefeSpeicherziel(pfad) == Speicherziel::Datei;
     std::string grund;
-    if (!SchreibeAtomar(pfad, ar.Bytes().data(), ar.Bytes().size(), grund)) {
+    Ausgabeschutz schutz;
+    // Saving replaces the document's file by definition; the front ends ask before a save
+    // under another name replaces one.
+    schutz.m_Ersetzen = true;
+    schutz.m_Schreibgeschuetzt = m_SchreibschutzErsetzen;
+    if (!SchreibeAusgabe(pfad, schutz, ar.Bytes().data(), ar.Bytes().size(), grund)) {
         MeldeFehler(pfad, Vorgang::Speichern, grund,
                     gabEsSie ? "Die vorhandene Datei bleibt unverändert." : "");
         return false;

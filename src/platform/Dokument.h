@@ -89,6 +89,10 @@ public:
     // file (it could not be read): the document then stays untitled.
     void NichtAnDateiBinden() { m_AnDateiBinden = false; }
 
+    // A save replaces a read-only file only when this was asked for (a file its owner marked
+    // read-only is kept otherwise, with a message).
+    void SetzeSchreibschutzErsetzen(bool ersetzen) { m_SchreibschutzErsetzen = ersetzen; }
+
     // Called with the path of every file that becomes a document's file (recent-file list).
     static void SetzeZuletztHandler(std::function<void(const std::string&)> handler);
 
@@ -104,4 +108,5 @@ private:
     std::string m_Titel;
     bool m_Geaendert = false;
     bool m_AnDateiBinden = true;
+    bool m_SchreibschutzErsetzen = false;
 };

@@ -1,15 +1,21 @@
 #include "platform/Programmaufruf.h"
 
+#include "platform/Abbruch.h"
+#include "platform/Ausgabetor.h"
+
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <thread>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,42 +57,64 @@ std::vector<char*> Zeiger(std::vector<std::string>& texte) {
     return z;
 }
 
-bool SchreibeDatei(const std::string& pfad, const std::string& text) {
-    std::ofstream aus(pfad, std::ios::binary | std::ios::trunc);
-    aus << text;
-    return static_cast<bool>(aus);
+// What the child prints goes through a pipe; beyond kMaxAusgabe it is read and dropped, so a
+// child that prints without end neither blocks nor fills a disk.
+void LiesPipe(int fd, std::string& ausgabe, bool& offen) {
+    char puffer[65536];
+    while (true) {
+        const ssize_t n = ::read(fd, puffer, sizeof puffer);
+        if (n > 0) {
+            const std::size_t platz = kMaxAusgabe - std::min(kMaxAusgabe, ausgabe.size());
+            ausgabe.append(puffer, std::min(platz, static_cast<std::size_t>(n)));
+            continue;
+        }
+        if (n == 0) {
+            offen = false;
+        }
+        return; // EAGAIN: nothing more for now
+    }
 }
 
-std::string LeseAnfang(const std::string& pfad) {
-    std::ifstream ein(pfad, std::ios::binary);
-    std::string text(kMaxAusgabe, '\0');
-    ein.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(ein.gcount()));
-    return text;
-}
-
-// Waits for the child until the time limit, then ends its whole process group.
-void Warte(pid_t kind, int zeitlimit, Programmergebnis& ergebnis) {
+// Waits for the child until the time limit or a signal of ours (platform/Abbruch.h) while
+// reading its output, then ends its whole process group: whatever it started ends with it.
+void Warte(pid_t kind, int ausgabeFd, int zeitlimit, Programmergebnis& ergebnis) {
     const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(zeitlimit);
     int status = 0;
     pid_t fertig = 0;
-    while ((fertig = ::waitpid(kind, &status, WNOHANG)) == 0 &&
-           std::chrono::steady_clock::now() < ende) {
-        std::this_thread::sleep_for(kWartetakt);
+    bool offen = true;
+    while ((fertig = ::waitpid(kind, &status, WNOHANG)) == 0) {
+        if (std::chrono::steady_clock::now() >= ende) {
+            ergebnis.m_Zeitueberschritten = true;
+            break;
+        }
+        if (AbbruchVerlangt()) {
+            ergebnis.m_Abgebrochen = true;
+            break;
+        }
+        pollfd p{ausgabeFd, POLLIN, 0};
+        if (offen && ::poll(&p, 1, static_cast<int>(kWartetakt.count())) > 0) {
+            LiesPipe(ausgabeFd, ergebnis.m_Ausgabe, offen);
+        } else if (!offen) {
+            std::this_thread::sleep_for(kWartetakt);
+        }
     }
+    // The group goes in every case: a child that ended may have left its own children.
+    ::kill(-kind, SIGKILL);
     if (fertig == 0) {
-        ergebnis.m_Zeitueberschritten = true;
-        ::kill(-kind, SIGKILL);
         ::waitpid(kind, &status, 0);
     } else if (fertig < 0) {
         return;
     }
+    LiesPipe(ausgabeFd, ergebnis.m_Ausgabe, offen);
     if (WIFEXITED(status)) {
         ergebnis.m_Status = WEXITSTATUS(status);
     } else if (WIFSIGNALED(status)) {
         ergebnis.m_Signal = WTERMSIG(status);
     }
 }
+
+// A file the child may write holds at most this much (its polar file is some 30 kB).
+constexpr rlim_t kGroessteKinddatei = 64U << 20U;
 
 } // namespace
 
@@ -96,36 +124,73 @@ Programmergebnis FuehreProgrammAus(const Programmaufruf& aufruf) {
         return ergebnis;
     }
     const std::string eingabe = aufruf.m_Ordner + "/.eingabe";
-    const std::string ausgabe = aufruf.m_Ordner + "/.ausgabe";
-    if (!SchreibeDatei(eingabe, aufruf.m_Eingabe)) {
+    std::string grund;
+    if (!SchreibeAusgabe(eingabe, {}, aufruf.m_Eingabe, grund)) {
         return ergebnis;
     }
+    int rohr[2] = {-1, -1};
+    if (::pipe2(rohr, O_CLOEXEC) != 0) {
+        return ergebnis;
+    }
+    ::fcntl(rohr[0], F_SETFL, ::fcntl(rohr[0], F_GETFL) | O_NONBLOCK);
     posix_spawn_file_actions_t aktionen;
     posix_spawn_file_actions_init(&aktionen);
     posix_spawn_file_actions_addchdir_np(&aktionen, aufruf.m_Ordner.c_str());
     posix_spawn_file_actions_addopen(&aktionen, STDIN_FILENO, eingabe.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&aktionen, STDOUT_FILENO, ausgabe.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
-    posix_spawn_file_actions_adddup2(&aktionen, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawn_file_actions_adddup2(&aktionen, rohr[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&aktionen, rohr[1], STDERR_FILENO);
     posix_spawnattr_t attribute;
     posix_spawnattr_init(&attribute);
-    // Its own process group, so that the time limit also ends what it started.
+    // Its own process group, so that every way out also ends what it started; the signals
+    // that end us are the default ones again in the child.
     posix_spawnattr_setpgroup(&attribute, 0);
-    posix_spawnattr_setflags(&attribute, POSIX_SPAWN_SETPGROUP);
+    sigset_t standard;
+    sigemptyset(&standard);
+    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ}) {
+        sigaddset(&standard, s);
+    }
+    posix_spawnattr_setsigdefault(&attribute, &standard);
+    sigset_t keine;
+    sigemptyset(&keine);
+    posix_spawnattr_setsigmask(&attribute, &keine);
+    posix_spawnattr_setflags(&attribute, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF |
+                                             POSIX_SPAWN_SETSIGMASK);
     std::vector<std::string> argumente = aufruf.m_Argumente;
     std::vector<std::string> umgebung = Umgebung(aufruf);
     std::vector<char*> argv = Zeiger(argumente);
     std::vector<char*> envp = Zeiger(umgebung);
     pid_t kind = 0;
-    const int fehler = posix_spawn(&kind, argv[0], &aktionen, &attribute, argv.data(), envp.data());
+    int platz = -1;
+    int fehler = 0;
+    {
+        // The group is registered before a signal can find it unregistered.
+        sigset_t sperre;
+        sigset_t vorher;
+        sigemptyset(&sperre);
+        for (int s : {SIGINT, SIGTERM, SIGHUP}) {
+            sigaddset(&sperre, s);
+        }
+        ::pthread_sigmask(SIG_BLOCK, &sperre, &vorher);
+        fehler = posix_spawn(&kind, argv[0], &aktionen, &attribute, argv.data(), envp.data());
+        if (fehler == 0) {
+            platz = MerkeProzessgruppe(kind);
+            // No file of the child grows beyond the limit (it then gets EFBIG or SIGXFSZ).
+            const rlimit grenze{kGroessteKinddatei, kGroessteKinddatei};
+            ::prlimit(kind, RLIMIT_FSIZE, &grenze, nullptr);
+        }
+        ::pthread_sigmask(SIG_SETMASK, &vorher, nullptr);
+    }
     posix_spawn_file_actions_destroy(&aktionen);
     posix_spawnattr_destroy(&attribute);
+    ::close(rohr[1]);
     if (fehler != 0) {
+        ::close(rohr[0]);
         return ergebnis;
     }
     ergebnis.m_Gestartet = true;
-    Warte(kind, aufruf.m_ZeitlimitSekunden, ergebnis);
-    ergebnis.m_Ausgabe = LeseAnfang(ausgabe);
+    Warte(kind, rohr[0], aufruf.m_ZeitlimitSekunden, ergebnis);
+    VergissProzessgruppe(platz);
+    ::close(rohr[0]);
     return ergebnis;
 }
 
@@ -157,9 +222,22 @@ TemporaererOrdner::TemporaererOrdner(const std::string& praefix) {
     const char* tmp = std::getenv("TMPDIR"); // NOLINT(concurrency-mt-unsafe): read once here
     std::string muster =
         (tmp != nullptr && *tmp != '\0' ? std::string(tmp) : "/tmp") + "/" + praefix + ".XXXXXX";
+    // The folder is made absolute before it is registered: a signal's clean-up may run
+    // after the working folder changed.
+    std::error_code ec;
+    muster = std::filesystem::absolute(muster, ec).string();
+    sigset_t sperre;
+    sigset_t vorher;
+    sigemptyset(&sperre);
+    for (int s : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaddset(&sperre, s);
+    }
+    ::pthread_sigmask(SIG_BLOCK, &sperre, &vorher);
     if (::mkdtemp(muster.data()) != nullptr) {
         m_Pfad = muster;
+        m_Platz = MerkeTemporaerenOrdner(m_Pfad.c_str());
     }
+    ::pthread_sigmask(SIG_SETMASK, &vorher, nullptr);
 }
 
 TemporaererOrdner::~TemporaererOrdner() {
@@ -167,4 +245,5 @@ TemporaererOrdner::~TemporaererOrdner() {
         std::error_code fehler;
         std::filesystem::remove_all(m_Pfad, fehler);
     }
+    VergissTemporaerenOrdner(m_Platz);
 }

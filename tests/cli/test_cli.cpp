@@ -820,8 +820,6 @@ TEST_F(CliTest, ExportOptionenFalschGebraucht) {
         std::vector<std::string> args;
     };
     const Fall faelle[] = {
-        {"ueberschreibenOhneExport",
-         {"zeichne", "windrad.rvk", "--anzeige", "schnitt", "-o", "s.pdf", "--ueberschreiben"}},
         {"exportIstDieSeite",
          {"zeichne", "windrad.rvk", "--anzeige", "schnitt", "-o", "s.pdf", "--export-datei",
           "./s.pdf"}},
@@ -974,7 +972,7 @@ TEST_F(CliTest, SchnittUndMassstabAusserhalbSindFalscherAufruf) {
     }
     for (const char* wert : {"0.01", "99.99"}) {
         EXPECT_EQ(Cli({"zeichne", "windrad.rvk", "--anzeige", "schnitt", "--massstab", wert, "-o",
-                       "x.pdf"})
+                       "x.pdf", "--ueberschreiben"})
                       .status,
                   kErfolg)
             << wert;
@@ -1289,4 +1287,145 @@ TEST_F(CliTest, ProfilImportUndAuslegungspunkt) {
     EXPECT_EQ(e.status, kErfolg) << e.fehler;
     EXPECT_NE(e.aus.find("\"alpha\": 5"), std::string::npos) << e.aus;
     EXPECT_NE(e.aus.find("\"beste_gleitzahl\""), std::string::npos) << e.aus;
+}
+
+namespace {
+
+std::string Text(const fs::path& p) {
+    const std::vector<std::uint8_t> b = LeseDatei(p);
+    return {b.begin(), b.end()};
+}
+
+// NACA 0012 from its thickness formula, trailing edge to trailing edge.
+std::string Naca0012() {
+    std::string text = "NACA 0012\n";
+    for (int i = -30; i <= 30; ++i) {
+        const double x = 0.5 * (1 - std::cos(3.14159265358979 * std::abs(i) / 30));
+        const double y = 0.6 * (0.2969 * std::sqrt(x) - 0.126 * x - 0.3516 * x * x +
+                                0.2843 * x * x * x - 0.1036 * x * x * x * x);
+        text += std::to_string(x) + " " + std::to_string(i < 0 ? y : -y) + "\n";
+    }
+    return text;
+}
+
+} // namespace
+
+// Where a command must not write, whatever the name: its design, the design's profile, its
+// own inputs (also through a link), a FIFO (which must not block), an empty name. Each call
+// ends with 2 and leaves every file as it was.
+TEST_F(CliTest, AusgabeNieUeberEingabenOderInEineFifo) {
+    SchreibeDatei("windrad.rvk", Entwurf500());
+    std::ofstream("p.dat") << Naca0012();
+    std::ofstream("polare.txt") << "keine Polare\n";
+    fs::create_symlink("p.dat", "verweis.dat");
+    ASSERT_EQ(::mkfifo("fifo.csv", 0600), 0);
+    const std::string entwurf = Text("windrad.rvk");
+    const std::string profil = Text("naca4412.pro");
+    const std::string koordinaten = Text("p.dat");
+    struct Fall {
+        const char* name;
+        std::vector<std::string> args;
+        const char* grund;
+    };
+    const std::vector<std::string> studie = {
+        "studie", "windrad.rvk", "--variiere", "Schnellaufzahl=5:6:1", "--ueberschreiben", "-o"};
+    auto mit = [](std::vector<std::string> v, const char* ziel) {
+        v.emplace_back(ziel);
+        return v;
+    };
+    const Fall faelle[] = {
+        {"studieAufDenEntwurf", mit(studie, "windrad.rvk"),
+         "Das ist die Datei des geöffneten Entwurfs."},
+        {"studieAufDasProfil", mit(studie, "naca4412.pro"),
+         "Das ist die Profildatei des Entwurfs."},
+        {"studieInEineFifo", mit(studie, "fifo.csv"), "Das ist keine gewöhnliche Datei."},
+        {"importAufSeineKoordinaten",
+         {"profil-import", "p.dat", "-o", "p.dat", "--ueberschreiben"},
+         "Das ist eine Eingabe dieses Befehls."},
+        {"importUeberEinenVerweis",
+         {"profil-import", "p.dat", "-o", "verweis.dat", "--ueberschreiben"},
+         "Das ist eine Eingabe dieses Befehls."},
+        {"importAufSeinePolare",
+         {"profil-import", "p.dat", "--polare", "polare.txt", "-o", "polare.txt",
+          "--ueberschreiben"},
+         "Das ist eine Eingabe dieses Befehls."},
+        {"importOhneNamen",
+         {"profil-import", "p.dat", "-o", ""},
+         "Es ist kein Dateiname angegeben."},
+    };
+    for (const Fall& f : faelle) {
+        const auto e = Cli(f.args);
+        EXPECT_EQ(e.status, kUnbrauchbar) << f.name << ": " << e.fehler;
+        EXPECT_NE(e.fehler.find(f.grund), std::string::npos) << f.name << ": " << e.fehler;
+    }
+    EXPECT_EQ(Text("windrad.rvk"), entwurf);
+    EXPECT_EQ(Text("naca4412.pro"), profil);
+    EXPECT_EQ(Text("p.dat"), koordinaten);
+    EXPECT_EQ(Text("polare.txt"), "keine Polare\n");
+    EXPECT_TRUE(fs::is_fifo("fifo.csv"));
+}
+
+// datenblatt keeps a design its owner marked read-only unless asked, and writes a design with
+// two names through both, with its mode.
+TEST_F(CliTest, DatenblattSchreibschutzUndHarterVerweis) {
+    fs::copy_file(fs::path(RUVEK_BEISPIELE) / "windrad500.rvk", "windrad.rvk");
+    fs::create_hard_link("windrad.rvk", "zweiter-name.rvk");
+    fs::permissions("windrad.rvk", fs::perms::owner_read);
+    const std::string vorher = Text("windrad.rvk");
+    auto e = Cli({"datenblatt", "windrad.rvk", "Leistung=600"});
+    EXPECT_EQ(e.status, kUnbrauchbar) << e.fehler;
+    EXPECT_NE(e.fehler.find("schreibgeschützt"), std::string::npos) << e.fehler;
+    EXPECT_EQ(Text("windrad.rvk"), vorher);
+
+    e = Cli({"datenblatt", "windrad.rvk", "Leistung=600", "--ueberschreiben"});
+    ASSERT_EQ(e.status, kErfolg) << e.fehler;
+    EXPECT_NE(Text("windrad.rvk"), vorher);
+    EXPECT_EQ(Text("zweiter-name.rvk"), Text("windrad.rvk")) << "the hard link stays one file";
+    EXPECT_EQ(fs::hard_link_count("windrad.rvk"), 2U);
+    EXPECT_EQ(fs::status("windrad.rvk").permissions() & fs::perms::all, fs::perms::owner_read);
+}
+
+// The smaller refusals: each with its exit status, and no half result on stdout.
+TEST_F(CliTest, UnbrauchbareAngabenWerdenAbgelehnt) {
+    SchreibeDatei("windrad.rvk", Entwurf500());
+    std::ofstream("p.dat") << Naca0012();
+    // A profile whose lift polar is nowhere positive.
+    {
+        std::ifstream ein("naca4412.pro");
+        std::ofstream aus("ohne-auftrieb.pro");
+        std::string zeile;
+        for (int n = 1; std::getline(ein, zeile); ++n) {
+            // Comment, header, 60 + 60 contour lines, then the lift polar's 92 lines.
+            if (n > 122 && n <= 214) {
+                const double alpha = std::strtod(zeile.c_str(), nullptr);
+                zeile = std::to_string(alpha) + " -0.5";
+            }
+            aus << zeile << "\n";
+        }
+    }
+    struct Fall {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+    };
+    const Fall faelle[] = {
+        {"reUndEntwurf",
+         {"profil-import", "p.dat", "--xfoil", "--re", "2e5", "--entwurf", "windrad.rvk", "-o",
+          "x.pro"},
+         kFalscherAufruf},
+        {"reZuGross",
+         {"profil-import", "p.dat", "--xfoil", "--re", "1e300", "-o", "x.pro"},
+         kFalscherAufruf},
+        {"weibullWinzig", {"ertrag", "windrad.rvk", "--weibull", "1e-300", "5"}, kFalscherAufruf},
+        {"stationenAlsCsv",
+         {"kennlinie", "windrad.rvk", "--art", "cp", "--stationen", "--format", "csv"},
+         kFalscherAufruf},
+        {"ohnePositivenAuftrieb", {"auslegungspunkt", "ohne-auftrieb.pro"}, kUnbrauchbar},
+    };
+    for (const Fall& f : faelle) {
+        const auto e = Cli(f.args);
+        EXPECT_EQ(e.status, f.status) << f.name << ": " << e.fehler;
+        EXPECT_EQ(e.aus, "") << f.name;
+    }
+    EXPECT_FALSE(fs::exists("x.pro"));
 }

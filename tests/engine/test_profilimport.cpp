@@ -6,6 +6,7 @@
 #include "engine/Profildatei.h"
 #include "engine/Profilimport.h"
 #include "engine/Profiltabellen.h"
+#include "engine/Xfoilskript.h"
 #include "platform/Text.h"
 
 #include <gtest/gtest.h>
@@ -496,6 +497,16 @@ TEST(Profilimport, UnbrauchbareEingabenNennenZeileUndGrund) {
     }
     std::vector<Punkt> kurzUnten(unten.begin(), unten.begin() + 5);
     kurzUnten.push_back(unten.back());
+    std::vector<Punkt> dick = oben;
+    dick[15].y = 6.3e6; // a contour line that lost its separator
+    const std::string unendlichesRe = [] {
+        std::string t = Xfoilpolare();
+        return t.replace(t.find("0.200 e 6"), 9, "1e300 e 9");
+    }();
+    const std::string hohesNcrit = [] {
+        std::string t = Xfoilpolare();
+        return t.replace(t.find("Ncrit =   9.000"), 15, "Ncrit =  99.000");
+    }();
     struct Fall {
         const char* name;
         std::string koordinaten;
@@ -516,6 +527,14 @@ TEST(Profilimport, UnbrauchbareEingabenNennenZeileUndGrund) {
         {"Polare ohne Zahl", gut,
          Xfoilpolare().replace(Xfoilpolare().find("  -19.500"), 9, "  abc    "),
          "polare.txt: Zeile 13 enthält keine Zahlen, steht aber in der Polartabelle"},
+        // NOLINTNEXTLINE(readability-suspicious-call-argument): the sides swapped is the case.
+        {"auf dem Kopf", Selig(unten, oben), "", "die Kontur steht auf dem Kopf"},
+        {"dicker als die Sehne", Selig(dick, unten), "",
+         "die Kontur ist dicker, als die Sehne lang ist"},
+        {"Re unendlich", gut, unendlichesRe,
+         "polare.txt: Zeile 8: die Reynoldszahl ist keine positive Zahl bis 1e12"},
+        {"Ncrit ausserhalb", gut, hohesNcrit,
+         "polare.txt: Zeile 8: Ncrit liegt nicht zwischen 0 und 20"},
         {"ohne Tabelle", gut, "nichts\n",
          "polare.txt: Die Datei enthält keine Polare (keine Zeile mit alpha, CL und CD)"},
     };
@@ -577,4 +596,41 @@ TEST(Auslegungspunkt, GleitzahlUndBesterWinkel) {
     const ProfilDaten k = ohne.LeseProfil(std::string(RUVEK_BEISPIELE) + "/naca0012_kontur.pro");
     EXPECT_EQ(BesteGleitzahl(k, beste),
               "Die Profildatei enthält keine Auftriebs- und Widerstandspolare.");
+}
+
+// xfoil reads its coordinate file's first line as two numbers when it can ("1 2 x", "1,2",
+// "inf 3"), and then takes the name line as a point: such a name is written behind a word.
+TEST(Xfoilskript, NamenszeileIstNieEineZahl) {
+    struct Fall {
+        const char* name;
+        const char* eingabe;
+        const char* zeile;
+    };
+    const Fall faelle[] = {
+        {"gewoehnlich", "NACA 4412", "NACA 4412"},
+        {"zweiZahlen", "1 2 x", "Profil 1 2 x"},
+        {"komma", "1,2", "Profil 1,2"},
+        {"vorzeichen", "-0.5 3", "Profil -0.5 3"},
+        {"unendlich", "inf 3", "Profil inf 3"},
+        {"nan", "NaN 1", "Profil NaN 1"},
+        {"leer", "", "Profil"},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(XfoilNamenszeile(f.eingabe), f.zeile) << f.name;
+    }
+}
+
+// xfoil is asked only for Reynolds numbers its boundary layer can take: beyond them it prints
+// without end.
+TEST(Xfoilskript, ReynoldszahlInDenGrenzen) {
+    for (const double re : {1e3, 2e5, 1e8}) {
+        Xfoilsweep s;
+        s.m_Re = re;
+        EXPECT_EQ(PruefeSweep(s), "") << re;
+    }
+    for (const double re : {999.0, 1.01e8, 1e300, 0.0, -1.0}) {
+        Xfoilsweep s;
+        s.m_Re = re;
+        EXPECT_EQ(PruefeSweep(s), "Die Reynoldszahl muss zwischen 1e3 und 1e8 liegen.") << re;
+    }
 }

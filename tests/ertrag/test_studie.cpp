@@ -130,6 +130,20 @@ const Achsenfall kAchsenfaelle[] = {
 
 } // namespace
 
+namespace {
+
+std::vector<std::string> Zeilen(const Studie& studie, Variantenbereich bereich, int kerne,
+                                const std::atomic<bool>& abbruch) {
+    std::vector<std::string> zeilen;
+    studie.Rechne(bereich, kerne, abbruch, [&zeilen](const std::string& z) {
+        zeilen.push_back(z);
+        return true;
+    });
+    return zeilen;
+}
+
+} // namespace
+
 TEST(Studiengitter, AchsenAusBereichen) {
     for (const Achsenfall& f : kAchsenfaelle) {
         std::string grund;
@@ -140,20 +154,20 @@ TEST(Studiengitter, AchsenAusBereichen) {
             continue;
         }
         ASSERT_TRUE(achse) << f.name << ": " << grund;
-        EXPECT_EQ(achse->m_Werte.size(), f.werte) << f.name;
-        EXPECT_EQ(achse->m_Werte.front(), f.von) << f.name;
+        EXPECT_EQ(achse->Anzahl(), f.werte) << f.name;
+        EXPECT_EQ(achse->Wert(0), f.von) << f.name;
     }
 }
 
 TEST(Studiengitter, VariantenUndTeile) {
     Studiengitter gitter;
     std::string grund;
-    ASSERT_TRUE(gitter.FuegeHinzu({"Schnellaufzahl", {5, 6, 7}}, grund));
-    ASSERT_TRUE(gitter.FuegeHinzu({"Anstellwinkel", {3, 4}}, grund));
-    EXPECT_FALSE(gitter.FuegeHinzu({"Schnellaufzahl", {8}}, grund)) << "twice";
-    EXPECT_FALSE(gitter.FuegeHinzu({"Nabe", {}}, grund)) << "no value";
-    EXPECT_FALSE(
-        gitter.FuegeHinzu({"Nabe", std::vector<double>(kHoechsteVarianten / 6 + 1)}, grund))
+    ASSERT_TRUE(gitter.FuegeHinzu({"Schnellaufzahl", 5, 1, 3}, grund));
+    ASSERT_TRUE(gitter.FuegeHinzu({"Anstellwinkel", 3, 1, 2}, grund));
+    EXPECT_FALSE(gitter.FuegeHinzu({"Schnellaufzahl", 8, 1, 1}, grund)) << "twice";
+    EXPECT_FALSE(gitter.FuegeHinzu({"Nabe", 0, 1, 0}, grund)) << "no value";
+    EXPECT_FALSE(gitter.FuegeHinzu(
+        {"Nabe", 0, 1, static_cast<std::size_t>(kHoechsteVarianten / 6 + 1)}, grund))
         << "too many";
     EXPECT_EQ(gitter.Varianten(), 6);
     EXPECT_EQ(gitter.Anstellachse(), 1);
@@ -184,25 +198,62 @@ TEST(Studie, ZeilenGleichMitJederKernzahlUndAbbrechbar) {
     ASSERT_TRUE(rad && rad->IstGueltig());
     Studiengitter gitter;
     std::string grund;
-    ASSERT_TRUE(gitter.FuegeHinzu({"Schnellaufzahl", {5, 7}}, grund));
-    ASSERT_TRUE(gitter.FuegeHinzu({"Anstellwinkel", {3, 93}}, grund));
+    ASSERT_TRUE(gitter.FuegeHinzu({"Schnellaufzahl", 5, 2, 2}, grund));
+    ASSERT_TRUE(gitter.FuegeHinzu({"Anstellwinkel", 3, 90, 2}, grund));
     std::string wind;
     const Studie studie(gitter, u.dokument, *rad, Betriebsart::Variabel,
                         *Windverteilung::Rayleigh(5, wind));
 
     const std::atomic<bool> weiter{false};
-    const std::vector<std::string> einer = studie.Rechne({0, 4}, 1, weiter);
+    const std::vector<std::string> einer = Zeilen(studie, {0, 4}, 1, weiter);
     ASSERT_EQ(einer.size(), 4U);
-    EXPECT_EQ(studie.Rechne({0, 4}, 3, weiter), einer);
+    EXPECT_EQ(Zeilen(studie, {0, 4}, 3, weiter), einer);
     // An angle outside the polars builds nothing; one inside gives every value.
     EXPECT_EQ(einer[1], "5,93,,,,,,,0\n");
     EXPECT_EQ(std::count(einer[0].begin(), einer[0].end(), ','), 8);
     EXPECT_TRUE(einer[0].ends_with(",1\n")) << einer[0];
     // A share computes the same rows; a range beyond the grid is cut to it.
-    EXPECT_EQ(studie.Rechne({2, 9}, 2, weiter),
+    EXPECT_EQ(Zeilen(studie, {2, 9}, 2, weiter),
               std::vector<std::string>(einer.begin() + 2, einer.end()));
 
     const std::atomic<bool> abgebrochen{true};
-    const std::vector<std::string> nichts = studie.Rechne({0, 4}, 2, abgebrochen);
-    EXPECT_EQ(nichts, std::vector<std::string>(4));
+    EXPECT_TRUE(Zeilen(studie, {0, 4}, 2, abgebrochen).empty());
+
+    // A writer that fails stops the study: no row after it is handed over.
+    std::size_t angenommen = 0;
+    const Studie::Lauf lauf =
+        studie.Rechne({0, 4}, 2, weiter, [&](const std::string&) { return ++angenommen < 2; });
+    EXPECT_TRUE(lauf.m_Schreibfehler);
+    EXPECT_EQ(angenommen, 2U);
+    EXPECT_EQ(lauf.m_Geschrieben, 1U);
+}
+
+// The rows go out in grid order while they are computed, and only a bounded window of them
+// waits: a grid far larger than that window hands every row over in order, never holding more
+// than the window ahead of the writer.
+TEST(Studie, ZeilenFliessenInRasterfolge) {
+    testhilfen::Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
+    Entwurfsumgebung u;
+    ASSERT_TRUE(u.dokument.DateiOeffnen("windrad500.rvk"));
+    const std::unique_ptr<CBerechneRad> rad = ErzeugeRad(u.Umgebung());
+    ASSERT_TRUE(rad && rad->IstGueltig());
+    Studiengitter gitter;
+    std::string grund;
+    // Hub ratios outside the record's bounds build nothing: cheap rows, many of them.
+    ASSERT_TRUE(gitter.FuegeHinzu({"Vereinfachung", 6, 1, 1}, grund));
+    ASSERT_TRUE(gitter.FuegeHinzu({"Nabe", 0, 1, 3000}, grund));
+    std::string wind;
+    const Studie studie(gitter, u.dokument, *rad, Betriebsart::Variabel,
+                        *Windverteilung::Rayleigh(5, wind));
+    const std::atomic<bool> weiter{false};
+    std::vector<std::string> zeilen;
+    const Studie::Lauf lauf = studie.Rechne({0, 3000}, 4, weiter, [&](const std::string& z) {
+        zeilen.push_back(z);
+        return true;
+    });
+    EXPECT_EQ(lauf.m_Geschrieben, 3000U);
+    ASSERT_EQ(zeilen.size(), 3000U);
+    for (std::size_t i = 0; i < zeilen.size(); i += 997) {
+        EXPECT_EQ(zeilen[i].substr(0, zeilen[i].find(',', 2)), "6," + std::to_string(i)) << i;
+    }
 }

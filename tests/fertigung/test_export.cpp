@@ -245,6 +245,20 @@ TEST_F(ExportTest, StlIstGeschlossen) {
     EXPECT_EQ(OffeneKanten(stl), 0);
 }
 
+// A rotor of tens of metres (the example sized for 1 m/s: about 46 m across) meshes to a
+// tolerance that grows with it: a bounded mesh in seconds instead of gigabytes, still closed.
+TEST_F(ExportTest, StlEinesGrossenRotorsBleibtBegrenzt) {
+    ASSERT_EQ(Cli({"datenblatt", "windrad500.rvk", "Windgeschwindigkeit=1"}).status, kErfolg);
+    const std::string stl = Exportiere("stl");
+    ASSERT_GE(stl.size(), 84U);
+    std::uint32_t dreiecke = 0;
+    std::memcpy(&dreiecke, stl.data() + 80, 4);
+    EXPECT_EQ(stl.size(), 84U + 50U * dreiecke);
+    EXPECT_GT(dreiecke, 1000U);
+    EXPECT_LE(dreiecke, kStlHoechsteDreiecke);
+    EXPECT_LT(stl.size(), 20U << 20U) << "a mesh finer than any cut of that size";
+}
+
 // Where an export must not write: the open design and its profile file (whatever the name),
 // another existing file without --ueberschreiben, a folder; and an unusable design writes
 // nothing. Each ends with 2 and leaves every file as it was.

@@ -181,7 +181,7 @@ TEST(Befehle, GedruckterSchnittIstDieSeiteDesPdfSchreibers) {
     BeiModal<QPrintDialog>([](QPrintDialog& p) { p.accept(); });
     f.Ansicht().Ausfuehren(befehl::kDrucken);
 
-    CPdfAusgabe seite(ordner.filePath("kern.pdf").toStdString());
+    CPdfAusgabe seite(ordner.filePath("kern.pdf").toStdString(), Ausgabeschutz{{}, true});
     CDC* dc = seite.NaechsteSeite();
     ASSERT_NE(dc, nullptr);
     f.Logik().Male(*dc);

@@ -5,6 +5,7 @@
 #include "app/Einzelinstanz.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -12,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <future>
@@ -89,6 +92,45 @@ TEST_F(Einzelinstanz, ReichtDieDateienAbsolutAnDasLaufendeProgramm) {
     // A start without files is handed over too, so the running program can come forward.
     EXPECT_TRUE(UebergibNebenbei({}));
     EXPECT_EQ(Erhalten(spion, 2).value(1), QStringList());
+}
+
+// Hand-overs that arrive while the program shows a modal dialog are each answered and counted
+// off, even when every one of them opens a dialog of its own inside the one before (a file that
+// cannot be opened asks for OK in an event loop of its own): many in a row never exhaust the
+// connections, and a later start still reaches the program.
+TEST_F(Einzelinstanz, UebergabenInVerschachteltenDialogenZaehlenSichAb) {
+    CEinzelinstanz erste(Name());
+    ASSERT_TRUE(erste.Lausche());
+    constexpr int kUebergaben = 3 * CEinzelinstanz::kHoechsteVerbindungen;
+    std::atomic<bool> fertig{false};
+    int erhalten = 0;
+    QObject::connect(&erste, &CEinzelinstanz::DateienErhalten, [&] {
+        ++erhalten;
+        QEventLoop modal; // the message box, open until every hand-over is done
+        QTimer nachschau;
+        QObject::connect(&nachschau, &QTimer::timeout, &modal, [&] {
+            if (fertig.load()) {
+                modal.quit();
+            }
+        });
+        nachschau.start(10);
+        modal.exec();
+    });
+    const QString name = Name();
+    auto alle = std::async(std::launch::async, [name, &fertig] {
+        int gut = 0;
+        for (int i = 0; i < kUebergaben; ++i) {
+            CEinzelinstanz zweite(name);
+            gut += zweite.UebergibAnLaufendes({QStringLiteral("/x/kaputt.rvk")}, 2000) ? 1 : 0;
+        }
+        fertig.store(true);
+        return gut;
+    });
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return alle.wait_for(0s) == std::future_status::ready; }, 120000));
+    EXPECT_EQ(alle.get(), kUebergaben);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return erhalten == kUebergaben; }, 5000));
+    EXPECT_TRUE(UebergibNebenbei({QStringLiteral("/x/spaeter.rvk")})) << "a later start";
 }
 
 TEST_F(Einzelinstanz, NurDerBenutzerErreichtDenSocket) {

@@ -17,7 +17,9 @@
 #include "view/Befehlstabelle.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -38,6 +40,8 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <map>
 #include <string>
@@ -450,6 +454,54 @@ TEST(Hauptfenster, DruckschalterSchreibenDasPdfUndEnden) {
     EXPECT_EQ(gui_test::PdfSeiten(ohne), 1);
 }
 
+// A print into a PDF file never lands on the design it prints (whatever its name), on the
+// design's profile (also through a link), in a FIFO (which must not block), nor over an
+// existing file without --ueberschreiben; each refusal ends with 2 and leaves the file.
+TEST(Hauptfenster, DruckInEineDateiNurWoEsDarf) {
+    QTemporaryDir ordner;
+    const QString entwurf = ordner.filePath("d.pdf");
+    ASSERT_TRUE(QFile::copy(kBeispiel, entwurf));
+    ASSERT_TRUE(
+        QFile::copy(QString(RUVEK_BEISPIELE) + "/naca4412.pro", ordner.filePath("naca4412.pro")));
+    ASSERT_TRUE(QFile::link(ordner.filePath("naca4412.pro"), ordner.filePath("profil.pdf")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ordner.filePath("fifo.pdf")).constData(), 0600), 0);
+    QFile e(entwurf);
+    ASSERT_TRUE(e.open(QIODevice::ReadOnly));
+    const QByteArray vorher = e.readAll();
+    e.close();
+    struct Fall {
+        const char* name;
+        QStringList argumente;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {"derEntwurf",
+         {"--drucken-auf", entwurf, entwurf},
+         "Das ist die Datei des geöffneten Entwurfs."},
+        {"seinProfil",
+         {"--komplett", "--drucken-auf", ordner.filePath("profil.pdf"), entwurf},
+         "Das ist die Profildatei des Entwurfs."},
+        {"fifo",
+         {"--drucken-auf", ordner.filePath("fifo.pdf"), entwurf},
+         "Das ist keine gewöhnliche Datei."},
+    };
+    for (const Fall& f : faelle) {
+        const Lauf l = Starte(f.argumente);
+        EXPECT_EQ(l.code, 2) << f.name << l.fehler.toStdString();
+        EXPECT_TRUE(l.fehler.contains(QString::fromUtf8(f.grund)))
+            << f.name << l.fehler.toStdString();
+    }
+    ASSERT_TRUE(e.open(QIODevice::ReadOnly));
+    EXPECT_EQ(e.readAll(), vorher);
+    const QString pdf = ordner.filePath("seite.pdf");
+    EXPECT_EQ(Starte({"--drucken-auf", pdf, entwurf}).code, 0);
+    EXPECT_EQ(Starte({"--drucken-auf", pdf, entwurf}).code, 2) << "an existing file is kept";
+    EXPECT_EQ(Starte({"--ueberschreiben", "--drucken-auf", pdf, entwurf}).code, 0);
+    EXPECT_EQ(gui_test::PdfSeiten(pdf), 1);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 5)
+        << "no temporary file stays";
+}
+
 // A second start with a file hands it to the running program, which opens it and ends the
 // second start at once.
 TEST(Hauptfenster, ZweiterStartUebergibtSeineDatei) {
@@ -462,6 +514,26 @@ TEST(Hauptfenster, ZweiterStartUebergibtSeineDatei) {
     QTRY_COMPARE_WITH_TIMEOUT(laufend.Hauptfenster()->Vorlage().Dokumentanzahl(), 2, 5000);
     EXPECT_EQ(laufend.Hauptfenster()->AktivesFenster()->Dokument().GetPathName(),
               kBeispiel.toStdString());
+}
+
+// Names handed over while a modal dialog is open wait behind it: opening them inside it would
+// stack a dialog of each file that cannot be opened into the one before.
+TEST(Hauptfenster, UebergabeWartetHinterEinemModalenDialog) {
+    CSkriptMeldungen meldungen;
+    const QString name = QStringLiteral("ruvek-modal-%1").arg(QCoreApplication::applicationPid());
+    CRuvekApp laufend(Startumgebung{false, true, name, false});
+    ASSERT_FALSE(laufend.InitInstance({"ruvek", "--kein-startbild"}).has_value());
+    const int vorher = laufend.Hauptfenster()->Vorlage().Dokumentanzahl();
+    QDialog modal;
+    modal.setModal(true);
+    modal.show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 2000));
+    const Lauf zweiter = Starte({"--kein-startbild", kBeispiel}, name.toUtf8());
+    EXPECT_EQ(zweiter.code, 0) << zweiter.fehler.toStdString();
+    QTest::qWait(600);
+    EXPECT_EQ(laufend.Hauptfenster()->Vorlage().Dokumentanzahl(), vorher) << "opened inside it";
+    modal.close();
+    QTRY_COMPARE_WITH_TIMEOUT(laufend.Hauptfenster()->Vorlage().Dokumentanzahl(), vorher + 1, 5000);
 }
 
 } // namespace

@@ -59,3 +59,22 @@ TEST(Programmaufruf, FehlendesProgramm) {
 }
 
 } // namespace
+
+// A child that prints without end fills neither our memory nor a disk: its output comes
+// through a pipe, the first 1 MB is kept and the rest dropped, and nothing lands in its folder.
+TEST(Programmaufruf, AusgabeUeberDieGrenzeWirdVerworfen) {
+    TemporaererOrdner tmp("ruvek-test");
+    Programmaufruf a;
+    a.m_Argumente = {SucheProgramm("sh"), "-c", "yes 0123456789abcdef"};
+    a.m_Ordner = tmp.Pfad();
+    a.m_ZeitlimitSekunden = 1;
+    const Programmergebnis e = FuehreProgrammAus(a);
+    EXPECT_TRUE(e.m_Zeitueberschritten);
+    EXPECT_EQ(e.m_Ausgabe.size(), 1U << 20U);
+    EXPECT_EQ(e.m_Ausgabe.substr(0, 17), "0123456789abcdef\n");
+    std::uintmax_t belegt = 0;
+    for (const fs::directory_entry& d : fs::directory_iterator(tmp.Pfad())) {
+        belegt += fs::file_size(d.path());
+    }
+    EXPECT_LT(belegt, 4096U) << "only the commands for the child's input";
+}

@@ -110,7 +110,7 @@ TEST_F(SeitenausgabeTest, PdfIstMassstabsgetreu) {
     int breite = 0;
     int hoehe = 0;
     TEXTMETRIC tm;
-    CPdfAusgabe ausgabe(pdf);
+    CPdfAusgabe ausgabe(pdf, testhilfen::Ersetzen());
     ASSERT_TRUE(ausgabe.Seite([&](CDC& dc) {
         technologie = dc.GetDeviceCaps(TECHNOLOGY);
         breite = dc.GetDeviceCaps(HORZSIZE);
@@ -171,7 +171,7 @@ TEST_F(SeitenausgabeTest, PdfMitMehrerenSeitenUndDurchsuchbaremText) {
     }
     const std::string pdf = Pfad("drei.pdf");
     {
-        CPdfAusgabe ausgabe(pdf);
+        CPdfAusgabe ausgabe(pdf, testhilfen::Ersetzen());
         for (const char* text : {"Rotorblatt", "Leistungsbeiwert", "Größe"}) {
             ASSERT_TRUE(ausgabe.Seite([&](CDC& dc) {
                 dc.SelectObject(Zeilendrucker(50));
@@ -199,7 +199,7 @@ TEST_F(SeitenausgabeTest, PdfMitVorgegebenerDruckflaeche) {
     int breite = 0;
     int hoehe = 0;
     {
-        CPdfAusgabe ausgabe(pdf, 150, 100);
+        CPdfAusgabe ausgabe(pdf, testhilfen::Ersetzen(), 150, 100);
         ASSERT_TRUE(ausgabe.Seite([&](CDC& dc) {
             breite = dc.GetDeviceCaps(HORZSIZE);
             hoehe = dc.GetDeviceCaps(VERTSIZE);
@@ -225,7 +225,7 @@ TEST_F(SeitenausgabeTest, PdfOhneSeiteHatEineLeereSeite) {
         GTEST_SKIP() << "pdfinfo fehlt";
     }
     const std::string pdf = Pfad("leer.pdf");
-    CPdfAusgabe ausgabe(pdf);
+    CPdfAusgabe ausgabe(pdf, testhilfen::Ersetzen());
     ASSERT_TRUE(ausgabe.Beende());
     auto info = Werkzeug("pdfinfo", {QString::fromStdString(pdf)});
     ASSERT_TRUE(info);
@@ -245,7 +245,7 @@ TEST_F(SeitenausgabeTest, SvgIstDieSchirmseiteInMillimetern) {
     std::string fehler;
     int technologie = 0;
     ASSERT_TRUE(SchreibeSvg(
-        svg,
+        svg, testhilfen::Ersetzen(),
         [&](CDC& dc) {
             technologie = dc.GetDeviceCaps(TECHNOLOGY);
             LinieBei500(dc);
@@ -301,7 +301,7 @@ TEST_P(Png, GroesseAufloesungUndPixel) {
     const auto& f = GetParam();
     const std::string png = Pfad("seite.png");
     std::string fehler;
-    ASSERT_TRUE(SchreibePng(png, f.dpi, LinieBei500, fehler)) << fehler;
+    ASSERT_TRUE(SchreibePng(png, testhilfen::Ersetzen(), f.dpi, LinieBei500, fehler)) << fehler;
     QImage bild(QString::fromStdString(png));
     ASSERT_FALSE(bild.isNull());
     EXPECT_EQ(bild.width(), f.breite);
@@ -333,15 +333,15 @@ enum class Format { Pdf, Svg, Png };
 bool SchreibeSeite(Format format, const std::string& pfad, std::string& fehler) {
     switch (format) {
     case Format::Pdf: {
-        CPdfAusgabe ausgabe(pfad);
+        CPdfAusgabe ausgabe(pfad, testhilfen::Ersetzen());
         bool gut = ausgabe.Seite(LinieBei500) && ausgabe.Beende();
         fehler = ausgabe.Fehler();
         return gut;
     }
     case Format::Svg:
-        return SchreibeSvg(pfad, LinieBei500, fehler);
+        return SchreibeSvg(pfad, testhilfen::Ersetzen(), LinieBei500, fehler);
     case Format::Png:
-        return SchreibePng(pfad, 100, LinieBei500, fehler);
+        return SchreibePng(pfad, testhilfen::Ersetzen(), 100, LinieBei500, fehler);
     }
     return false;
 }
@@ -396,13 +396,13 @@ TEST_F(SeitenausgabeTest, FehlschlagLaesstDieAlteDateiStehen) {
     Schreibe(png, "alt");
     Schreibe(pdf, "alt");
     std::string fehler;
-    EXPECT_FALSE(SchreibePng(png.toStdString(), 0, LinieBei500, fehler));
+    EXPECT_FALSE(SchreibePng(png.toStdString(), testhilfen::Ersetzen(), 0, LinieBei500, fehler));
     EXPECT_EQ(fehler, "Die Datei " + png.toStdString() +
                           " kann nicht geschrieben werden.\nDie Auflösung von 0 dpi ist nicht "
                           "möglich; möglich sind 1 bis 1200 dpi.\nDie vorhandene Datei bleibt "
                           "unverändert.");
     {
-        CPdfAusgabe ausgabe(pdf.toStdString(), std::nan(""), 100);
+        CPdfAusgabe ausgabe(pdf.toStdString(), testhilfen::Ersetzen(), std::nan(""), 100);
         EXPECT_FALSE(ausgabe.Seite(LinieBei500));
         EXPECT_FALSE(ausgabe.Beende());
         EXPECT_EQ(ausgabe.Fehler(), "Die Datei " + pdf.toStdString() +
@@ -418,7 +418,8 @@ TEST_F(SeitenausgabeTest, ErfolgErsetztDieAlteDateiOhneReste) {
     Schreibe(png, "alt");
     QFile::setPermissions(png, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
     std::string fehler;
-    ASSERT_TRUE(SchreibePng(png.toStdString(), 50, LinieBei500, fehler)) << fehler;
+    ASSERT_TRUE(SchreibePng(png.toStdString(), testhilfen::Ersetzen(), 50, LinieBei500, fehler))
+        << fehler;
     EXPECT_TRUE(Inhalt(png).startsWith("\x89PNG"));
     EXPECT_EQ(QFile::permissions(png), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
                                            QFile::WriteUser | QFile::ReadGroup);
@@ -472,11 +473,11 @@ TEST_F(SeitenausgabeTest, UngueltigeDruckerseiteWirdAbgelehnt) {
         const std::string svg = Pfad("seite.svg");
         const std::string png = Pfad("seite.png");
         std::string fehler;
-        EXPECT_FALSE(SchreibeSvg(svg, LinieBei500, fehler, &seite));
+        EXPECT_FALSE(SchreibeSvg(svg, testhilfen::Ersetzen(), LinieBei500, fehler, &seite));
         EXPECT_EQ(fehler, "Die Datei " + svg +
                               " kann nicht geschrieben werden.\nDie Seitengröße "
                               "ist ungültig.");
-        EXPECT_FALSE(SchreibePng(png, 10, LinieBei500, fehler, &seite));
+        EXPECT_FALSE(SchreibePng(png, testhilfen::Ersetzen(), 10, LinieBei500, fehler, &seite));
         EXPECT_EQ(fehler, "Die Datei " + png +
                               " kann nicht geschrieben werden.\nDie Seitengröße "
                               "ist ungültig.");
@@ -484,7 +485,9 @@ TEST_F(SeitenausgabeTest, UngueltigeDruckerseiteWirdAbgelehnt) {
     EXPECT_TRUE(QDir(m_Ordner.path()).isEmpty());
     std::string fehler;
     const Druckerseite groesste{kGroessteDruckseiteMm, kGroessteDruckseiteMm};
-    EXPECT_TRUE(SchreibeSvg(Pfad("gross.svg"), LinieBei500, fehler, &groesste)) << fehler;
+    EXPECT_TRUE(
+        SchreibeSvg(Pfad("gross.svg"), testhilfen::Ersetzen(), LinieBei500, fehler, &groesste))
+        << fehler;
 }
 
 struct Bildfall {
@@ -519,7 +522,7 @@ TEST_F(SeitenausgabeTest, ZuGrossesBildWirdAbgelehntMitDerGroesstenDpi) {
     const std::string png = Pfad("streifen.png");
     const Druckerseite streifen{1000, 220};
     std::string fehler;
-    EXPECT_FALSE(SchreibePng(png, 1200, LinieBei500, fehler, &streifen));
+    EXPECT_FALSE(SchreibePng(png, testhilfen::Ersetzen(), 1200, LinieBei500, fehler, &streifen));
     EXPECT_EQ(fehler, "Die Datei " + png +
                           " kann nicht geschrieben werden.\nMit 1200 dpi hätte das Bild 47244 × "
                           "10394 Bildpunkte, mehr als 250 Millionen; auf dieser Seite sind "
@@ -542,7 +545,7 @@ TEST_F(SeitenausgabeTest, SchreibfehlerWirdGemeldetNichtGedrucktOderUebergangen)
             klein.rlim_cur = 10;
             ::setrlimit(RLIMIT_FSIZE, &klein);
             std::string fehler;
-            const bool gut = SchreibePng(png, 100, LinieBei500, fehler);
+            const bool gut = SchreibePng(png, testhilfen::Ersetzen(), 100, LinieBei500, fehler);
             const bool gemeldet = fehler == "Die Datei " + png +
                                                 " kann nicht geschrieben werden.\nDie Datei würde "
                                                 "zu groß.";
@@ -559,7 +562,7 @@ TEST_F(SeitenausgabeTest, SvgHaengtNichtVomGebietsschemaAb) {
     auto schreibe = [&](const char* name) {
         std::string fehler;
         EXPECT_TRUE(SchreibeSvg(
-            Pfad(name),
+            Pfad(name), testhilfen::Ersetzen(),
             [](CDC& dc) {
                 dc.SelectObject(CPen(PS_DASHDOT, 3, RGB(255, 0, 0)));
                 dc.Ellipse(33, -77, 1234, -2345);

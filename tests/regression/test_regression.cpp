@@ -3,6 +3,8 @@
 // checks; so must the examples, the fuzzers' seeds.
 
 #include "Anzeigepruefung.h"
+#include "Koordinatenpruefung.h"
+#include "Polarpruefung.h"
 #include "Profilpruefung.h"
 #include "Testhilfen.h"
 
@@ -73,6 +75,29 @@ TEST(Regression, GespeicherteProfileingabenLesenSichSauber) {
         EXPECT_EQ(profilpruefung::Pruefe(eingabe.data(), eingabe.size(),
                                          (ordner.Pfad() / "profil.pro").string()),
                   "");
+    }
+}
+
+// The coordinate and polar inputs the fuzzers once failed on, and their seeds (files xfoil
+// wrote, in both layouts), pass the checks of their targets.
+TEST(Regression, GespeicherteKoordinatenUndPolarenLesenSichSauber) {
+    const fs::path regression(RUVEK_REGRESSION);
+    const fs::path samen = fs::path(RUVEK_QUELLEN) / "fuzz" / "samen";
+    for (const fs::path& ordner : {regression / "koordinaten", samen / "koordinaten"}) {
+        const std::vector<fs::path> dateien = Dateien(ordner);
+        ASSERT_FALSE(dateien.empty()) << ordner;
+        for (const fs::path& datei : dateien) {
+            const Bytes eingabe = Lies(datei);
+            EXPECT_EQ(koordinatenpruefung::Pruefe(eingabe.data(), eingabe.size()), "") << datei;
+        }
+    }
+    for (const fs::path& ordner : {regression / "polare", samen / "polare"}) {
+        const std::vector<fs::path> dateien = Dateien(ordner);
+        ASSERT_FALSE(dateien.empty()) << ordner;
+        for (const fs::path& datei : dateien) {
+            const Bytes eingabe = Lies(datei);
+            EXPECT_EQ(polarpruefung::Pruefe(eingabe.data(), eingabe.size()), "") << datei;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/qt/Seitenausgabe.h"
 
+#include "platform/Ausgabetor.h"
 #include "platform/Dateizugriff.h"
 #include "platform/Text.h"
 #include "platform/qt/QtDC.h"
@@ -73,9 +74,11 @@ std::string Fehlertext(const std::string& pfad, std::string grund = "") {
 }
 
 // Before anything is drawn: the target may be written, as far as can be told.
-bool PruefeZiel(const std::string& pfad, std::string& fehler) {
-    const Speicherziel ziel = PruefeSpeicherziel(pfad);
-    const std::string grund = IstErsetzbar(ziel) ? Grund(pfad) : GrundFuerSpeicherziel(ziel);
+bool PruefeZiel(const std::string& pfad, const Ausgabeschutz& schutz, std::string& fehler) {
+    std::string grund = Ausgabehindernis(pfad, schutz);
+    if (grund.empty()) {
+        grund = Grund(pfad);
+    }
     if (pfad.empty() || !grund.empty()) {
         fehler = Fehlertext(pfad, grund);
         return false;
@@ -86,9 +89,11 @@ bool PruefeZiel(const std::string& pfad, std::string& fehler) {
 // The finished file, written whole or not at all by the rules every save follows. The pages
 // are encoded in memory first, so that the write itself tells its failure (a file-size limit,
 // a full disk) instead of a library that would go on or print to stderr.
-bool SchreibeDatei(const std::string& pfad, const QByteArray& bytes, std::string& fehler) {
+bool SchreibeDatei(const std::string& pfad, const Ausgabeschutz& schutz, const QByteArray& bytes,
+                   std::string& fehler) {
     std::string grund;
-    if (!SchreibeAtomar(pfad, bytes.constData(), static_cast<std::size_t>(bytes.size()), grund)) {
+    if (!SchreibeAusgabe(pfad, schutz, bytes.constData(), static_cast<std::size_t>(bytes.size()),
+                         grund)) {
         fehler = Fehlertext(pfad, grund);
         return false;
     }
@@ -104,6 +109,23 @@ bool GueltigesMass(double mm) {
     return std::isfinite(mm) && mm <= kGroessteDruckseiteMm;
 }
 
+// The PDF writer's device: its bytes go to the gate's temporary file as the pages are made,
+// so a long print holds no more than a page in memory.
+class Torgeraet : public QIODevice {
+public:
+    explicit Torgeraet(Ausgabestrom& strom) : m_Strom(strom) {}
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* /*daten*/, qint64 /*n*/) override { return -1; }
+    qint64 writeData(const char* daten, qint64 n) override {
+        return n >= 0 && m_Strom.Schreibe(daten, static_cast<std::size_t>(n)) ? n : -1;
+    }
+
+private:
+    Ausgabestrom& m_Strom;
+};
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -111,15 +133,16 @@ bool GueltigesMass(double mm) {
 
 struct CPdfAusgabe::Impl {
     std::string m_Pfad;
+    Ausgabeschutz m_Schutz;
     std::string m_Fehler;
     QtGeraet m_Geraet;
     bool m_GeraetGegeben = false;
     int m_Seiten = 0;
     bool m_Beendet = false;
     // Destroyed in reverse order: the painter ends before the writer, the writer before the
-    // buffer that receives the file's bytes.
-    QByteArray m_Bytes;
-    QBuffer m_Puffer{&m_Bytes};
+    // device and the gate's file that receive the file's bytes.
+    Ausgabestrom m_Strom;
+    Torgeraet m_Geraetdatei{m_Strom};
     std::unique_ptr<QPdfWriter> m_Schreiber;
     QPainter m_Maler;
     // The surface of the page that NaechsteSeite opened; it goes before the painter.
@@ -142,11 +165,16 @@ bool CPdfAusgabe::Impl::Beginne(double breiteMm, double hoeheMm) {
         m_Geraet = QtGeraet{DT_RASPRINTER, static_cast<int>(breiteMm), static_cast<int>(hoeheMm)};
         m_GeraetGegeben = true;
     }
-    if (!PruefeZiel(m_Pfad, m_Fehler)) {
+    std::string grund;
+    if (!PruefeZiel(m_Pfad, m_Schutz, m_Fehler)) {
         return false;
     }
-    m_Puffer.open(QIODevice::WriteOnly);
-    m_Schreiber = std::make_unique<QPdfWriter>(&m_Puffer);
+    if (!m_Strom.Oeffne(m_Pfad, m_Schutz, grund)) {
+        m_Fehler = Fehlertext(m_Pfad, grund);
+        return false;
+    }
+    m_Geraetdatei.open(QIODevice::WriteOnly);
+    m_Schreiber = std::make_unique<QPdfWriter>(&m_Geraetdatei);
     m_Schreiber->setCreator("Ruvek");
     m_Schreiber->setPageLayout(QPageLayout(seite, QPageLayout::Portrait,
                                            QMarginsF(kRandPt, kRandPt, kRandPt, kRandPt),
@@ -154,10 +182,12 @@ bool CPdfAusgabe::Impl::Beginne(double breiteMm, double hoeheMm) {
     return true;
 }
 
-CPdfAusgabe::CPdfAusgabe(const std::string& pfad, double druckbarBreiteMm, double druckbarHoeheMm)
+CPdfAusgabe::CPdfAusgabe(const std::string& pfad, const Ausgabeschutz& schutz,
+                         double druckbarBreiteMm, double druckbarHoeheMm)
     : m_Impl(std::make_unique<Impl>()) {
     SichereQtAnwendung();
     m_Impl->m_Pfad = pfad;
+    m_Impl->m_Schutz = schutz;
     m_Impl->Beginne(druckbarBreiteMm, druckbarHoeheMm);
 }
 
@@ -224,7 +254,12 @@ bool CPdfAusgabe::Beende() {
         return false;
     }
     d.m_Maler.end();
-    return SchreibeDatei(d.m_Pfad, d.m_Bytes, d.m_Fehler);
+    std::string grund;
+    if (!d.m_Strom.Beende(grund)) {
+        d.m_Fehler = Fehlertext(d.m_Pfad, grund);
+        return false;
+    }
+    return true;
 }
 
 const std::string& CPdfAusgabe::Fehler() const {
@@ -314,14 +349,14 @@ std::string PruefePngAufloesung(int dpi, const Druckerseite* drucker) {
                       GroessteDpi(drucker));
 }
 
-bool SchreibeSvg(const std::string& pfad, const Seitenzeichner& zeichne, std::string& fehler,
-                 const Druckerseite* drucker) {
+bool SchreibeSvg(const std::string& pfad, const Ausgabeschutz& schutz,
+                 const Seitenzeichner& zeichne, std::string& fehler, const Druckerseite* drucker) {
     SichereQtAnwendung();
     if (!PruefeSeite(pfad, drucker, fehler)) {
         return false;
     }
     const Seitenmass mass = MassFuer(drucker);
-    if (!PruefeZiel(pfad, fehler)) {
+    if (!PruefeZiel(pfad, schutz, fehler)) {
         return false;
     }
     QByteArray bytes;
@@ -342,11 +377,11 @@ bool SchreibeSvg(const std::string& pfad, const Seitenzeichner& zeichne, std::st
     }
     ZeichneAuf(maler, mass, zeichne);
     maler.end();
-    return SchreibeDatei(pfad, bytes, fehler);
+    return SchreibeDatei(pfad, schutz, bytes, fehler);
 }
 
-bool SchreibePng(const std::string& pfad, int dpi, const Seitenzeichner& zeichne,
-                 std::string& fehler, const Druckerseite* drucker) {
+bool SchreibePng(const std::string& pfad, const Ausgabeschutz& schutz, int dpi,
+                 const Seitenzeichner& zeichne, std::string& fehler, const Druckerseite* drucker) {
     SichereQtAnwendung();
     if (!PruefeSeite(pfad, drucker, fehler)) {
         return false;
@@ -357,7 +392,7 @@ bool SchreibePng(const std::string& pfad, int dpi, const Seitenzeichner& zeichne
         return false;
     }
     const Seitenmass mass = MassFuer(drucker);
-    if (!PruefeZiel(pfad, fehler)) {
+    if (!PruefeZiel(pfad, schutz, fehler)) {
         return false;
     }
     const Bildmass pixel = PngMass(dpi, drucker);
@@ -383,7 +418,7 @@ bool SchreibePng(const std::string& pfad, int dpi, const Seitenzeichner& zeichne
         fehler = Fehlertext(pfad);
         return false;
     }
-    return SchreibeDatei(pfad, png, fehler);
+    return SchreibeDatei(pfad, schutz, png, fehler);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,9 +4,10 @@
 // a PNG. A printer-like page reports technology 2 and its printable size in millimetres; a
 // screen-like page is the 200 mm x 300 mm screen page. Every file is written beside its target
 // and renamed over it once complete, so a failed write leaves an existing file as it was; only
-// a regular file is replaced (platform/Dateizugriff.h).
+// a regular file is replaced, and only what the gate allows (platform/Ausgabetor.h).
 // Failures come back as a German text for the caller to show.
 
+#include "platform/Ausgabetor.h"
 #include "platform/CDC.h"
 
 #include <functional>
@@ -56,8 +57,8 @@ std::string PruefePngAufloesung(int dpi, const Druckerseite* drucker = nullptr);
 class CPdfAusgabe {
 public:
     // druckbarBreiteMm or druckbarHoeheMm <= 0: A4 with default margins.
-    explicit CPdfAusgabe(const std::string& pfad, double druckbarBreiteMm = 0,
-                         double druckbarHoeheMm = 0);
+    CPdfAusgabe(const std::string& pfad, const Ausgabeschutz& schutz, double druckbarBreiteMm = 0,
+                double druckbarHoeheMm = 0);
     // Finishes the file if Beende was not called.
     ~CPdfAusgabe();
     CPdfAusgabe(const CPdfAusgabe&) = delete;
@@ -87,10 +88,12 @@ private:
 // With a printer page given, the page is instead a raster printer's printable area of that
 // size (technology 2, the page breiteMm·10 × hoeheMm·10 units); a page outside the limits is
 // refused, never replaced by another.
-bool SchreibeSvg(const std::string& pfad, const Seitenzeichner& zeichne, std::string& fehler,
+bool SchreibeSvg(const std::string& pfad, const Ausgabeschutz& schutz,
+                 const Seitenzeichner& zeichne, std::string& fehler,
                  const Druckerseite* drucker = nullptr);
-bool SchreibePng(const std::string& pfad, int dpi, const Seitenzeichner& zeichne,
-                 std::string& fehler, const Druckerseite* drucker = nullptr);
+bool SchreibePng(const std::string& pfad, const Ausgabeschutz& schutz, int dpi,
+                 const Seitenzeichner& zeichne, std::string& fehler,
+                 const Druckerseite* drucker = nullptr);
 
 // The Qt application the surfaces need (fonts): creates one on the offscreen platform when none
 // exists and QT_QPA_PLATFORM names no other, then sets LC_NUMERIC and LC_TIME back to "C",

@@ -1,0 +1,48 @@
+#pragma once
+
+// What the program leaves behind when it is ended from outside: nothing. SIGINT, SIGTERM and
+// SIGHUP end every child program's process group, and then either the running work notices
+// (a region that watches for it, such as a study or a wait for xfoil, keeps what is done and
+// returns), or, where nothing watches or on a second signal, the handler itself removes every
+// temporary file and folder still registered and ends the process. Registering and the handler
+// use fixed tables only: a handler may not allocate.
+
+#include <atomic>
+#include <sys/types.h>
+
+// Installs the handlers for SIGINT, SIGTERM and SIGHUP. status: the exit status when the
+// handler ends the process itself (the command-line program's 2); below 0 the process ends by
+// the signal, as it would without the handler.
+void InstalliereAbbruchsignale(int status);
+
+// Set by the first of the three signals; cleared by SetzeAbbruchZurueck.
+const std::atomic<bool>& Abbruchflagge();
+inline bool AbbruchVerlangt() {
+    return Abbruchflagge().load();
+}
+int Abbruchsignal(); // the signal that set the flag, 0 when none did
+void SetzeAbbruchZurueck();
+
+// While one exists, the first signal only sets the flag and ends the child programs: the
+// code that made it watches the flag and winds down itself.
+class AbbruchBeobachtet {
+public:
+    AbbruchBeobachtet();
+    ~AbbruchBeobachtet();
+    AbbruchBeobachtet(const AbbruchBeobachtet&) = delete;
+    AbbruchBeobachtet& operator=(const AbbruchBeobachtet&) = delete;
+};
+
+// The registers of what a signal must clean up. Each returns a slot (-1 when the table is
+// full or the path too long, the thing is then only cleaned up by its owner) that Vergiss...
+// frees again.
+int MerkeTemporaereDatei(const char* pfad);
+void VergissTemporaereDatei(int platz);
+int MerkeTemporaerenOrdner(const char* pfad);
+void VergissTemporaerenOrdner(int platz);
+int MerkeProzessgruppe(pid_t gruppe);
+void VergissProzessgruppe(int platz);
+
+// Ends every registered child process group and removes every registered temporary file and
+// folder; safe in a signal handler.
+void RaeumeAllesAuf();
