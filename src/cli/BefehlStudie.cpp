@@ -1,6 +1,7 @@
 #include "cli/Argumente.h"
 #include "cli/Befehle.h"
 #include "cli/Ertragsoptionen.h"
+#include "cli/Generatorertrag.h"
 
 #include "doc/Datenblattwerte.h"
 #include "doc/RadDaten.h"
@@ -33,7 +34,12 @@ const char* const kHilfeStudie =
     "Kernen gerechnet wird. --variiere darf mehrmals stehen.\n"
     "Felder: Schnellaufzahl, Anstellwinkel (Auftriebsbeiwert und Gleitzahl aus der\n"
     "  Profilkennlinie), AnzahlFluegel, Nabe, Vereinfachung (0 bis 5), EinbauwinkelLin,\n"
-    "  FluegelbreiteLin, VariationM3a, VariationM3b.\n"
+    "  FluegelbreiteLin, VariationM3a, VariationM3b; am Batterielader auch k und R.\n"
+    "  --betrieb generator --generator DATEI.csv|batterie:U=..,k=..,R=..[,eta=..]\n"
+    "               [--generator-wirkungsgrad ETA] [--modell eigen|bem]\n"
+    "               der Rotor am Generator wie bei ertrag; jahresertrag_kwh ist dann der\n"
+    "               Ertrag am Generator, und --variiere k=VON:BIS:SCHRITT oder R=... ändert\n"
+    "               die Werte des Batterieladers\n"
     "  --teil K/N   rechnet den K-ten von N gleichen Teilen; die CSV-Dateien der Teile 1 bis N\n"
     "               hintereinander ergeben die der ganzen Studie (Kopfzeile nur in Teil 1)\n"
     "  --kerne N    Anzahl der Rechenkerne (Vorgabe: alle)\n"
@@ -112,6 +118,8 @@ int BefehlStudie(const std::vector<std::string>& args, CliLauf& lauf) {
         }
     }
     std::vector<Optionsbeschreibung> optionen = kErtragsoptionen;
+    optionen.insert(optionen.end(), kStudiengeneratoroptionen.begin(),
+                    kStudiengeneratoroptionen.end());
     optionen.insert(optionen.end(),
                     {{"teil", 1}, {"kerne", 1}, {"o", 1}, {"variiere", 1}, {"ueberschreiben", 0}});
     Argumente a(rest, optionen);
@@ -124,10 +132,29 @@ int BefehlStudie(const std::vector<std::string>& args, CliLauf& lauf) {
                                             : a.Fehler());
     }
     std::string grund;
+    const bool amGenerator = a.Hat("betrieb") && a.Werte("betrieb")[0] == "generator";
+    for (const Optionsbeschreibung& o : kStudiengeneratoroptionen) {
+        if (!amGenerator && a.Hat(o.m_Name)) {
+            return FalscherAufruf(lauf, "--" + o.m_Name + " gibt es nur mit --betrieb generator.");
+        }
+    }
+    if (amGenerator && !a.Hat("generator")) {
+        return FalscherAufruf(lauf, "--betrieb generator braucht --generator DATEI.csv oder "
+                                    "--generator batterie:U=…,k=…,R=….");
+    }
     const std::optional<Windverteilung> wind = LiesWind(a, grund);
-    const std::optional<Betriebsart> art = wind ? LiesBetrieb(a, grund) : std::nullopt;
+    const std::optional<Betriebsart> art =
+        !wind ? std::nullopt
+              : (amGenerator ? std::optional<Betriebsart>(Betriebsart::Variabel)
+                             : LiesBetrieb(a, grund));
     if (!wind || !art) {
         return FalscherAufruf(lauf, grund);
+    }
+    std::optional<Studiengenerator> generator;
+    if (amGenerator) {
+        if (const int status = LiesStudiengenerator(a, generator, grund, lauf); status != kErfolg) {
+            return status == kFalscherAufruf ? FalscherAufruf(lauf, grund) : status;
+        }
     }
     if (variiere.empty()) {
         return FalscherAufruf(lauf, "Mindestens ein --variiere ist anzugeben.");
@@ -137,6 +164,14 @@ int BefehlStudie(const std::vector<std::string>& args, CliLauf& lauf) {
         std::optional<Studienachse> achse = LiesAchse(v, grund);
         if (!achse || !gitter.FuegeHinzu(std::move(*achse), grund)) {
             return FalscherAufruf(lauf, grund);
+        }
+    }
+    for (const Studienachse& achse : gitter.Achsen()) {
+        if (IstGeneratorfeld(achse.m_Name) &&
+            (!generator || !generator->m_Generator.IstBatterie())) {
+            return FalscherAufruf(lauf, achse.m_Name +
+                                            " lässt sich nur am Batterielader variieren "
+                                            "(--betrieb generator --generator batterie:…).");
         }
     }
     std::int64_t teilK = 1;
@@ -162,7 +197,7 @@ int BefehlStudie(const std::vector<std::string>& args, CliLauf& lauf) {
     if (!rad) {
         return kUnbrauchbar;
     }
-    const Studie studie(std::move(gitter), u.dokument, *rad, *art, *wind);
+    const Studie studie(std::move(gitter), u.dokument, *rad, *art, *wind, std::move(generator));
     const Variantenbereich bereich = Studienteil(studie.Gitter().Varianten(), teilK, teilN);
     const std::string& ziel = a.Werte("o")[0];
     Ausgabestrom datei;

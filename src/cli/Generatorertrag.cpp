@@ -1,5 +1,7 @@
 #include "cli/Generatorertrag.h"
 
+#include "ertrag/Studie.h"
+
 #include "cli/Ausgabeziel.h"
 #include "cli/Ertragsoptionen.h"
 #include "platform/Json.h"
@@ -208,6 +210,23 @@ bool SchreibeBild(const Ausgabeziel& ziel, Entwurfsumgebung& umgebung, const Gen
 }
 
 } // namespace
+
+int LiesStudiengenerator(Argumente& a, std::optional<Studiengenerator>& aus, std::string& grund,
+                         CliLauf& lauf) {
+    Generatoraufruf aufruf;
+    if (!LiesAufruf(a, aufruf, grund)) {
+        return kFalscherAufruf;
+    }
+    std::string warum;
+    std::optional<Generator> generator =
+        LiesGenerator(a.Werte("generator")[0], aufruf.wirkungsgrad, warum);
+    if (!generator) {
+        lauf.fehler += warum + "\n";
+        return kUnbrauchbar;
+    }
+    aus = Studiengenerator{std::move(*generator), aufruf.modell};
+    return kErfolg;
+}
 
 int GeneratorErtrag(Argumente& a, CliLauf& lauf, const std::string& hilfe) {
     if (!a.Gut() || a.Positionen().size() != 1) {

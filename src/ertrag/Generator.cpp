@@ -10,10 +10,8 @@ namespace {
 
 constexpr const char* kKopf = "drehzahl_1_min,leistung_w";
 constexpr const char* kKopfMitWirkungsgrad = "drehzahl_1_min,leistung_w,wirkungsgrad";
-// A value of the battery model outside these is a typing error, and the powers would leave the
-// finite numbers or lose all precision.
-constexpr double kKleinsterModellwert = 1e-6;
-constexpr double kHoechsterModellwert = 1e6;
+constexpr double kKleinsterModellwert = kKleinsterBatteriewert;
+constexpr double kHoechsterModellwert = kGroessterBatteriewert;
 // Beyond these a line is no measurement of a small turbine's generator, and the arithmetic of
 // the operating point would leave the finite numbers.
 constexpr double kHoechsteDrehzahl = 1e6; // 1/min

@@ -27,6 +27,11 @@ struct Batteriemodell {
     double m_Wirkungsgrad = 0; // eta, 1
 };
 
+// A value of the battery model outside these is a typing error, and the powers would leave the
+// finite numbers or lose all precision.
+inline constexpr double kKleinsterBatteriewert = 1e-6;
+inline constexpr double kGroessterBatteriewert = 1e6;
+
 // The efficiency when neither the file nor the battery values give one.
 inline constexpr double kGeneratorWirkungsgrad = 0.8;
 // A load line of more points is no measurement: the reader refuses it before it allocates.

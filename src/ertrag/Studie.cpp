@@ -6,8 +6,10 @@
 #include "engine/Radfabrik.h"
 #include "ertrag/Entwurfsertrag.h"
 #include "ertrag/Entwurfsumgebung.h"
+#include "ertrag/Generatorbetrieb.h"
 #include "platform/Json.h"
 #include "platform/Meldung.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <chrono>
@@ -22,9 +24,17 @@
 namespace {
 
 const std::vector<std::string>& Studienfelder() {
-    static const std::vector<std::string> felder = {
-        "Schnellaufzahl",  "Anstellwinkel",    "AnzahlFluegel", "Nabe",        "Vereinfachung",
-        "EinbauwinkelLin", "FluegelbreiteLin", "VariationM3a",  "VariationM3b"};
+    static const std::vector<std::string> felder = {"Schnellaufzahl",
+                                                    "Anstellwinkel",
+                                                    "AnzahlFluegel",
+                                                    "Nabe",
+                                                    "Vereinfachung",
+                                                    "EinbauwinkelLin",
+                                                    "FluegelbreiteLin",
+                                                    "VariationM3a",
+                                                    "VariationM3b",
+                                                    "k",
+                                                    "R"};
     return felder;
 }
 
@@ -42,6 +52,10 @@ std::string Studienfeldmangel(const std::string& name) {
     return {};
 }
 
+bool IstGeneratorfeld(const std::string& name) {
+    return name == "k" || name == "R";
+}
+
 std::optional<Studienachse> LegeStudienachseAn(const std::string& name, double von, double bis,
                                                double schritt, std::string& grund) {
     grund = Studienfeldmangel(name);
@@ -51,6 +65,13 @@ std::optional<Studienachse> LegeStudienachseAn(const std::string& name, double v
     if (!std::isfinite(von) || !std::isfinite(bis) || !std::isfinite(schritt) || bis < von ||
         !(schritt > 0)) {
         grund = "Der Bereich von " + name + " ist leer oder sein Schritt nicht positiv.";
+        return std::nullopt;
+    }
+    // The battery model's bounds (ertrag/Generator.h) hold for every value of the axis.
+    if (IstGeneratorfeld(name) &&
+        !(von >= kKleinsterBatteriewert && bis <= kGroessterBatteriewert)) {
+        grund = Formatiere("%s muss zwischen %g und %g liegen.", name.c_str(),
+                           kKleinsterBatteriewert, kGroessterBatteriewert);
         return std::nullopt;
     }
     const double anzahl = std::floor((bis - von) / schritt + 1e-9) + 1;
@@ -120,9 +141,10 @@ Variantenbereich Studienteil(std::int64_t varianten, std::int64_t k, std::int64_
 }
 
 Studie::Studie(Studiengitter gitter, const CRuvekDoc& entwurf, const CBerechneRad& rad,
-               Betriebsart art, Windverteilung wind)
+               Betriebsart art, Windverteilung wind, std::optional<Studiengenerator> generator)
     : m_Gitter(std::move(gitter)), m_Basis(entwurf.m_Daten), m_Pfad(entwurf.GetPathName()),
-      m_Methode5Moeglich(rad.m_AnzahlAuftrieb > 0), m_Art(art), m_Wind(std::move(wind)) {
+      m_Methode5Moeglich(rad.m_AnzahlAuftrieb > 0), m_Art(art), m_Wind(std::move(wind)),
+      m_Generator(std::move(generator)) {
     if (m_Gitter.Anstellachse() < 0) {
         return;
     }
@@ -177,9 +199,9 @@ bool Studie::SetzeVariante(const std::vector<std::size_t>& stellen, RadDaten& d)
             d.m_FluegelbreiteLin = w;
         } else if (name == "VariationM3a") {
             d.m_VariationM3a = w;
-        } else {
+        } else if (name == "VariationM3b") {
             d.m_VariationM3b = w;
-        }
+        } // k and R are the generator's (GeneratorDerVariante)
     }
     return true;
 }
@@ -199,10 +221,38 @@ std::string Studie::Zeile(std::int64_t index, Entwurfsumgebung& u) const {
     }
     const Entwurfsertrag e = BerechneEntwurfsertrag(*rad, m_Art, m_Wind);
     const BestesCp& b = e.m_Bestes;
+    const double energie = m_Generator ? Generatorertrag(*rad, stellen) : e.m_Ertrag.m_Energie;
+    if (!std::isfinite(energie)) {
+        return z + ",,,,,,0\n";
+    }
     return z + JsonZahl(rad->m_Durchmesser) + "," + JsonZahl(rad->m_Drehzahl) + "," +
            JsonZahl(rad->m_Leistungsbeiwert) + "," + (b.m_Gefunden ? JsonZahl(b.m_Cp) : "") + "," +
-           (b.m_Gefunden ? JsonZahl(b.m_Schnellaufzahl) : "") + "," +
-           JsonZahl(e.m_Ertrag.m_Energie) + ",1\n";
+           (b.m_Gefunden ? JsonZahl(b.m_Schnellaufzahl) : "") + "," + JsonZahl(energie) + ",1\n";
+}
+
+Generator Studie::GeneratorDerVariante(const std::vector<std::size_t>& stellen) const {
+    const Generator& g = m_Generator->m_Generator;
+    if (!g.IstBatterie()) {
+        return g;
+    }
+    Batteriemodell m = g.Modell();
+    for (std::size_t a = 0; a < m_Gitter.Achsen().size(); ++a) {
+        const Studienachse& achse = m_Gitter.Achsen()[a];
+        if (achse.m_Name == "k") {
+            m.m_K = achse.Wert(stellen[a]);
+        } else if (achse.m_Name == "R") {
+            m.m_Widerstand = achse.Wert(stellen[a]);
+        }
+    }
+    return Generator::Batterie(m);
+}
+
+double Studie::Generatorertrag(CBerechneRad& rad, const std::vector<std::size_t>& stellen) const {
+    const CRotorkennlinie rotor = CRotorkennlinie::Aus(rad, m_Generator->m_Modell);
+    if (rotor.Leer()) {
+        return NAN;
+    }
+    return Generatorenergie(rotor, GeneratorDerVariante(stellen), m_Wind);
 }
 
 namespace {

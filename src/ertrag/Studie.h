@@ -5,7 +5,9 @@
 // one CSV row per variant in grid order whatever the number of threads.
 
 #include "doc/RadDaten.h"
+#include "ertrag/Generator.h"
 #include "ertrag/Leistungskurve.h"
+#include "ertrag/Rotorkennlinie.h"
 #include "ertrag/Windverteilung.h"
 
 #include <atomic>
@@ -41,8 +43,16 @@ struct Studienachse {
 // Why no field of that name can be varied (a German sentence), empty when it can: the fields
 // are Schnellaufzahl, Anstellwinkel (lift coefficient and glide ratio follow from the polar),
 // AnzahlFluegel, Nabe, Vereinfachung (0 to 5), EinbauwinkelLin, FluegelbreiteLin, VariationM3a
-// and VariationM3b.
+// and VariationM3b, and on a battery-charging generator its k and R.
 std::string Studienfeldmangel(const std::string& name);
+// Whether the field is one of the battery model's (k, R) rather than of the data sheet.
+bool IstGeneratorfeld(const std::string& name);
+
+// The generator a study runs the rotor on, instead of the fixed or variable speed.
+struct Studiengenerator {
+    Generator m_Generator;
+    Rotormodell m_Modell = Rotormodell::Eigen;
+};
 
 // The values von + i·schritt up to bis (with a little room for the rounding of the step);
 // nullopt with a German reason for a field that cannot be varied, an empty range or a step
@@ -83,8 +93,10 @@ class Studie {
 public:
     // entwurf: the opened design (its record is the base of every variant, its path where a
     // relative profile name is found); rad: its engine, whose polars give the angle axis.
+    // generator: the rotor on it, its annual energy in jahresertrag_kwh (the axes k and R vary
+    // a battery model's values).
     Studie(Studiengitter gitter, const CRuvekDoc& entwurf, const CBerechneRad& rad, Betriebsart art,
-           Windverteilung wind);
+           Windverteilung wind, std::optional<Studiengenerator> generator = std::nullopt);
 
     const Studiengitter& Gitter() const { return m_Gitter; }
 
@@ -124,4 +136,10 @@ private:
     bool m_Methode5Moeglich = true;
     Betriebsart m_Art;
     Windverteilung m_Wind;
+    std::optional<Studiengenerator> m_Generator;
+
+    // The generator of the variant: the study's with the battery values of the axes.
+    Generator GeneratorDerVariante(const std::vector<std::size_t>& stellen) const;
+    // The annual energy of the engine's rotor on the variant's generator, kWh.
+    double Generatorertrag(CBerechneRad& rad, const std::vector<std::size_t>& stellen) const;
 };

@@ -257,3 +257,51 @@ TEST(Studie, ZeilenFliessenInRasterfolge) {
         EXPECT_EQ(zeilen[i].substr(0, zeilen[i].find(',', 2)), "6," + std::to_string(i)) << i;
     }
 }
+
+namespace {
+
+// The energy of ertrag's JSON, as written.
+std::string EnergieAusJson(const std::string& json) {
+    const std::string schluessel = "\"jahresertrag_kwh\": ";
+    const std::size_t a = json.find(schluessel);
+    if (a == std::string::npos) {
+        return {};
+    }
+    const std::size_t b = json.find_first_of(",\n}", a + schluessel.size());
+    return json.substr(a + schluessel.size(), b - a - schluessel.size());
+}
+
+} // namespace
+
+// On a battery charger the study varies k and R; each row's energy is what ertrag gives on
+// that generator, to the last digit. k and R need a battery charger.
+TEST(Studie, BatterieladerMitKUndR) {
+    testhilfen::Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
+    const fs::path ordner = fs::temp_directory_path() / "ruvek-studie-generator";
+    fs::create_directories(ordner);
+    const fs::path ziel = ordner / "k.csv";
+    ASSERT_EQ(Cli({"studie", "windrad500.rvk", "--betrieb", "generator", "--generator",
+                   "batterie:U=24,k=0.1,R=0.6,eta=0.85", "--variiere", "k=0.125:0.25:0.125",
+                   "--variiere", "R=0.5:0.5:1", "-o", ziel.string(), "--kerne", "2"}),
+              0);
+    const std::string csv = Lies(ziel);
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 3);
+    for (const char* k : {"0.125", "0.25"}) {
+        std::string json;
+        ASSERT_EQ(Cli({"ertrag", "windrad500.rvk", "--betrieb", "generator", "--generator",
+                       std::string("batterie:U=24,k=") + k + ",R=0.5,eta=0.85"},
+                      &json),
+                  0);
+        const std::string energie = EnergieAusJson(json);
+        ASSERT_FALSE(energie.empty());
+        EXPECT_NE(csv.find("," + energie + ",1\n"), std::string::npos) << k << "\n" << csv;
+    }
+    EXPECT_EQ(Cli({"studie", "windrad500.rvk", "--variiere", "k=0.1:0.2:0.1", "-o",
+                   (ordner / "x.csv").string()}),
+              1);
+    EXPECT_EQ(Cli({"studie", "windrad500.rvk", "--betrieb", "generator", "--generator",
+                   "generator_pm700.csv", "--variiere", "R=0.5:0.6:0.1", "-o",
+                   (ordner / "y.csv").string()}),
+              1);
+    fs::remove_all(ordner);
+}
