@@ -161,7 +161,7 @@ bool HatText(const std::vector<std::string>& texte, const std::string& teil) {
 
 // The generator chosen for a window: its page shows the match, the operating field draws the
 // generator's demand with the operating points and says which power each curve is; another
-// generator is computed again; without one the field is the Part's own.
+// generator is computed again; without one the field shows only its own curves.
 TEST(Anzeigeergebnisse, GeneratorSeiteUndBetriebsfeld) {
     Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
     Entwurf e;
