@@ -103,27 +103,23 @@ CChildFrame* CDokumentvorlage::ErzeugeFenster(Eintrag& eintrag) {
 void CDokumentvorlage::SetzeGenerator(const Generatorwahl& generator) {
     m_Generator = generator;
     SpeichereGeneratorwahl(generator);
-    for (const auto& e : m_Dokumente) {
-        for (CChildFrame* f : e->m_Fenster) {
-            f->Ansicht().Logik().SetzeGenerator(generator);
-        }
-    }
+    FuerJedeAnsicht([&generator](CRuvekView& a) { a.Logik().SetzeGenerator(generator); });
 }
 
 void CDokumentvorlage::SetzeFestigkeit(const Festigkeitsvorgaben& vorgaben) {
     m_Festigkeit = vorgaben;
     SpeichereFestigkeitsvorgaben(vorgaben);
-    for (const auto& e : m_Dokumente) {
-        for (CChildFrame* f : e->m_Fenster) {
-            f->Ansicht().Logik().SetzeFestigkeit(vorgaben);
-        }
-    }
+    FuerJedeAnsicht([&vorgaben](CRuvekView& a) { a.Logik().SetzeFestigkeit(vorgaben); });
 }
 
 void CDokumentvorlage::ZeichneAlleNeu() {
+    FuerJedeAnsicht([](CRuvekView& a) { a.viewport()->update(); });
+}
+
+void CDokumentvorlage::FuerJedeAnsicht(const std::function<void(CRuvekView&)>& tue) const {
     for (const auto& e : m_Dokumente) {
         for (CChildFrame* f : e->m_Fenster) {
-            f->Ansicht().viewport()->update();
+            tue(f->Ansicht());
         }
     }
 }

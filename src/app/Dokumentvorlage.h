@@ -10,11 +10,13 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class CChildFrame;
+class CRuvekView;
 class CDruckerwahl;
 class CRuvekDoc;
 class QMdiArea;
@@ -75,6 +77,7 @@ private:
     struct Eintrag;
 
     CChildFrame* ErzeugeFenster(Eintrag& eintrag);
+    void FuerJedeAnsicht(const std::function<void(CRuvekView&)>& tue) const;
     Eintrag* Suche(const CRuvekDoc& dokument) const;
     Eintrag& NeuerEintrag();
     void Entferne(Eintrag* eintrag);

@@ -393,26 +393,18 @@ void CRuvekView::OnRButtonDown() {
         }
         break;
     }
-    case Rechtsklickdialog::Generator: {
+    case Rechtsklickdialog::Generator:
         if (const std::optional<Generatorwahl> wahl =
                 FuehreGeneratorDialog(this, m_Logik.Generator())) {
-            if (m_GeneratorGewaehlt) {
-                m_GeneratorGewaehlt(*wahl);
-            }
-            m_Logik.SetzeGenerator(*wahl);
+            UebernimmGenerator(*wahl);
         }
         break;
-    }
-    case Rechtsklickdialog::Festigkeit: {
+    case Rechtsklickdialog::Festigkeit:
         if (const std::optional<Festigkeitsvorgaben> v =
                 FuehreFestigkeitsDialog(this, m_Logik.Festigkeit())) {
-            if (m_FestigkeitGewaehlt) {
-                m_FestigkeitGewaehlt(*v);
-            }
-            m_Logik.SetzeFestigkeit(*v);
+            UebernimmFestigkeit(*v);
         }
         break;
-    }
     case Rechtsklickdialog::Keiner:
         break;
     }
@@ -439,10 +431,24 @@ void CRuvekView::OnGenerator() {
     if (!wahl) {
         return;
     }
+    UebernimmGenerator(*wahl);
+    m_Logik.OnGenerator();
+}
+
+void CRuvekView::UebernimmGenerator(const Generatorwahl& wahl) {
     if (m_GeneratorGewaehlt) {
-        m_GeneratorGewaehlt(*wahl);
+        m_GeneratorGewaehlt(wahl); // every window, this one among them
+    } else {
+        m_Logik.SetzeGenerator(wahl);
     }
-    m_Logik.OnGenerator(*wahl);
+}
+
+void CRuvekView::UebernimmFestigkeit(const Festigkeitsvorgaben& vorgaben) {
+    if (m_FestigkeitGewaehlt) {
+        m_FestigkeitGewaehlt(vorgaben);
+    } else {
+        m_Logik.SetzeFestigkeit(vorgaben);
+    }
 }
 
 void CRuvekView::OnFestigkeit() {

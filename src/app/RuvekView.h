@@ -126,6 +126,9 @@ private:
     // The pages of a multi-page run: each prepared as the run says, all in one run of jobs.
     CAnsichtslogik::Seitenquelle Druckseiten(std::unique_ptr<CDrucklauf>& lauf);
     void OnRButtonDown();
+    // A setting of the generator or strength page chosen here, for every window.
+    void UebernimmGenerator(const Generatorwahl& wahl);
+    void UebernimmFestigkeit(const Festigkeitsvorgaben& vorgaben);
     static void StarteWerkzeug(const char* programm);
     // Page Up/Down and Arrow Up/Down scroll; true when the key was one of them.
     bool OnKeyDown(QKeyEvent* ereignis);

@@ -4,7 +4,9 @@
 #include "cli/Ertragsoptionen.h"
 #include "platform/Json.h"
 
+#include "doc/Datenblattwerte.h"
 #include "doc/RadDaten.h"
+#include "drawings/Schnittexport.h"
 #include "engine/ProfilSpeicher.h"
 #include "engine/Radfabrik.h"
 #include "festigkeit/Festigkeit.h"
@@ -325,6 +327,10 @@ int BefehlFestigkeit(const std::vector<std::string>& args, CliLauf& lauf) {
             return FalscherAufruf(lauf,
                                   "Die Seite kann nicht in die Profildatei geschrieben werden.");
         }
+        // The page goes through the gate, which never writes the design or its profile.
+        const CRuvekDoc& d = umgebung.dokument;
+        ziel.m_Schutz =
+            SchutzDesEntwurfs(d.GetPathName(), ProfilDateiName(d.m_Daten), Entwurfsordner(d));
         if (!SchreibeSeite(ziel, umgebung, e, lauf)) {
             return kUnbrauchbar;
         }

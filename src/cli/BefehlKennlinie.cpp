@@ -245,12 +245,8 @@ std::string StationenAlsJson(CBerechneRad& rad, const CBemvergleich& bem) {
 }
 
 // What the polar leaves open about the design's power coefficient, to stderr and the messages.
-void SagePolarbereich(const Radumgebung& umgebung, CliLauf& lauf) {
-    std::unique_ptr<CBerechneRad> rad = ErzeugeRad(umgebung);
-    if (!rad || rad->IstGueltig() == 0) {
-        return;
-    }
-    for (const std::string& m : Cpmeldungen(*rad, SucheBestesCp(*rad))) {
+void SagePolarbereich(CBerechneRad& rad, CliLauf& lauf) {
+    for (const std::string& m : Cpmeldungen(rad, SucheBestesCp(rad))) {
         lauf.meldungen.push_back(m);
         lauf.fehler += m + "\n";
     }
@@ -346,7 +342,7 @@ int BefehlKennlinie(const std::vector<std::string>& args, CliLauf& lauf) {
         e.diagramm = rad.ZeichneKennlinie(*KennlinienartFuer(art->anzeige), &e.bericht);
     }
     if (kennzahl && e.diagramm == 0) {
-        SagePolarbereich(umgebung, lauf);
+        SagePolarbereich(rad, lauf);
     }
     if (!modell.Eigen() || a.Hat("stationen")) {
         const CBemvergleich bem(rad);

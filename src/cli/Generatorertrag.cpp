@@ -1,5 +1,7 @@
 #include "cli/Generatorertrag.h"
 
+#include "doc/Datenblattwerte.h"
+#include "drawings/Schnittexport.h"
 #include "ertrag/Studie.h"
 
 #include "cli/Ausgabeziel.h"
@@ -269,6 +271,14 @@ int GeneratorErtrag(Argumente& a, CliLauf& lauf, const std::string& hilfe) {
         }
     } else {
         lauf.aus += AlsJson(b, *generator, rotor, *wind, nennleistung, lauf.meldungen);
+    }
+    if (aufruf.bild) {
+        // The page goes through the gate, which never writes the design, its profile or the
+        // generator file read.
+        const CRuvekDoc& d = umgebung.dokument;
+        aufruf.bild->m_Schutz =
+            SchutzDesEntwurfs(d.GetPathName(), ProfilDateiName(d.m_Daten), Entwurfsordner(d));
+        aufruf.bild->m_Schutz.m_Geschuetzt.push_back({a.Werte("generator")[0], ""});
     }
     if (aufruf.bild &&
         !SchreibeBild(*aufruf.bild, umgebung, *generator, aufruf.modell, *wind, lauf)) {

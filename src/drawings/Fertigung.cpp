@@ -299,6 +299,29 @@ std::vector<std::string> Schnittnamen(const Fertigungsblatt& blatt) {
     return namen;
 }
 
+Blattausdehnung AusdehnungDes(const Fertigungsblatt& blatt) {
+    Blattausdehnung a;
+    for (const Fertigungsschnitt& f : blatt.m_Schnitte) {
+        for (const Punkt& p : f.m_Kontur) {
+            a.Nimm(p);
+        }
+        a.Nimm(f.m_RotorebeneAnfang);
+        a.Nimm(f.m_RotorebeneEnde);
+    }
+    for (const Punkt& p : blatt.m_Beschriftung) {
+        a.Nimm(p);
+    }
+    for (const Punkt& p : blatt.m_Grundriss) {
+        a.Nimm(p);
+    }
+    for (const Schablone& s : blatt.m_Schablonen) {
+        for (const Punkt& p : s.m_Rahmen) {
+            a.Nimm(p);
+        }
+    }
+    return a;
+}
+
 double Polygonflaeche(const std::vector<Punkt>& punkte) {
     double summe = 0;
     for (std::size_t i = 0; i < punkte.size(); ++i) {

@@ -9,6 +9,8 @@
 
 #include "engine/ProfilSpeicher.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -105,6 +107,23 @@ std::vector<std::string> Schnittnamen(const Fertigungsblatt& blatt);
 // projektion), the straight edge on the blade axis y = 0; closed, from the hub along the axis
 // to the tip and back along the chord edge.
 std::vector<Punkt> Grundriss(CBerechneRad& wahreGroesse, int projektion);
+
+// The extent of points in mm, grown point by point.
+struct Blattausdehnung {
+    double links = std::numeric_limits<double>::max();
+    double rechts = std::numeric_limits<double>::lowest();
+    double unten = std::numeric_limits<double>::max();
+    double oben = std::numeric_limits<double>::lowest();
+    void Nimm(const Punkt& p) {
+        links = std::min(links, p.x);
+        rechts = std::max(rechts, p.x);
+        unten = std::min(unten, p.y);
+        oben = std::max(oben, p.y);
+    }
+};
+// Everything drawn on the sheet: the sections with their rotor-plane lines, the labels' starting
+// points, the planform and the templates' frames.
+Blattausdehnung AusdehnungDes(const Fertigungsblatt& blatt);
 
 // The enclosed area of a closed polygon (positive counter-clockwise).
 double Polygonflaeche(const std::vector<Punkt>& punkte);

@@ -12,36 +12,10 @@ constexpr double kAbstandMm = 15;
 // The engraving sits this far above the template's lower edge, mm.
 constexpr double kTextAbstandMm = 3;
 
-struct Ausdehnung {
-    double links = std::numeric_limits<double>::max();
-    double rechts = std::numeric_limits<double>::lowest();
-    double unten = std::numeric_limits<double>::max();
-    double oben = std::numeric_limits<double>::lowest();
-    void Nimm(const Punkt& p) {
-        links = std::min(links, p.x);
-        rechts = std::max(rechts, p.x);
-        unten = std::min(unten, p.y);
-        oben = std::max(oben, p.y);
-    }
-};
-
 // The lowest y of everything on the sheet (sections, their lines and labels, the planform).
 double UntersteKante(const Fertigungsblatt& blatt) {
-    Ausdehnung a;
+    Blattausdehnung a = AusdehnungDes(blatt);
     a.Nimm(Punkt{0, 0});
-    for (const Fertigungsschnitt& f : blatt.m_Schnitte) {
-        for (const Punkt& p : f.m_Kontur) {
-            a.Nimm(p);
-        }
-        a.Nimm(f.m_RotorebeneAnfang);
-        a.Nimm(f.m_RotorebeneEnde);
-    }
-    for (const Punkt& p : blatt.m_Beschriftung) {
-        a.Nimm(p);
-    }
-    for (const Punkt& p : blatt.m_Grundriss) {
-        a.Nimm(p);
-    }
     return a.unten;
 }
 
@@ -55,7 +29,7 @@ std::vector<Schablone> LegeSchablonenAn(const Fertigungsblatt& blatt) {
     std::vector<Schablone> schablonen;
     double oberkante = UntersteKante(blatt) - kAbstandMm;
     for (const Fertigungsschnitt& f : blatt.m_Schnitte) {
-        Ausdehnung a;
+        Blattausdehnung a;
         for (const Punkt& p : f.m_Kontur) {
             a.Nimm(p);
         }

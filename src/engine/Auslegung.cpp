@@ -6,6 +6,7 @@
 
 #include "engine/Abschneiden.h"
 #include "engine/BerechneRad.h"
+#include "engine/Staudruck.h"
 
 #include "doc/RadDaten.h"
 #include "engine/Elementmodell.h"
@@ -225,9 +226,11 @@ double CBerechneRad::Staudruckflaeche() const {
     return Staudruckflaeche(m_Daten->m_Windgeschwindigkeit);
 }
 
+double StaudruckflaecheBei(double durchmesser, double nabe, double v) {
+    const double D2 = durchmesser * durchmesser;
+    return (D2 - nabe * D2 * nabe) * 0.4908738515625 * v * v;
+}
+
 double CBerechneRad::Staudruckflaeche(double wind) const {
-    // rho/2 * pi/4 * (D^2 - (d*D)^2) * v^2 with rho = 1.25 kg/m^3.
-    const double D2 = m_Durchmesser * m_Durchmesser;
-    const double d = m_Daten->m_Nabe;
-    return (D2 - d * D2 * d) * 0.4908738515625 * wind * wind;
+    return StaudruckflaecheBei(m_Durchmesser, m_Daten->m_Nabe, wind);
 }

@@ -39,12 +39,6 @@ const char* Rotormodellname(Rotormodell modell) {
     return modell == Rotormodell::Eigen ? "eigen" : "bem";
 }
 
-double StaudruckflaecheBei(double durchmesser, double nabe, double v) {
-    // As the engine's Staudruckflaeche, term for term: rho/2 pi/4 (D^2 - (d D)^2) v^2.
-    const double D2 = durchmesser * durchmesser;
-    return (D2 - nabe * D2 * nabe) * 0.4908738515625 * v * v;
-}
-
 CRotorkennlinie::CRotorkennlinie(double durchmesser, double nabe, std::vector<Cpstuetzpunkt> punkte,
                                  Rotormodell modell)
     : m_Durchmesser(durchmesser), m_Nabe(nabe), m_Punkte(std::move(punkte)), m_Modell(modell) {}

@@ -11,6 +11,8 @@
 // inside then), and taken linearly between those points. The wind speed is an argument
 // throughout; nothing is written into the record.
 
+#include "engine/Staudruck.h"
+
 #include <string>
 #include <vector>
 
@@ -20,10 +22,6 @@ enum class Rotormodell { Eigen, Bem };
 
 // "eigen" or "bem".
 const char* Rotormodellname(Rotormodell modell);
-
-// The record's stagnation pressure times the swept annulus at wind speed v (m/s), in N: the
-// engine's Staudruckflaeche with v as an argument (rho = 1.25 kg/m^3, the program's pi).
-double StaudruckflaecheBei(double durchmesser, double nabe, double v);
 
 struct Cpstuetzpunkt {
     double m_Schnellaufzahl = 0;

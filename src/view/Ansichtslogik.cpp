@@ -142,8 +142,7 @@ void CAnsichtslogik::SetzeGenerator(const std::optional<Generatorwahl>& generato
     Neuzeichnen();
 }
 
-void CAnsichtslogik::OnGenerator(const Generatorwahl& generator) {
-    m_Vorgaben.m_Generator = generator;
+void CAnsichtslogik::OnGenerator() {
     Zeige(kAnzeigeGenerator, m_Massstabsart);
 }
 

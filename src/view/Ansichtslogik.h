@@ -104,8 +104,8 @@ public:
     // generator page and drawn over the operating field; nullopt for none.
     const std::optional<Generatorwahl>& Generator() const { return m_Vorgaben.m_Generator; }
     void SetzeGenerator(const std::optional<Generatorwahl>& generator);
-    // The generator dialog's OK: the generator is set and its page shown.
-    void OnGenerator(const Generatorwahl& generator);
+    // The generator page (after the generator dialog's OK has set the generator).
+    void OnGenerator();
     // The strength check's settings (the program's), and the command that shows its page.
     const Festigkeitsvorgaben& Festigkeit() const { return m_Vorgaben.m_Festigkeit; }
     void SetzeFestigkeit(const Festigkeitsvorgaben& vorgaben);

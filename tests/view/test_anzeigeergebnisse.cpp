@@ -178,11 +178,13 @@ TEST(Anzeigeergebnisse, GeneratorSeiteUndBetriebsfeld) {
     EXPECT_TRUE(HatText(mit, kTextGeneratorbedarf));
     EXPECT_TRUE(HatText(mit, kTextRotorwelle));
 
-    ansicht.OnGenerator(Generatorwahl{"batterie:U=24,k=0.12,R=0.6,eta=0.85"});
+    ansicht.SetzeGenerator(Generatorwahl{"batterie:U=24,k=0.12,R=0.6,eta=0.85"});
+    ansicht.OnGenerator();
     std::vector<std::string> seite;
     const std::string batterie = e.Zeige(ansicht, &seite);
     EXPECT_TRUE(HatText(seite, kTitelGeneratorertrag));
-    ansicht.OnGenerator(Generatorwahl{"batterie:U=24,k=0.10,R=0.6,eta=0.85"});
+    ansicht.SetzeGenerator(Generatorwahl{"batterie:U=24,k=0.10,R=0.6,eta=0.85"});
+    ansicht.OnGenerator();
     EXPECT_TRUE(ansicht.BrauchtVorbereitung());
     EXPECT_NE(e.Zeige(ansicht), batterie);
     EXPECT_TRUE(e.meldungen.Texte().empty());
@@ -193,7 +195,8 @@ TEST(Anzeigeergebnisse, UnbrauchbarerGeneratorSagtWarum) {
     Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
     Entwurf e;
     CAnsichtslogik& ansicht = e.NeuesFenster();
-    ansicht.OnGenerator(Generatorwahl{"gibt-es-nicht.csv"});
+    ansicht.SetzeGenerator(Generatorwahl{"gibt-es-nicht.csv"});
+    ansicht.OnGenerator();
     std::vector<std::string> texte;
     e.Zeige(ansicht, &texte);
     EXPECT_TRUE(HatText(texte, kTitelGeneratorertrag));

@@ -23,41 +23,13 @@ constexpr double kBeschriftungMm = 80;
 constexpr double kEinheitenJeMm = 10;
 constexpr double kTexthoeheMm = 3.5;
 
-// The sheet's extent in mm.
-struct Bereich {
-    double links = std::numeric_limits<double>::max();
-    double rechts = std::numeric_limits<double>::lowest();
-    double unten = std::numeric_limits<double>::max();
-    double oben = std::numeric_limits<double>::lowest();
-
-    void Nimm(const Punkt& p) {
-        links = std::min(links, p.x);
-        rechts = std::max(rechts, p.x);
-        unten = std::min(unten, p.y);
-        oben = std::max(oben, p.y);
-    }
-};
+// The sheet's extent in mm, with room for the labels' text.
+using Bereich = Blattausdehnung;
 
 Bereich BereichVon(const Fertigungsblatt& blatt) {
-    Bereich b;
-    for (const Fertigungsschnitt& f : blatt.m_Schnitte) {
-        for (const Punkt& p : f.m_Kontur) {
-            b.Nimm(p);
-        }
-        b.Nimm(f.m_RotorebeneAnfang);
-        b.Nimm(f.m_RotorebeneEnde);
-    }
+    Bereich b = AusdehnungDes(blatt);
     for (const Punkt& p : blatt.m_Beschriftung) {
-        b.Nimm(p);
         b.Nimm(Punkt{p.x + kBeschriftungMm, p.y - kTexthoeheMm});
-    }
-    for (const Punkt& p : blatt.m_Grundriss) {
-        b.Nimm(p);
-    }
-    for (const Schablone& s : blatt.m_Schablonen) {
-        for (const Punkt& p : s.m_Rahmen) {
-            b.Nimm(p);
-        }
     }
     b.links -= kRandMm;
     b.rechts += kRandMm;
