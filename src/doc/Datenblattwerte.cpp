@@ -262,5 +262,18 @@ std::string Entwurfsordner(const CRuvekDoc& dokument) {
     if (dokument.GetPathName().empty()) {
         return arbeit.string();
     }
-    return (arbeit / fs::path(dokument.GetPathName())).lexically_normal().parent_path().string();
+    const fs::path datei = (arbeit / fs::path(dokument.GetPathName())).lexically_normal();
+    const fs::path ordner = datei.parent_path();
+    // A design opened through a symbolic link keeps its profile beside the file it leads to:
+    // where the link's folder holds no such profile, the design's folder is the target's.
+    const fs::path profil = fs::path(ProfilDateiName(dokument.m_Daten));
+    if (profil.empty() || profil.is_absolute() || fs::exists(ordner / profil, fehler) ||
+        !fs::is_symlink(datei, fehler)) {
+        return ordner.string();
+    }
+    const fs::path ziel = fs::canonical(datei, fehler);
+    if (fehler || !fs::exists(ziel.parent_path() / profil, fehler)) {
+        return ordner.string();
+    }
+    return ziel.parent_path().string();
 }

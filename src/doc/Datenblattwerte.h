@@ -130,5 +130,7 @@ bool FuehreDatenblattAus(CRuvekDoc& dokument,
 // The name then has to pass the field's rules like a typed one.
 std::string ProfilnameFuerPfad(const std::string& pfad, const std::string& ordner);
 
-// The design's folder: that of its file, or the working directory for a design never saved.
+// The design's folder: that of its file, or the working directory for a design never saved. A
+// design opened through a symbolic link whose folder holds no profile of the record's relative
+// name has the folder of the link's target, when the profile lies there.
 std::string Entwurfsordner(const CRuvekDoc& dokument);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -350,6 +351,31 @@ TEST(Datenblatt, EntwurfsordnerIstDerDerDateiOderDasArbeitsverzeichnis) {
     EXPECT_EQ(Entwurfsordner(dokument), "/home/e/wind");
     dokument.SetPathName("sub/rad.rvk", false);
     EXPECT_EQ(Entwurfsordner(dokument), (std::filesystem::current_path() / "sub").string());
+}
+
+// A design opened through a link in another folder finds its profile beside the file the link
+// leads to; a profile beside the link itself comes first.
+TEST(Datenblatt, EntwurfsordnerHinterEinemVerweis) {
+    namespace fs = std::filesystem;
+    const fs::path wurzel = fs::temp_directory_path() / "ruvek-verweis-test";
+    fs::remove_all(wurzel);
+    fs::create_directories(wurzel / "entwurf");
+    fs::create_directories(wurzel / "verweis");
+    for (const char* datei : {"entwurf/rad.rvk", "entwurf/profil.pro"}) {
+        std::FILE* f = std::fopen((wurzel / datei).c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fclose(f);
+    }
+    fs::create_symlink(wurzel / "entwurf" / "rad.rvk", wurzel / "verweis" / "rad.rvk");
+    CRuvekDoc dokument;
+    std::strcpy(dokument.m_Daten.m_ProfilDatei, "profil.pro");
+    dokument.SetPathName((wurzel / "verweis" / "rad.rvk").string(), false);
+    EXPECT_EQ(Entwurfsordner(dokument), (wurzel / "entwurf").string());
+    std::FILE* daneben = std::fopen((wurzel / "verweis" / "profil.pro").c_str(), "wb");
+    ASSERT_NE(daneben, nullptr);
+    std::fclose(daneben);
+    EXPECT_EQ(Entwurfsordner(dokument), (wurzel / "verweis").string());
+    fs::remove_all(wurzel);
 }
 
 TEST(Datenblatt, GewaehlterProfilnameMussDieRegelnDesFeldesErfuellen) {
