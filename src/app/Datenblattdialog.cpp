@@ -5,6 +5,7 @@
 #include "engine/ProfilSpeicher.h"
 #include "platform/Feldtext.h"
 #include "platform/Meldung.h"
+#include "platform/Rueckmeldung.h"
 
 #include <QButtonGroup>
 #include <QFileDialog>
@@ -168,6 +169,10 @@ void CDatenblatt::AusPolare() {
         ->setText(QString::fromStdString(FeldtextZahl(VerengeAufFloat(punkt.m_Ca))));
     Feld(kFeldGleitzahl)
         ->setText(QString::fromStdString(FeldtextZahl(VerengeAufFloat(punkt.m_Gleitzahl))));
+    ZeigeRueckmeldung("Aus der Polare von " + VollerPfad(ProfilPfad(name, m_Entwurfsordner)) +
+                      ": Anstellwinkel " + Feld(kFeldAnstellwinkel)->text().toStdString() +
+                      "°, Auftriebsbeiwert " + Feld(kFeldAuftriebsbeiwert)->text().toStdString() +
+                      ", Gleitzahl " + Feld(kFeldGleitzahl)->text().toStdString() + " eingetragen");
 }
 
 void CDatenblatt::accept() {

@@ -1,6 +1,8 @@
 #include "app/Druck.h"
 
+#include "platform/Dateizugriff.h"
 #include "platform/Meldung.h"
+#include "platform/Rueckmeldung.h"
 #include "platform/qt/QtDC.h"
 
 #include <QPageSetupDialog>
@@ -52,6 +54,7 @@ bool CDruckerwahl::Dialog(QWidget* eltern) {
         return false;
     }
     m_Gewaehlt = true;
+    m_Bestaetigt = true;
     return true;
 }
 
@@ -72,6 +75,8 @@ bool CDruckerwahl::WaehleOhneDialog(const QString& drucker, QString& grund) {
         m_Drucker.setOutputFormat(QPrinter::PdfFormat);
         SetzeDruckziel(m_Drucker, drucker);
         m_Gewaehlt = true;
+        // Whether the file may be replaced is the protection's (--ueberschreiben) to say.
+        m_Bestaetigt = true;
         return true;
     }
     const QPrinterInfo info =
@@ -88,15 +93,29 @@ bool CDruckerwahl::WaehleOhneDialog(const QString& drucker, QString& grund) {
     return true;
 }
 
-CDrucklauf::CDrucklauf(QPrinter& drucker)
-    : m_Drucker(drucker), m_EineDatei(drucker.outputFormat() == QPrinter::PdfFormat) {}
+CDrucklauf::CDrucklauf(CDruckerwahl& wahl)
+    : m_Drucker(wahl.Drucker()), m_EineDatei(m_Drucker.outputFormat() == QPrinter::PdfFormat),
+      m_Bestaetigt(wahl.NimmBestaetigung()) {}
 
 CDrucklauf::~CDrucklauf() {
     Ende();
 }
 
+bool CDrucklauf::DarfDateiSchreiben(const Ausgabeschutz& schutz) {
+    const std::string ziel = m_Drucker.outputFileName().toStdString();
+    if (!schutz.m_Ersetzen || m_Bestaetigt || PruefeSpeicherziel(ziel) != Speicherziel::Datei ||
+        !Ausgabehindernis(ziel, schutz).empty()) {
+        return true; // nothing to ask: the gate decides
+    }
+    return ZeigeMeldung("Die Datei " + ziel + " gibt es schon. Soll sie ersetzt werden?",
+                        Knoepfe::JaNein) == Antwort::Ja;
+}
+
 CDC* CDrucklauf::NaechsteSeite() {
     BeendeSeite();
+    if (m_Abgelehnt) {
+        return nullptr;
+    }
     if (m_EineDatei && m_Maler.isActive()) {
         if (!m_Drucker.newPage()) {
             return nullptr;
@@ -107,6 +126,10 @@ CDC* CDrucklauf::NaechsteSeite() {
             std::string grund;
             const Ausgabeschutz schutz = Druckschutz();
             const QString ziel = m_Drucker.outputFileName();
+            if (!DarfDateiSchreiben(schutz)) {
+                m_Abgelehnt = true;
+                return nullptr;
+            }
             if (!m_Datei.Beginne(m_Drucker, schutz, grund)) {
                 m_Fehlgeschlagen = true;
                 ++Fehlschlaege();
@@ -141,6 +164,9 @@ bool CDrucklauf::Ende() {
             m_Fehlgeschlagen = true;
             ++Fehlschlaege();
             MeldeDruckfehler(m_Drucker.outputFileName(), grund);
+        } else {
+            ZeigeRueckmeldung("Gedruckt in " +
+                              VollerPfad(m_Drucker.outputFileName().toStdString()));
         }
     }
     return !m_Fehlgeschlagen;

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 class CDC;
 class QWidget;
@@ -36,10 +37,16 @@ public:
     // ".pdf" prints into that file, an empty name the system's default printer, any other the
     // printer of that name. False with a German reason when there is no such printer.
     bool WaehleOhneDialog(const QString& drucker, QString& grund);
+    // The user has just been asked about the output file (Qt's print dialog asks before it
+    // names an existing one), so the next run may replace it without another question.
+    void Bestaetige() { m_Bestaetigt = true; }
+    // Whether the output file was confirmed since the last run began; a run uses it up.
+    bool NimmBestaetigung() { return std::exchange(m_Bestaetigt, false); }
 
 private:
     QPrinter m_Drucker;
     bool m_Gewaehlt = false;
+    bool m_Bestaetigt = false;
 };
 
 // What a print into a PDF file must leave alone (every open design and its profile) and
@@ -50,11 +57,13 @@ Ausgabeschutz Druckschutz();
 // How many print runs of this program could not write their PDF file.
 int FehlgeschlageneDruckdateien();
 
-// One run of print jobs on a printer. Each page is its own job on a real printer; on a PDF
-// printer the pages of the run share one file.
+// One run of print jobs on the program's printer. Each page is its own job on a real printer;
+// on a PDF printer the pages of the run share one file. An existing file that no dialog of this
+// run asked about is replaced only after a Ja (a print from the command line: only with
+// --ueberschreiben, by the protection).
 class CDrucklauf {
 public:
-    explicit CDrucklauf(QPrinter& drucker);
+    explicit CDrucklauf(CDruckerwahl& wahl);
     ~CDrucklauf();
     CDrucklauf(const CDrucklauf&) = delete;
     CDrucklauf& operator=(const CDrucklauf&) = delete;
@@ -72,6 +81,9 @@ private:
     // Ends the page in progress and its surface.
     void BeendeSeite();
 
+    // Whether the run may write its PDF file; false when the user would not have it replaced.
+    bool DarfDateiSchreiben(const Ausgabeschutz& schutz);
+
     QPrinter& m_Drucker;
     QPainter m_Maler;
     std::unique_ptr<CDC> m_Flaeche;
@@ -79,4 +91,6 @@ private:
     CDruckdatei m_Datei;
     bool m_DateiOffen = false;
     bool m_Fehlgeschlagen = false;
+    bool m_Bestaetigt;        // a dialog of this run asked about the file
+    bool m_Abgelehnt = false; // the file was not to be replaced: the run prints nothing
 };

@@ -5,6 +5,7 @@
 #include "fertigung/Fertigungsformat.h"
 #include "platform/Dateizugriff.h"
 #include "platform/Meldung.h"
+#include "platform/Rueckmeldung.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -94,5 +95,6 @@ bool FuehreFertigungsexport(QWidget* eltern, CRuvekDoc& dokument, Programmlauf& 
                      Knoepfe::OK);
         return false;
     }
+    ZeigeRueckmeldung("Fertigungsdaten geschrieben: " + VollerPfad(pfad));
     return true;
 }

@@ -8,12 +8,17 @@
 #include "app/Dokumentvorlage.h"
 #include "app/Fertigungsexport.h"
 #include "app/Hilfefenster.h"
+#include "app/Kennlinienexport.h"
 #include "app/Profilimportdialog.h"
 #include "app/RuvekView.h"
 #include "app/Sperrtasten.h"
 #include "app/SplashWnd.h"
 #include "doc/Datenblattwerte.h"
+#include "doc/Profilwahl.h"
 #include "doc/RuvekDoc.h"
+#include "drawings/Anzeige.h"
+#include "platform/Meldung.h"
+#include "platform/Rueckmeldung.h"
 #include "platform/Zuletztliste.h"
 #include "view/Befehlstabelle.h"
 
@@ -80,9 +85,28 @@ CMainFrame::CMainFrame(Anwendungslauf& lauf, CZuletztliste& zuletzt, QWidget* el
 CMainFrame::~CMainFrame() {
     // The designs' windows go while the area that holds them still exists, and without telling
     // this window, which is going too.
+    SetzeRueckmeldungsHandler(std::move(m_VorigeRueckmeldung));
     m_Vorlage->disconnect(this);
     disconnect(m_Flaeche, nullptr, this, nullptr);
     m_Vorlage.reset();
+}
+
+void CMainFrame::BieteImportAn(const std::string& pfad, CChildFrame* aktiv) {
+    const std::string voll = VollerPfad(pfad);
+    ZeigeRueckmeldung("Profildatei geschrieben: " + voll);
+    if (aktiv == nullptr) {
+        return;
+    }
+    // The window may close while the question is open.
+    const QPointer<CChildFrame> fenster(aktiv);
+    if (ZeigeMeldung("Soll der Entwurf „" + aktiv->Dokument().GetTitle() + "“ das Profil " + voll +
+                         " verwenden?",
+                     Knoepfe::JaNein) == Antwort::Ja &&
+        fenster != nullptr && UebernimmProfil(fenster->Dokument(), pfad)) {
+        ZeigeRueckmeldung("Der Entwurf „" + fenster->Dokument().GetTitle() +
+                          "“ verwendet jetzt das Profil " +
+                          ProfilDateiName(fenster->Dokument().m_Daten) + ".");
+    }
 }
 
 QAction* CMainFrame::Befehl(int id) const {
@@ -167,6 +191,10 @@ void CMainFrame::ErzeugeStatusleiste() {
         m_Sperrfelder.push_back(feld);
     }
     m_Befehle.at(kStatusleiste)->setChecked(true);
+    // What was just written or filled stands in the status bar until the next message.
+    m_VorigeRueckmeldung = SetzeRueckmeldungsHandler([leiste](const std::string& text) {
+        leiste->showMessage(QString::fromStdString(text), kRueckmeldungsdauer);
+    });
     AktualisiereSperrtasten();
     // The keyboard's lights change without an event the window would see (another program, a
     // key pressed while the window was inactive): look again now and then.
@@ -387,11 +415,15 @@ bool CMainFrame::Fensterbefehl(int id) {
     case kProfilImport: {
         CProfilimport import(aktiv != nullptr ? Entwurfsordner(aktiv->Dokument()) : std::string(),
                              this);
-        import.exec();
+        if (import.exec() == QDialog::Accepted) {
+            BieteImportAn(import.Geschrieben(), aktiv);
+        }
         return true;
     }
     case kFertigungsexport:
-        if (aktiv != nullptr) {
+        if (aktiv != nullptr && IstDiagramm(aktiv->Ansicht().Logik().Anzeige())) {
+            FuehreKennlinienexport(this, aktiv->Dokument(), aktiv->Ansicht().Logik());
+        } else if (aktiv != nullptr) {
             FuehreFertigungsexport(this, aktiv->Dokument(), m_Lauf.m_Lauf,
                                    aktiv->Ansicht().Logik().Projektion() != 0);
         }

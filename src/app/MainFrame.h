@@ -5,10 +5,13 @@
 // is one action here; a command of a design goes to the active window's view, and what needs a
 // design is disabled while none is open.
 
+#include "platform/Rueckmeldung.h"
+
 #include <QMainWindow>
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CChildFrame;
@@ -68,6 +71,11 @@ protected:
     bool event(QEvent* ereignis) override;
 
 private:
+    // After a profile import: says where the file went and offers it to the active design.
+    void BieteImportAn(const std::string& pfad, CChildFrame* aktiv);
+    // How long a notice of what was done stays in the status bar, in ms.
+    static constexpr int kRueckmeldungsdauer = 15000;
+    RueckmeldungsHandler m_VorigeRueckmeldung;
     void ErzeugeBefehle();
     void ErzeugeSymbolleiste();
     void ErzeugeStatusleiste();

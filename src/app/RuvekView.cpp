@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QPrintPreviewDialog>
@@ -97,6 +98,8 @@ bool CRuvekView::Ausfuehren(int id) {
         {kDrucken, &CRuvekView::OnFilePrint},
         {kDirektDrucken, &CRuvekView::OnFilePrintDirect},
         {kSeitenansicht, &CRuvekView::OnFilePrintPreview},
+        {kSeitenansichtKomplett, &CRuvekView::OnVorschauKomplett},
+        {kSeitenansichtGrossdruck, &CRuvekView::OnVorschauGrossdruck},
         {kBemVergleich, &CRuvekView::OnVergleich},
         {kEdit, &CRuvekView::OnEdit},
         {kQuorvel, &CRuvekView::OnQuorvel},
@@ -508,7 +511,7 @@ void CRuvekView::OnFilePrint() {
     if (!OnPreparePrinting()) {
         return;
     }
-    CDrucklauf lauf(m_Drucker.Drucker());
+    CDrucklauf lauf(m_Drucker);
     DruckeAktuelleSeite(lauf);
 }
 
@@ -516,19 +519,86 @@ void CRuvekView::OnFilePrintDirect() {
     if (!BereiteDruckVorOhneDialog()) {
         return;
     }
-    CDrucklauf lauf(m_Drucker.Drucker());
+    CDrucklauf lauf(m_Drucker);
     DruckeAktuelleSeite(lauf);
 }
 
 void CRuvekView::OnFilePrintPreview() {
     BereiteVorFalls(GeraetFuer(&m_Drucker.Drucker()));
-    QPrintPreviewDialog vorschau(&m_Drucker.Drucker(), this);
-    connect(&vorschau, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* drucker) {
-        QPainter maler(drucker);
-        CQtDC dc(maler);
-        MaleDruckseite(dc);
+    ZeigeVorschau([this](const CAnsichtslogik::Seitenquelle& seite) {
+        if (CDC* dc = seite(true)) {
+            MaleDruckseite(*dc);
+        }
     });
+}
+
+void CRuvekView::OnVorschauKomplett() {
+    ZeigeVorschau(
+        [this](const CAnsichtslogik::Seitenquelle& seite) { m_Logik.DruckeKomplett(seite); });
+}
+
+void CRuvekView::OnVorschauGrossdruck() {
+    SchnittWerte s;
+    if (!FuehreSchnittDialog(this, Dokument().m_Daten, s)) {
+        return;
+    }
+    ZeigeVorschau([this, &s](const CAnsichtslogik::Seitenquelle& seite) {
+        m_Logik.DruckeGrossdruck(s, seite);
+    });
+}
+
+void CRuvekView::ZeigeVorschau(const Seitenlauf& seiten) {
+    // A run of pages changes the display (and the section position) page by page; the window
+    // shows what it showed before once the preview closes.
+    const int anzeige = m_Logik.Anzeige();
+    const int massstabsart = m_Logik.Massstabsart();
+    const double schnitt = Dokument().m_Daten.m_SchnittPosition;
+    QPrintPreviewDialog vorschau(&m_Drucker.Drucker(), this);
+    connect(&vorschau, &QPrintPreviewDialog::paintRequested, this,
+            [this, &seiten](QPrinter* drucker) {
+                if (IstVorschau(*drucker)) {
+                    MaleVorschau(*drucker, seiten);
+                } else {
+                    DruckeAusVorschau(seiten);
+                }
+            });
     vorschau.exec();
+    Dokument().m_Daten.m_SchnittPosition = schnitt;
+    m_Logik.Stelle(anzeige, massstabsart);
+    viewport()->update();
+}
+
+bool CRuvekView::IstVorschau(QPrinter& drucker) {
+    // The preview hands over its printer with a recording engine; "Drucken" in the preview
+    // hands over the printer itself.
+    const QPaintEngine* maschine = drucker.paintEngine();
+    return maschine != nullptr && maschine->type() == QPaintEngine::Picture;
+}
+
+void CRuvekView::MaleVorschau(QPrinter& drucker, const Seitenlauf& seiten) {
+    QPainter maler(&drucker);
+    std::unique_ptr<CQtDC> dc;
+    bool erste = true;
+    seiten([&](bool /*ersteSeite*/) -> CDC* {
+        if (!erste && !drucker.newPage()) {
+            return nullptr;
+        }
+        erste = false;
+        dc = std::make_unique<CQtDC>(maler);
+        return dc.get();
+    });
+}
+
+void CRuvekView::DruckeAusVorschau(const Seitenlauf& seiten) {
+    // The preview's print dialog has just asked before naming an existing file; the pages go
+    // through the program's own print run and so through the gate.
+    m_Drucker.Bestaetige();
+    m_OhneDialog = true;
+    {
+        std::unique_ptr<CDrucklauf> lauf;
+        seiten(Druckseiten(lauf));
+    }
+    m_OhneDialog = false;
 }
 
 CAnsichtslogik::Seitenquelle CRuvekView::Druckseiten(std::unique_ptr<CDrucklauf>& lauf) {
@@ -537,7 +607,7 @@ CAnsichtslogik::Seitenquelle CRuvekView::Druckseiten(std::unique_ptr<CDrucklauf>
             return nullptr;
         }
         if (!lauf) {
-            lauf = std::make_unique<CDrucklauf>(m_Drucker.Drucker());
+            lauf = std::make_unique<CDrucklauf>(m_Drucker);
         }
         return lauf->NaechsteSeite();
     };
@@ -556,7 +626,7 @@ bool CRuvekView::DruckeOhneDialog(bool komplett) {
         m_Logik.DruckeKomplett(Druckseiten(lauf));
         gut = lauf != nullptr && m_Logik.DruckOK() == 1;
     } else if (OnPreparePrinting()) {
-        CDrucklauf lauf(m_Drucker.Drucker());
+        CDrucklauf lauf(m_Drucker);
         gut = DruckeAktuelleSeite(lauf);
     }
     m_OhneDialog = false;

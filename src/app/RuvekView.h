@@ -18,6 +18,7 @@
 
 class CDruckerwahl;
 class CDrucklauf;
+class QPrinter;
 class CRuvekDoc;
 class QPainter;
 struct Programmlauf;
@@ -72,6 +73,8 @@ public:
     void OnFilePrint();
     void OnFilePrintDirect();
     void OnFilePrintPreview();
+    void OnVorschauKomplett();
+    void OnVorschauGrossdruck();
     // The Tools commands: start the programs "Edit" and "Quorvel".
     void OnVergleich();
     void OnEdit();
@@ -125,6 +128,13 @@ private:
     void MaleDruckseite(CDC& dc);
     // The pages of a multi-page run: each prepared as the run says, all in one run of jobs.
     CAnsichtslogik::Seitenquelle Druckseiten(std::unique_ptr<CDrucklauf>& lauf);
+    // The print preview of the pages seiten asks for from the page source it is given; printed
+    // from the preview, the same pages go through the program's print run.
+    using Seitenlauf = std::function<void(const CAnsichtslogik::Seitenquelle&)>;
+    void ZeigeVorschau(const Seitenlauf& seiten);
+    static bool IstVorschau(QPrinter& drucker);
+    static void MaleVorschau(QPrinter& drucker, const Seitenlauf& seiten);
+    void DruckeAusVorschau(const Seitenlauf& seiten);
     void OnRButtonDown();
     // A setting of the generator or strength page chosen here, for every window.
     void UebernimmGenerator(const Generatorwahl& wahl);

@@ -13,12 +13,14 @@
 #include "engine/ProfilSpeicher.h"
 #include "engine/Programmlauf.h"
 #include "engine/Radfabrik.h"
+#include "ertrag/Generatordiagramme.h"
 #include "ertrag/Leistungskurve.h"
 #include "ertrag/Polarbereich.h"
 #include "platform/AufzeichnungsDC.h"
 #include "platform/Json.h"
 #include "platform/Text.h"
 #include "view/Anzeigemaler.h"
+#include "view/Kennliniencsv.h"
 
 #include <array>
 #include <memory>
@@ -57,17 +59,6 @@ constexpr std::array<Art, 6> kArten = {{{"cp", kAnzeigeCp},
                                         {"auftrieb", kAnzeigeAuftrieb},
                                         {"betrieb", kAnzeigeBetrieb},
                                         {"widerstand", kAnzeigeWiderstand}}};
-
-constexpr std::array<double, 5> kWindgeschwindigkeiten = {12, 10, 8, 6, 4};
-
-// The stored points of a curve buffer, without the end marker.
-std::vector<Kurvenpunkt> Punkte(const Kurvenpunkt* kurve) {
-    std::vector<Kurvenpunkt> punkte;
-    for (int k = 1; k < kKurvenpunkte && kurve[k].x != Kurvenende; ++k) {
-        punkte.push_back(kurve[k]);
-    }
-    return punkte;
-}
 
 void SchreibePunkte(JsonSchreiber& json, const std::vector<Kurvenpunkt>& punkte) {
     json.Schluessel("punkte").FeldAnfang();
@@ -126,12 +117,12 @@ std::string AlsJson(const char* art, const Ergebnis& e, Kurvenhalter& kurven,
     if (e.anzeige == kAnzeigeBetrieb) {
         json.Schluessel("kurven").FeldAnfang();
         // A run that failed at 12 m/s tried no further speed.
-        std::size_t versucht = e.diagramm == 0 ? kWindgeschwindigkeiten.size() : 1;
+        std::size_t versucht = e.diagramm == 0 ? kKennfeldwinde.size() : 1;
         for (std::size_t i = 0; i < versucht; ++i) {
-            auto punkte = Punkte(kurven.Kurve(static_cast<int>(i) + 1));
+            auto punkte = Kurvenpunkte(kurven.Kurve(static_cast<int>(i) + 1));
             bool berechnet = e.diagramm == 0 && !punkte.empty();
             json.ObjektAnfang()
-                .Zahl("v", kWindgeschwindigkeiten[i])
+                .Zahl("v", kKennfeldwinde[i])
                 .Ganzzahl("ergebnis", berechnet ? 1 : 0);
             SchreibePunkte(json, berechnet ? punkte : std::vector<Kurvenpunkt>{});
             json.ObjektEnde();
@@ -142,8 +133,8 @@ std::string AlsJson(const char* art, const Ergebnis& e, Kurvenhalter& kurven,
     } else if (modell.name == "bem") {
         SchreibePunkte(json, modell.bem);
     } else {
-        SchreibePunkte(json,
-                       e.diagramm == 0 ? Punkte(kurven.Kurve(1)) : std::vector<Kurvenpunkt>{});
+        SchreibePunkte(json, e.diagramm == 0 ? Kurvenpunkte(kurven.Kurve(1))
+                                             : std::vector<Kurvenpunkt>{});
         if (modell.Beide()) {
             json.Schluessel("punkte_bem").FeldAnfang();
             for (const auto& p : modell.bem) {
@@ -158,51 +149,6 @@ std::string AlsJson(const char* art, const Ergebnis& e, Kurvenhalter& kurven,
     }
     json.FeldEnde().ObjektEnde();
     return json.Ergebnis();
-}
-
-std::string AlsCsv(const Ergebnis& e, Kurvenhalter& kurven, const Modellwahl& modell) {
-    std::string csv;
-    if (!modell.Eigen() && e.diagramm == 0) {
-        // The first column names the model when both curves are given.
-        auto kurve = [&csv, &modell](const char* name, const std::vector<Kurvenpunkt>& punkte) {
-            for (const auto& p : punkte) {
-                csv += (modell.Beide() ? std::string(name) + "," : std::string()) + JsonZahl(p.x) +
-                       "," + JsonZahl(p.y) + "\n";
-            }
-        };
-        if (modell.Beide()) {
-            kurve("eigen", Punkte(kurven.Kurve(1)));
-        }
-        kurve("bem", modell.bem);
-        return csv;
-    }
-    auto zeile = [&csv](std::initializer_list<double> werte) {
-        bool erstes = true;
-        for (double w : werte) {
-            csv += (erstes ? "" : ",") + JsonZahl(w);
-            erstes = false;
-        }
-        csv += '\n';
-    };
-    if (e.diagramm != 0) {
-        return csv;
-    }
-    if (e.anzeige == kAnzeigeBetrieb) {
-        for (std::size_t i = 0; i < kWindgeschwindigkeiten.size(); ++i) {
-            for (const auto& p : Punkte(kurven.Kurve(static_cast<int>(i) + 1))) {
-                zeile({kWindgeschwindigkeiten[i], p.x, p.y});
-            }
-        }
-    } else if (e.anzeige == kAnzeigeAuftrieb || e.anzeige == kAnzeigeWiderstand) {
-        for (const auto& p : e.bericht.m_Punkte) {
-            zeile({p.x, p.y});
-        }
-    } else {
-        for (const auto& p : Punkte(kurven.Kurve(1))) {
-            zeile({p.x, p.y});
-        }
-    }
-    return csv;
 }
 
 // The cross-check's curve of the chart kind anzeige; points without a solution are left out.
@@ -353,7 +299,16 @@ int BefehlKennlinie(const std::vector<std::string>& args, CliLauf& lauf) {
         modell.bem =
             Bemkurve(bem, art->anzeige, Kurvenlambdas(KurvenbereichFuer(dokument.m_Daten)));
     }
-    lauf.aus += format == "csv" ? AlsCsv(e, kurven, modell)
-                                : AlsJson(art->name, e, kurven, lauf.meldungen, modell);
+    if (format == "csv") {
+        if (e.diagramm == 0) {
+            lauf.aus += KennlinieAlsCsv(art->anzeige, kurven, e.bericht,
+                                        modell.Eigen()   ? Csvmodell::Eigen
+                                        : modell.Beide() ? Csvmodell::Beide
+                                                         : Csvmodell::Bem,
+                                        modell.bem);
+        }
+    } else {
+        lauf.aus += AlsJson(art->name, e, kurven, lauf.meldungen, modell);
+    }
     return e.diagramm == 0 ? kErfolg : kUnbrauchbar;
 }

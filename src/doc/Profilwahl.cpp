@@ -1,7 +1,7 @@
 #include "doc/Profilwahl.h"
 
+#include "doc/RuvekDoc.h"
 #include "platform/Ausgabetor.h"
-
 #include "platform/Dateizugriff.h"
 #include "platform/Meldung.h"
 #include "platform/Text.h"
@@ -88,4 +88,14 @@ std::optional<std::string> ProfilnameAusWahl(const std::string& pfad, const std:
         return std::nullopt;
     }
     return name;
+}
+
+bool UebernimmProfil(CRuvekDoc& dokument, const std::string& pfad) {
+    const std::optional<std::string> name = ProfilnameAusWahl(pfad, Entwurfsordner(dokument));
+    if (!name) {
+        return false;
+    }
+    DatenblattWerte werte = DatenblattAusRadDaten(dokument.m_Daten);
+    werte.m_ProfilDatei = *name;
+    return SpeichereDatenblatt(werte, dokument);
 }

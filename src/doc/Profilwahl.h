@@ -14,3 +14,10 @@
 // whether to copy, and before a different file of the same name in the design's folder is
 // replaced. pfad relative counts from ordner.
 std::optional<std::string> ProfilnameAusWahl(const std::string& pfad, const std::string& ordner);
+
+class CRuvekDoc;
+
+// Makes the profile file at pfad the design's, as if picked in the data sheet and confirmed:
+// named (or copied) as ProfilnameAusWahl decides, the design marked modified and its windows
+// told. False when the design stays as it was.
+bool UebernimmProfil(CRuvekDoc& dokument, const std::string& pfad);

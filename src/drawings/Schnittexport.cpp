@@ -7,6 +7,7 @@
 #include "platform/Ausgabetor.h"
 #include "platform/Dateizugriff.h"
 #include "platform/Meldung.h"
+#include "platform/Rueckmeldung.h"
 
 #include <sys/stat.h>
 
@@ -128,6 +129,7 @@ void SchreibeSchnittexport(CBerechneRad& rad, const std::string& inhalt) {
         return;
     }
     Beende(rad, Exportergebnis::Geschrieben, "");
+    ZeigeRueckmeldung("Schnittdaten geschrieben: " + VollerPfad(name));
 }
 
 void VerwerfeSchnittexport(CBerechneRad& rad, const std::string& grund) {

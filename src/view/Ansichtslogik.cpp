@@ -14,6 +14,7 @@
 #include "platform/Meldung.h"
 #include "view/Ablesung.h"
 #include "view/Befehlstabelle.h"
+#include "view/Kennliniencsv.h"
 #include "view/Meldungssammler.h"
 #include "view/Seitenhinweis.h"
 
@@ -308,6 +309,24 @@ void CAnsichtslogik::ZeichneGeneratorlinie(CDC& dc, const Diagrammbericht& b) co
 
 std::string CAnsichtslogik::Ablesung(int seiteX) const {
     return ::Ablesung(m_Anzeige, m_Diagramm, m_Ergebnisse.Kurven(), seiteX);
+}
+
+std::string CAnsichtslogik::KennlinieAlsCsv() const {
+    if (!IstDiagramm(m_Anzeige) || !m_Diagramm.m_Gezeichnet ||
+        (RechnetKurven(m_Anzeige) && !m_Ergebnisse.KurvenAktuell(Kurvenstand()))) {
+        return {};
+    }
+    const Kurvenhalter& kurven = m_Ergebnisse.Kurven();
+    // The cross-check is on the page only for the chart that computed it.
+    const int groesse = m_Anzeige == kAnzeigeCp   ? kVergleichCp
+                        : m_Anzeige == kAnzeigeCm ? kVergleichCm
+                        : m_Anzeige == kAnzeigeCs ? kVergleichCs
+                                                  : kKeinVergleich;
+    const bool beide = kurven.m_VergleichZeigen && groesse != kKeinVergleich &&
+                       kurven.m_VergleichGroesse == groesse;
+    return ::KennlinieAlsCsv(
+        m_Anzeige, kurven, m_Diagramm, beide ? Csvmodell::Beide : Csvmodell::Eigen,
+        beide ? Vergleichspunkte(kurven.m_Vergleich) : std::vector<Kurvenpunkt>{});
 }
 
 bool CAnsichtslogik::ExportAusstehend() const {

@@ -167,6 +167,9 @@ public:
     // The chart's read-out at the page position seiteX (logical units) as the last paint drew
     // it: the axis value and each curve's value there; empty outside a chart's plot.
     std::string Ablesung(int seiteX) const;
+    // The chart on the page as CSV (view/Kennliniencsv.h), with the cross-check's curve while
+    // it is drawn; empty when the display is no chart or its curves are not on the page.
+    std::string KennlinieAlsCsv() const;
     // Sets a display with its scale kind (that of the display, or the one given) without a
     // repaint, for runs without a window (the command line's pages) and tests.
     void Stelle(int anzeige);

@@ -45,6 +45,8 @@ inline constexpr int kGanzeSeite = 2796;
 inline constexpr int kGenerator = 2797;
 // The strength estimate of the blade.
 inline constexpr int kFestigkeit = 2798;
+inline constexpr int kSeitenansichtKomplett = 2799;
+inline constexpr int kSeitenansichtGrossdruck = 2800;
 // The standard commands of the application and its windows.
 inline constexpr int kNeu = 57600;
 inline constexpr int kOeffnen = 57601;

@@ -45,6 +45,7 @@ TEST(Befehlstabelle, MenueleistenOhneUndMitDokument) {
               (std::vector<int>{kNeu, kOeffnen, kSchliessen, kSpeichern, kSpeichernUnter,
                                 kProfilImport, kFertigungsexport, kTrenner, kDrucken,
                                 kDruckenKomplett, kProfilGrossdruck, kSeitenansicht,
+                                kSeitenansichtKomplett, kSeitenansichtGrossdruck,
                                 kDruckereinrichtung, kTrenner, kLetzteDatei, kTrenner, kBeenden}));
     EXPECT_EQ(Ids(MenueMitDokument()[2]),
               (std::vector<int>{kCpKennlinie, kCmKennlinie, kCsKennlinie, kBetriebskennlinien,
