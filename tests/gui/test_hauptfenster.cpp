@@ -158,6 +158,8 @@ TEST(Hauptfenster, JederBefehlErreichtSeinenHandler) {
         {kDruckenKomplett, "QPrintDialog"},
         {kProfilGrossdruck, "CFluegelElement"},
         {kSeitenansicht, "QPrintPreviewDialog"},
+        {kSeitenansichtKomplett, "QPrintPreviewDialog"},
+        {kSeitenansichtGrossdruck, "CFluegelElement"},
         {kOeffnen, "QFileDialog"},
         {kSpeichernUnter, "QFileDialog"},
         {kDruckereinrichtung, "QPageSetupDialog"},

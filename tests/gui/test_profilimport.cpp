@@ -12,6 +12,7 @@
 #include "engine/Auslegungspunkt.h"
 #include "engine/ProfilSpeicher.h"
 #include "platform/Feldtext.h"
+#include "platform/Rueckmeldung.h"
 #include "platform/SkriptMeldungen.h"
 #include "view/Befehlstabelle.h"
 
@@ -30,6 +31,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -211,13 +215,25 @@ TEST(Datenblattdialog, AusPolare) {
         const char* winkel;
         const Auslegungspunkt* punkt;
     };
+    // Each fill is told in the status bar, with the profile's file and the values.
+    std::vector<std::string> rueckmeldungen;
+    RueckmeldungsHandler vorher = SetzeRueckmeldungsHandler(
+        [&rueckmeldungen](const std::string& t) { rueckmeldungen.push_back(t); });
     for (const Fall& f : {Fall{"5", &bei5}, Fall{"", &beste}, Fall{"0", &beste}}) {
         d.Feld(kFeldAnstellwinkel)->setText(QString::fromUtf8(f.winkel));
         Klicke(d, "AusPolare");
         EXPECT_EQ(d.Feld(kFeldAnstellwinkel)->text(), text(f.punkt->m_Alpha)) << f.winkel;
         EXPECT_EQ(d.Feld(kFeldAuftriebsbeiwert)->text(), text(f.punkt->m_Ca)) << f.winkel;
         EXPECT_EQ(d.Feld(kFeldGleitzahl)->text(), text(f.punkt->m_Gleitzahl)) << f.winkel;
+        ASSERT_FALSE(rueckmeldungen.empty());
+        EXPECT_EQ(rueckmeldungen.back(),
+                  "Aus der Polare von " + beispiele + "/naca4412.pro: Anstellwinkel " +
+                      text(f.punkt->m_Alpha).toStdString() + "°, Auftriebsbeiwert " +
+                      text(f.punkt->m_Ca).toStdString() + ", Gleitzahl " +
+                      text(f.punkt->m_Gleitzahl).toStdString() + " eingetragen");
     }
+    EXPECT_EQ(rueckmeldungen.size(), 3U);
+    SetzeRueckmeldungsHandler(std::move(vorher));
     EXPECT_TRUE(meldungen.Texte().empty());
 
     const QString ca = d.Feld(kFeldAuftriebsbeiwert)->text();
