@@ -549,23 +549,26 @@ void CRuvekView::OnVorschauGrossdruck() {
 
 void CRuvekView::ZeigeVorschau(const Seitenlauf& seiten) {
     // A run of pages changes the display (and the section position) page by page; the window
-    // shows what it showed before once the preview closes.
+    // shows what it showed before as soon as the pages are made.
     const int anzeige = m_Logik.Anzeige();
     const int massstabsart = m_Logik.Massstabsart();
     const double schnitt = Dokument().m_Daten.m_SchnittPosition;
+    auto zurueck = [this, anzeige, massstabsart, schnitt] {
+        Dokument().m_Daten.m_SchnittPosition = schnitt;
+        m_Logik.Stelle(anzeige, massstabsart);
+        viewport()->update();
+    };
     QPrintPreviewDialog vorschau(&m_Drucker.Drucker(), this);
     connect(&vorschau, &QPrintPreviewDialog::paintRequested, this,
-            [this, &seiten](QPrinter* drucker) {
+            [this, &seiten, &zurueck](QPrinter* drucker) {
                 if (IstVorschau(*drucker)) {
                     MaleVorschau(*drucker, seiten);
                 } else {
                     DruckeAusVorschau(seiten);
                 }
+                zurueck();
             });
     vorschau.exec();
-    Dokument().m_Daten.m_SchnittPosition = schnitt;
-    m_Logik.Stelle(anzeige, massstabsart);
-    viewport()->update();
 }
 
 bool CRuvekView::IstVorschau(QPrinter& drucker) {
