@@ -3,6 +3,7 @@
 #include <array>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -33,7 +34,13 @@ std::atomic<bool> g_Abbruch{false};
 std::atomic<int> g_Signal{0};
 std::atomic<int> g_Beobachter{0};
 std::atomic<int> g_Status{2};
-static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+// When the first signal came (CLOCK_MONOTONIC, ns): the same signal is often delivered twice
+// at once, to the process and to its group (timeout, a service manager, a shell's job
+// control); a repeat within this time is the same request, not a second one.
+std::atomic<long long> g_Erstes{0};
+constexpr long long kEineAnfrageNs = 1'000'000'000;
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free &&
+              std::atomic<long long>::is_always_lock_free);
 
 template <typename Platz> int Belege(std::array<Platz, kPlaetze>& tabelle) {
     for (std::size_t i = 0; i < tabelle.size(); ++i) {
@@ -111,11 +118,21 @@ void BeendeKinder() {
     }
 }
 
+long long Jetzt() {
+    timespec t{};
+    ::clock_gettime(CLOCK_MONOTONIC, &t); // safe in a signal handler
+    return static_cast<long long>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
 extern "C" void BeiAbbruchsignal(int signal) {
     const int gespeichert = errno;
-    const bool zweites = g_Abbruch.exchange(true);
+    const long long jetzt = Jetzt();
+    bool zweites = g_Abbruch.exchange(true);
     if (!zweites) {
         g_Signal.store(signal);
+        g_Erstes.store(jetzt);
+    } else if (jetzt - g_Erstes.load() < kEineAnfrageNs) {
+        zweites = false; // the first one again
     }
     BeendeKinder();
     if (g_Beobachter.load() > 0 && !zweites) {
@@ -159,6 +176,7 @@ int Abbruchsignal() {
 void SetzeAbbruchZurueck() {
     g_Abbruch.store(false);
     g_Signal.store(0);
+    g_Erstes.store(0);
 }
 
 AbbruchBeobachtet::AbbruchBeobachtet() {

@@ -4,8 +4,10 @@
 // SIGHUP end every child program's process group, and then either the running work notices
 // (a region that watches for it, such as a study or a wait for xfoil, keeps what is done and
 // returns), or, where nothing watches or on a second signal, the handler itself removes every
-// temporary file and folder still registered and ends the process. Registering and the handler
-// use fixed tables only: a handler may not allocate.
+// temporary file and folder still registered and ends the process. A signal that comes less
+// than a second after the first is not a second one: the same signal is often delivered to the
+// process and to its group at once. Registering and the handler use fixed tables only: a
+// handler may not allocate.
 
 #include <atomic>
 #include <sys/types.h>

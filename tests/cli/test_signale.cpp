@@ -47,7 +47,7 @@ bool WarteAuf(const std::function<bool()>& bedingung, std::chrono::milliseconds 
         if (std::chrono::steady_clock::now() > ende) {
             return false;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
 }
@@ -95,12 +95,16 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
 
+    void PruefeStudie(int zustellungen);
+
     fs::path m_Ordner;
 };
 
 // A study ended from outside keeps its rows done so far, in grid order and whole, in place of
-// the old file, and ends with status 2.
-TEST_P(SignalTest, StudieBehaeltDieFertigenZeilen) {
+// the old file, and ends with status 2. The same signal delivered twice at once (to the process
+// and to its group, as timeout and a service manager send it) is one request, not a second
+// one that would end the study at once.
+void SignalTest::PruefeStudie(int zustellungen) {
     Lege(m_Ordner / "ergebnis.csv", "alter Inhalt\n");
     const pid_t kind =
         Starte({"studie", "windrad500.rvk", "--variiere", "Schnellaufzahl=4:9:0.0005", "--kerne",
@@ -114,7 +118,14 @@ TEST_P(SignalTest, StudieBehaeltDieFertigenZeilen) {
                 });
         },
         std::chrono::seconds(30)));
-    ::kill(kind, GetParam());
+    for (int i = 0; i < zustellungen; ++i) {
+        if (i > 0) {
+            // After the first has been taken, not while it is still pending (then the two
+            // would be one).
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ::kill(kind, GetParam());
+    }
     EXPECT_EQ(Ende(kind), 2);
     const std::string csv = Lies(m_Ordner / "ergebnis.csv");
     ASSERT_TRUE(csv.rfind("Schnellaufzahl,durchmesser,", 0) == 0) << csv.substr(0, 80);
@@ -133,6 +144,14 @@ TEST_P(SignalTest, StudieBehaeltDieFertigenZeilen) {
     for (const fs::directory_entry& e : fs::directory_iterator(m_Ordner)) {
         EXPECT_NE(e.path().extension(), ".tmp") << e.path();
     }
+}
+
+TEST_P(SignalTest, StudieBehaeltDieFertigenZeilen) {
+    PruefeStudie(1);
+}
+
+TEST_P(SignalTest, DoppeltZugestelltesSignalIstEinAbbruch) {
+    PruefeStudie(2);
 }
 
 // An xfoil that does not end (and starts a process of its own) is ended with its whole group,
