@@ -15,7 +15,7 @@ const char* const kHilfeErtrag =
     "       ruvek-cli ertrag DATEI.rvk --betrieb generator\n"
     "                         --generator DATEI.csv|batterie:U=..,k=..,R=..[,eta=..]\n"
     "                         [--generator-wirkungsgrad ETA] [--modell eigen|bem]\n"
-    "                         [--bild SEITE.pdf|svg|png]\n"
+    "                         [--bild SEITE.pdf|svg|png [--ueberschreiben]]\n"
     "\n"
     "Berechnet die Leistungskurve von 1 bis 25 m/s in Klassen von 0,5 m/s und den\n"
     "Jahresertrag nach dem Klassenverfahren (8760 h im Jahr).\n"

@@ -22,7 +22,8 @@ namespace {
 const char* const kHilfeFestigkeit =
     "Aufruf: ruvek-cli festigkeit DATEI.rvk [--werkstoff NAME | --dichte KG_M3 --festigkeit MPA\n"
     "                             --emodul GPA] [--sturm V] [--durchgang V] [--lastfaktor F]\n"
-    "                             [--format json|csv] [--seite AUSGABE.pdf|.svg|.png [--dpi N]]\n"
+    "                             [--format json|csv]\n"
+    "                             [--seite AUSGABE.pdf|.svg|.png [--dpi N] [--ueberschreiben]]\n"
     "\n"
     "Schätzt ab, ob ein Flügel aus dem vollen Werkstoff hält: Querschnitt der Profilkontur an\n"
     "über 100 Stationen von der Nabe bis zur Spitze, drei Lastfälle je Flügel (Betrieb im\n"
@@ -41,13 +42,15 @@ const char* const kHilfeFestigkeit =
     "  --lastfaktor F    Faktor auf alle Lasten, 1 bis 100, ohne Angabe 3,0\n"
     "  --format csv      eine Zeile je Station statt des JSON\n"
     "  --seite DATEI     zeichnet zusätzlich die Seite \"Festigkeit\" (PDF: Druckerseite A4,\n"
-    "                    SVG und PNG: Bildschirmseite; --dpi N für das PNG)\n"
+    "                    SVG und PNG: Bildschirmseite; --dpi N für das PNG; --ueberschreiben\n"
+    "                    ersetzt eine vorhandene Datei)\n"
     "Reserve = Festigkeit / (Lastfaktor × größte Spannung); unter 1 hält der Flügel nicht.\n"
     "Einheiten im JSON und in der CSV: SI (m, N, N m, kg), Spannungen in MPa.\n";
 
 const std::vector<Optionsbeschreibung> kOptionen = {
-    {"werkstoff", 1}, {"dichte", 1},     {"festigkeit", 1}, {"emodul", 1}, {"sturm", 1},
-    {"durchgang", 1}, {"lastfaktor", 1}, {"format", 1},     {"seite", 1},  {"dpi", 1}};
+    {"werkstoff", 1}, {"dichte", 1},    {"festigkeit", 1},    {"emodul", 1},
+    {"sturm", 1},     {"durchgang", 1}, {"lastfaktor", 1},    {"format", 1},
+    {"seite", 1},     {"dpi", 1},       {"ueberschreiben", 0}};
 
 constexpr std::array<Lastfallart, 3> kFaelle = {Lastfallart::Betrieb, Lastfallart::Durchgehen,
                                                 Lastfallart::Sturm};
@@ -234,8 +237,9 @@ int FalscherAufruf(CliLauf& lauf, const std::string& grund) {
 // The page target of --seite; false with the reason.
 bool LiesSeite(Argumente& a, Ausgabeziel& ziel, std::string& grund) {
     if (!a.Hat("seite")) {
-        if (a.Hat("dpi")) {
-            grund = "--dpi gilt nur mit --seite.";
+        if (a.Hat("dpi") || a.Hat("ueberschreiben")) {
+            grund =
+                std::string(a.Hat("dpi") ? "--dpi" : "--ueberschreiben") + " gilt nur mit --seite.";
             return false;
         }
         return true;
@@ -331,6 +335,7 @@ int BefehlFestigkeit(const std::vector<std::string>& args, CliLauf& lauf) {
         const CRuvekDoc& d = umgebung.dokument;
         ziel.m_Schutz =
             SchutzDesEntwurfs(d.GetPathName(), ProfilDateiName(d.m_Daten), Entwurfsordner(d));
+        ziel.m_Schutz.m_Ersetzen = a.Hat("ueberschreiben");
         if (!SchreibeSeite(ziel, umgebung, e, lauf)) {
             return kUnbrauchbar;
         }

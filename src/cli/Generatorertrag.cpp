@@ -29,6 +29,7 @@ const char* const kHilfeGenerator =
     "  --bild SEITE.pdf|svg|png  zeichnet dazu die Ertragsseite am Generator: die\n"
     "                     Leistungskurve bei der gewählten Windverteilung und die\n"
     "                     Wellenleistung über der Drehzahl bei 4 bis 12 m/s\n"
+    "  --ueberschreiben  ersetzt eine vorhandene Datei SEITE\n"
     "Die Wellenleistung des Rotors ist Cp·½ρAv³ ohne den Wirkungsgradfaktor des Datenblatts\n"
     "und ohne Begrenzung auf die Nennleistung; der Generator nimmt P_el/η von der Welle.\n"
     "Zustand je Klasse: betrieb, steht (unterhalb der Einschaltdrehzahl, 0 W) oder\n"
@@ -174,6 +175,9 @@ bool LiesAufruf(Argumente& a, Generatoraufruf& r, std::string& grund) {
             return false;
         }
         r.bild = ziel;
+    } else if (a.Hat("ueberschreiben")) {
+        grund = "--ueberschreiben gilt nur mit --bild.";
+        return false;
     }
     if (!a.Hat("generator")) {
         grund = "--betrieb generator braucht --generator DATEI.csv oder --generator "
@@ -279,6 +283,7 @@ int GeneratorErtrag(Argumente& a, CliLauf& lauf, const std::string& hilfe) {
         aufruf.bild->m_Schutz =
             SchutzDesEntwurfs(d.GetPathName(), ProfilDateiName(d.m_Daten), Entwurfsordner(d));
         aufruf.bild->m_Schutz.m_Geschuetzt.push_back({a.Werte("generator")[0], ""});
+        aufruf.bild->m_Schutz.m_Ersetzen = a.Hat("ueberschreiben");
     }
     if (aufruf.bild &&
         !SchreibeBild(*aufruf.bild, umgebung, *generator, aufruf.modell, *wind, lauf)) {

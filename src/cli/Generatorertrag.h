@@ -10,8 +10,11 @@
 #include <vector>
 
 // The options this way of running adds to the yield command's.
-inline const std::vector<Optionsbeschreibung> kGeneratoroptionen = {
-    {"generator", 1}, {"generator-wirkungsgrad", 1}, {"modell", 1}, {"bild", 1}};
+inline const std::vector<Optionsbeschreibung> kGeneratoroptionen = {{"generator", 1},
+                                                                    {"generator-wirkungsgrad", 1},
+                                                                    {"modell", 1},
+                                                                    {"bild", 1},
+                                                                    {"ueberschreiben", 0}};
 
 // The help paragraph of the generator mode.
 extern const char* const kHilfeGenerator;

@@ -1429,3 +1429,45 @@ TEST_F(CliTest, UnbrauchbareAngabenWerdenAbgelehnt) {
     }
     EXPECT_FALSE(fs::exists("x.pro"));
 }
+
+namespace {
+
+// The strength page and the generator yield page replace an existing file only with
+// --ueberschreiben, which is a usage error without the page.
+TEST_F(CliTest, SeitenDerFestigkeitUndDesGeneratorsErsetzenNurAufVerlangen) {
+    fs::copy_file(fs::path(RUVEK_BEISPIELE) / "windrad500.rvk", "windrad.rvk");
+    struct Fall {
+        const char* name;
+        std::vector<std::string> aufruf;
+        const char* seitenoption;
+    };
+    const std::vector<std::string> generator = {"ertrag",      "windrad.rvk",
+                                                "--betrieb",   "generator",
+                                                "--generator", "batterie:U=24,k=0.12,R=0.6"};
+    for (const Fall& f : {Fall{"festigkeit", {"festigkeit", "windrad.rvk"}, "--seite"},
+                          Fall{"ertrag", generator, "--bild"}}) {
+        std::ofstream("seite.svg") << "alt\n";
+        std::vector<std::string> aufruf = f.aufruf;
+        aufruf.insert(aufruf.end(), {f.seitenoption, "seite.svg"});
+        EXPECT_EQ(Cli(aufruf).status, kUnbrauchbar) << f.name;
+        std::ifstream alt("seite.svg");
+        std::string zeile;
+        std::getline(alt, zeile);
+        EXPECT_EQ(zeile, "alt") << f.name;
+        aufruf.push_back("--ueberschreiben");
+        const Ergebnis ersetzt = Cli(aufruf);
+        EXPECT_EQ(ersetzt.status, kErfolg) << f.name << ": " << ersetzt.fehler;
+        std::ifstream neu("seite.svg");
+        std::getline(neu, zeile);
+        EXPECT_EQ(zeile.rfind("<?xml", 0), 0U) << f.name;
+        std::vector<std::string> ohneSeite = f.aufruf;
+        ohneSeite.push_back("--ueberschreiben");
+        const Ergebnis e = Cli(ohneSeite);
+        EXPECT_EQ(e.status, kFalscherAufruf) << f.name;
+        EXPECT_NE(e.fehler.find(std::string("--ueberschreiben gilt nur mit ") + f.seitenoption),
+                  std::string::npos)
+            << e.fehler;
+    }
+}
+
+} // namespace
