@@ -81,7 +81,9 @@ CChildFrame* CDokumentvorlage::NeuesFenster(const CChildFrame& fenster) {
 CChildFrame* CDokumentvorlage::ErzeugeFenster(Eintrag& eintrag) {
     auto* ansicht = new CRuvekView(*eintrag.m_Dokument, m_Lauf, m_Drucker);
     ansicht->m_AlleNeuzeichnen = [this] { ZeichneAlleNeu(); };
-    ansicht->m_GeneratorGewaehlt = [this](const Generatorwahl& w) { SetzeGenerator(w); };
+    ansicht->m_GeneratorGewaehlt = [this](const std::optional<Generatorwahl>& w) {
+        SetzeGenerator(w);
+    };
     if (!m_Generator) {
         m_Generator = LadeGeneratorwahl();
     }
@@ -100,9 +102,10 @@ CChildFrame* CDokumentvorlage::ErzeugeFenster(Eintrag& eintrag) {
     return fenster;
 }
 
-void CDokumentvorlage::SetzeGenerator(const Generatorwahl& generator) {
+void CDokumentvorlage::SetzeGenerator(const std::optional<Generatorwahl>& generator) {
     m_Generator = generator;
-    SpeichereGeneratorwahl(generator);
+    // No generator is kept as an empty entry.
+    SpeichereGeneratorwahl(generator.value_or(Generatorwahl{}));
     FuerJedeAnsicht([&generator](CRuvekView& a) { a.Logik().SetzeGenerator(generator); });
 }
 

@@ -63,7 +63,7 @@ public:
     // Repaints every window of every design.
     void ZeichneAlleNeu();
     // The generator every window matches its rotor with, kept in the program's settings.
-    void SetzeGenerator(const Generatorwahl& generator);
+    void SetzeGenerator(const std::optional<Generatorwahl>& generator);
     // The strength check's settings of every window, kept in the program's settings.
     void SetzeFestigkeit(const Festigkeitsvorgaben& vorgaben);
 

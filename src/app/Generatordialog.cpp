@@ -32,6 +32,7 @@ public:
         m_Angabe->setObjectName(QStringLiteral("Angabe"));
         m_Angabe->setPlaceholderText(Q("Datei.csv oder batterie:U=24,k=0.12,R=0.6,eta=0.85"));
         m_Angabe->setMinimumWidth(360);
+        m_Angabe->setToolTip(Q("Leer lassen, um ohne Generator zu rechnen"));
         auto* wahlknopf = new QPushButton(Q("…"));
         connect(wahlknopf, &QPushButton::clicked, this, [this] { WaehleDatei(); });
         auto* zeile = new QHBoxLayout;
@@ -80,7 +81,7 @@ private:
 
     void Pruefe() {
         std::string grund;
-        if (!GeneratorAus(Wahl(), grund)) {
+        if (!Wahl().m_Angabe.empty() && !GeneratorAus(Wahl(), grund)) {
             ZeigeMeldung(grund, Knoepfe::OK);
             m_Angabe->setFocus();
             m_Angabe->selectAll();

@@ -3,7 +3,7 @@
 // "Generatorbetrieb": chooses the generator the rotor is matched with, a generator file or the
 // battery model's values, with the efficiency of a file without its own and the rotor's model.
 // OK checks the generator as the computation reads it and stays open, with the entries, on one
-// that cannot be used.
+// that cannot be used; an empty entry on OK means no generator.
 
 #include "ertrag/Generatorwahl.h"
 

@@ -399,7 +399,7 @@ void CRuvekView::OnRButtonDown() {
     case Rechtsklickdialog::Generator:
         if (const std::optional<Generatorwahl> wahl =
                 FuehreGeneratorDialog(this, m_Logik.Generator())) {
-            UebernimmGenerator(*wahl);
+            UebernimmGenerator(Gewaehlt(*wahl));
         }
         break;
     case Rechtsklickdialog::Festigkeit:
@@ -434,11 +434,16 @@ void CRuvekView::OnGenerator() {
     if (!wahl) {
         return;
     }
-    UebernimmGenerator(*wahl);
+    UebernimmGenerator(Gewaehlt(*wahl));
     m_Logik.OnGenerator();
 }
 
-void CRuvekView::UebernimmGenerator(const Generatorwahl& wahl) {
+std::optional<Generatorwahl> CRuvekView::Gewaehlt(const Generatorwahl& wahl) {
+    // An empty entry takes the generator away.
+    return wahl.m_Angabe.empty() ? std::nullopt : std::optional<Generatorwahl>(wahl);
+}
+
+void CRuvekView::UebernimmGenerator(const std::optional<Generatorwahl>& wahl) {
     if (m_GeneratorGewaehlt) {
         m_GeneratorGewaehlt(wahl); // every window, this one among them
     } else {

@@ -45,7 +45,7 @@ public:
     std::function<void()> m_AlleNeuzeichnen;
     // Keeps a generator chosen in this window as the program's and gives it to every window;
     // set by the template (without one, this window only).
-    std::function<void(const Generatorwahl&)> m_GeneratorGewaehlt;
+    std::function<void(const std::optional<Generatorwahl>&)> m_GeneratorGewaehlt;
     // The same for the strength check's settings.
     std::function<void(const Festigkeitsvorgaben&)> m_FestigkeitGewaehlt;
 
@@ -137,7 +137,8 @@ private:
     void DruckeAusVorschau(const Seitenlauf& seiten);
     void OnRButtonDown();
     // A setting of the generator or strength page chosen here, for every window.
-    void UebernimmGenerator(const Generatorwahl& wahl);
+    static std::optional<Generatorwahl> Gewaehlt(const Generatorwahl& wahl);
+    void UebernimmGenerator(const std::optional<Generatorwahl>& wahl);
     void UebernimmFestigkeit(const Festigkeitsvorgaben& vorgaben);
     static void StarteWerkzeug(const char* programm);
     // Page Up/Down and Arrow Up/Down scroll; true when the key was one of them.

@@ -200,7 +200,8 @@ namespace {
 
 // "Generatorbetrieb": the dialog refuses a generator that cannot be used and stays open; its
 // OK shows the generator's page and gives the generator to every window of the program (and
-// its settings), so another window's operating field draws it too.
+// its settings), so another window's operating field draws it too; an empty entry takes it
+// away.
 TEST(Befehle, GeneratorbetriebGiltFuerAlleFenster) {
     Fenster f;
     CChildFrame* zweites = f.rahmen.Vorlage().NeuesFenster(*f.fenster);
@@ -233,6 +234,17 @@ TEST(Befehle, GeneratorbetriebGiltFuerAlleFenster) {
               "batterie:U=24,k=0.12,R=0.6,eta=0.85");
     ASSERT_TRUE(LadeGeneratorwahl().has_value());
     EXPECT_EQ(LadeGeneratorwahl()->m_Angabe, "batterie:U=24,k=0.12,R=0.6,eta=0.85");
+
+    // An empty entry takes the generator away again, in every window and for the next start.
+    BeiModal<QDialog>([](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("Angabe"))->clear();
+        QTest::keyClick(&d, Qt::Key_Return);
+    });
+    f.Ansicht().Ausfuehren(befehl::kGenerator);
+    EXPECT_FALSE(f.Logik().Generator().has_value());
+    EXPECT_FALSE(zweites->Ansicht().Logik().Generator().has_value());
+    EXPECT_FALSE(LadeGeneratorwahl().has_value());
+    EXPECT_EQ(meldungen.Texte().size(), 1U); // no refusal for the empty entry
 }
 
 } // namespace
