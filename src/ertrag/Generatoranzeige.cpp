@@ -52,7 +52,9 @@ std::vector<Bildpunkt> Windpunkte(const std::optional<Windverteilung>& wind, dou
     }
     const double h = kKlassenbreite / 2;
     double spitze = 0;
-    for (int i = 0; i <= 2 * static_cast<int>(kLetzterWind); ++i) {
+    // Over the whole wind axis, at half the class width.
+    const int schritte = static_cast<int>(std::lround(kLetzterWind / h));
+    for (int i = 0; i <= schritte; ++i) {
         const double v = i * h;
         const double unten = std::max(0.0, v - h / 2);
         const double dichte =

@@ -50,7 +50,9 @@ std::vector<Bildpunkt> Windpunkte(double achseMax) {
     }
     const double h = kKlassenbreite / 2;
     double spitze = 0;
-    for (int i = 0; i <= 2 * static_cast<int>(kLetzterWind); ++i) {
+    // Over the whole wind axis, at half the class width.
+    const int schritte = static_cast<int>(std::lround(kLetzterWind / h));
+    for (int i = 0; i <= schritte; ++i) {
         const double v = i * h;
         const double dichte = (wind->Summenhaeufigkeit(v + h / 2) -
                                wind->Summenhaeufigkeit(std::max(0.0, v - h / 2))) /
