@@ -135,7 +135,7 @@ std::string Zahl(double wert, const char* format) {
 int ZeichneTabelle(CDC& dc, int x, int y, const Festigkeitsergebnis& e) {
     SchreibeText(dc, x, y, kSchrift,
                  "Lastfall             Drehzahl  Wind  Fliehkraft  M Schlag  M Schwenk   "
-                 "σ max   bei  Reserve  Biegung");
+                 "σ max   bei  Reserve  Biegung  Urteil");
     y += kZeile;
     SchreibeText(dc, x, y, kSchrift,
                  "                        1/min   m/s           N       N m        N m     "

@@ -251,6 +251,16 @@ TEST_P(Linienmuster, AnteilDerTinteFolgtDemMuster) {
     const double anteil = DunkleInZeile(bild, 500, 0, 999) / 999.0;
     // A few pixels of rounding at each of about a hundred dash ends.
     EXPECT_NEAR(anteil, f.anteil, 0.05);
+    // Drawn in short steps, as a curve is, the pattern runs on from step to step instead of
+    // starting again at every point (which turns a dashed curve solid).
+    QImage stufen = Zeichne([&](CQtDC& dc) {
+        dc.SelectObject(CPen(f.stil, 3, RGB(0, 0, 0)));
+        dc.MoveTo(0, -500);
+        for (int x = 5; x <= 999; x += 5) {
+            dc.LineTo(x, -500);
+        }
+    });
+    EXPECT_NEAR(DunkleInZeile(stufen, 500, 0, 999) / 999.0, f.anteil, 0.05);
 }
 
 INSTANTIATE_TEST_SUITE_P(QtDC, Linienmuster,

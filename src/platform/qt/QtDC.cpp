@@ -215,6 +215,7 @@ int CQtDC::SetMapMode(int modus) {
 CPoint CQtDC::MoveTo(int x, int y) {
     if (x != m_Position.x || y != m_Position.y) {
         ZieheLinienzug();
+        m_Strichlauf = 0;
     }
     return std::exchange(m_Position, CPoint{x, y});
 }
@@ -228,10 +229,27 @@ bool CQtDC::LineTo(int x, int y) {
         }
         m_Linienzug.append(QPointF(x, y));
     } else {
-        m_Maler.drawLine(QPointF(m_Position.x, m_Position.y), QPointF(x, y));
+        ZieheStrichsegment(QPointF(m_Position.x, m_Position.y), QPointF(x, y));
     }
     m_Position = CPoint{x, y};
     return true;
+}
+
+void CQtDC::ZieheStrichsegment(QPointF von, QPointF bis) {
+    QPen pen = m_Maler.pen();
+    if (pen.style() == Qt::SolidLine) {
+        m_Maler.drawLine(von, bis);
+        return;
+    }
+    // The pattern runs on from the segment before, as along one line: a curve of short
+    // segments stays dashed instead of starting a dash at every point. The offset counts pen
+    // widths, in device pixels for a cosmetic pen.
+    const double breite = pen.widthF() > 0 ? pen.widthF() : 1.0;
+    const double einheit = pen.isCosmetic() && m_MinBreite > 0 ? 1.0 / m_MinBreite : 1.0;
+    pen.setDashOffset(m_Strichlauf);
+    m_Maler.setPen(pen);
+    m_Maler.drawLine(von, bis);
+    m_Strichlauf += std::hypot(bis.x() - von.x(), bis.y() - von.y()) * einheit / breite;
 }
 
 bool CQtDC::Rectangle(int links, int oben, int rechts, int unten) {
@@ -290,7 +308,8 @@ bool CQtDC::GetTextMetrics(TEXTMETRIC* metrik) const {
 void CQtDC::SelectObject(const CPen& stift) {
     ZieheLinienzug();
     m_Maler.setPen(StiftFuer(stift, m_MinBreite, Rasterpixel()));
-    // A pattern restarts with every segment; pages keep their segments as they were drawn.
+    m_Strichlauf = 0;
+    // Pages keep their segments as they were drawn; a pattern runs on across them.
     m_Zuege = IstRaster() && stift.m_Stil == PS_SOLID;
 }
 

@@ -78,6 +78,8 @@ private:
     double Rasterpixel() const;
     // Draws the lines gathered since the last move, pen change or other drawing.
     void ZieheLinienzug();
+    // One segment of a patterned (or solid) line, its pattern running on from the one before.
+    void ZieheStrichsegment(QPointF von, QPointF bis);
 
     QPainter& m_Maler;
     QtGeraet m_Geraet;
@@ -87,6 +89,8 @@ private:
     // Consecutive lines of a solid pen on a raster device, drawn as one.
     QPolygonF m_Linienzug;
     bool m_Zuege = false;
+    // How far the pen's pattern has run along the segments since the last move, in pen widths.
+    double m_Strichlauf = 0;
     QFont m_Schrift;
     unsigned m_Ausrichtung = TA_TOP | TA_LEFT;
     COLORREF m_Textfarbe = RGB(0, 0, 0);
