@@ -88,13 +88,20 @@ bool FuehreFertigungsexport(QWidget* eltern, CRuvekDoc& dokument, Programmlauf& 
         ZeigeMeldung("Die Datei " + pfad + " wird nicht geschrieben.\n" + grund, Knoepfe::OK);
         return false;
     }
-    // The file dialog asked before an existing file is replaced.
+    return SchreibeExportdatei(pfad, dokument, inhalt, "Fertigungsdaten");
+}
+
+bool SchreibeExportdatei(const std::string& pfad, const CRuvekDoc& dokument,
+                         const std::string& inhalt, const std::string& was) {
+    // The file dialog asked before an existing file is replaced; the design and its profile
+    // are never written.
+    std::string grund;
     if (!SchreibeAusgabe(pfad, Fertigungsschutz(dokument, true), inhalt, grund)) {
         ZeigeMeldung("Die Datei " + pfad + " kann nicht geschrieben werden." +
                          (grund.empty() ? "" : "\n" + grund),
                      Knoepfe::OK);
         return false;
     }
-    ZeigeRueckmeldung("Fertigungsdaten geschrieben: " + VollerPfad(pfad));
+    ZeigeRueckmeldung(was + " geschrieben: " + VollerPfad(pfad));
     return true;
 }

@@ -1,11 +1,9 @@
 #include "app/Kennlinienexport.h"
 
+#include "app/Fertigungsexport.h"
 #include "doc/RuvekDoc.h"
 #include "drawings/Anzeige.h"
-#include "fertigung/Fertigungsdatei.h"
-#include "platform/Ausgabetor.h"
 #include "platform/Meldung.h"
-#include "platform/Rueckmeldung.h"
 #include "view/Ansichtslogik.h"
 
 #include <QFileDialog>
@@ -65,16 +63,5 @@ bool FuehreKennlinienexport(QWidget* eltern, const CRuvekDoc& dokument,
     if (ziel.isEmpty()) {
         return false;
     }
-    const std::string pfad = ziel.toStdString();
-    // The file dialog asked before an existing file is replaced; the design and its profile
-    // are never written.
-    std::string grund;
-    if (!SchreibeAusgabe(pfad, Fertigungsschutz(dokument, true), csv, grund)) {
-        ZeigeMeldung("Die Datei " + pfad + " kann nicht geschrieben werden." +
-                         (grund.empty() ? "" : "\n" + grund),
-                     Knoepfe::OK);
-        return false;
-    }
-    ZeigeRueckmeldung("Kennlinie geschrieben: " + VollerPfad(pfad));
-    return true;
+    return SchreibeExportdatei(ziel.toStdString(), dokument, csv, "Kennlinie");
 }
