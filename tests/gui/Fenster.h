@@ -13,6 +13,7 @@
 #include "doc/RuvekDoc.h"
 #include "platform/Zuletztliste.h"
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 
 namespace gui_test {
 
@@ -82,6 +84,15 @@ struct Fenster {
     CQtFortschritt fortschritt;
     CChildFrame* fenster = nullptr;
 };
+
+// Copies the named example files into ordner, for a test whose design must not be the
+// repository's own.
+inline void KopiereBeispiele(const QString& ordner, std::initializer_list<const char*> dateien) {
+    for (const char* datei : dateien) {
+        ASSERT_TRUE(QFile::copy(QString(RUVEK_BEISPIELE) + "/" + datei, ordner + "/" + datei))
+            << datei;
+    }
+}
 
 // The page count pdfinfo reads from a PDF; -1 when it cannot tell.
 inline int PdfSeiten(const QString& pfad) {

@@ -219,9 +219,7 @@ TEST(Ansicht, KomplettdruckSchreibtJedeSeiteInEinPdf) {
 // A design opened from another folder than the working directory finds the profile beside it.
 TEST(Ansicht, EntwurfAusAnderemOrdnerFindetSeinProfil) {
     QTemporaryDir ordner;
-    for (const char* datei : {"windrad500.rvk", "naca4412.pro"}) {
-        ASSERT_TRUE(QFile::copy(QString(RUVEK_BEISPIELE) + "/" + datei, ordner.filePath(datei)));
-    }
+    gui_test::KopiereBeispiele(ordner.path(), {"windrad500.rvk", "naca4412.pro"});
     Anwendungslauf lauf;
     CQtMeldungen meldungen;
     gui_test::Rahmen fenster(lauf);

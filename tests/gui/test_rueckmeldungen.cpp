@@ -106,9 +106,7 @@ TEST(Rueckmeldungen, DirektdruckFragtVorDemErsetzen) {
 // never writes over the open design.
 TEST(Rueckmeldungen, SeitenansichtKomplettZeigtAlleSeiten) {
     QTemporaryDir ordner;
-    for (const char* datei : {"windrad500.rvk", "naca4412.pro"}) {
-        ASSERT_TRUE(QFile::copy(QString(RUVEK_BEISPIELE) + "/" + datei, ordner.filePath(datei)));
-    }
+    gui_test::KopiereBeispiele(ordner.path(), {"windrad500.rvk", "naca4412.pro"});
     Anwendungslauf lauf;
     CSkriptMeldungen meldungen;
     gui_test::Rahmen fenster(lauf);
@@ -172,10 +170,7 @@ namespace {
 // A design in a folder of its own, with its profile and an xfoil-made coordinate file.
 struct Eigener {
     Eigener() : fenster(lauf) {
-        for (const char* datei : {"windrad500.rvk", "naca4412.pro"}) {
-            EXPECT_TRUE(
-                QFile::copy(QString(RUVEK_BEISPIELE) + "/" + datei, ordner.filePath(datei)));
-        }
+        gui_test::KopiereBeispiele(ordner.path(), {"windrad500.rvk", "naca4412.pro"});
         EXPECT_TRUE(
             QFile::copy(QString(RUVEK_QUELLEN) + "/fuzz/samen/koordinaten/naca2415_selig.dat",
                         ordner.filePath("naca2415.dat")));
