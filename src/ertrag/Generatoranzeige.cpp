@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -166,7 +168,8 @@ void ZeichneAngaben(CDC& dc, const Ertragsseite& s, const Generatorseite& g) {
 
 } // namespace
 
-void ZeichneGeneratorbedarf(CDC& dc, CWertebild& bild, const Generatorlinie& linie, bool mitRotor) {
+void ZeichneGeneratorbedarf(CDC& dc, CWertebild& bild, const Generatorlinie& linie, bool mitRotor,
+                            Legendenlage lage) {
     if (mitRotor) {
         for (const Rotorwellenkurve& k : linie.m_Rotor) {
             bild.ZeichneKurve(k.m_Punkte, kStiftRotor);
@@ -176,14 +179,33 @@ void ZeichneGeneratorbedarf(CDC& dc, CWertebild& bild, const Generatorlinie& lin
     for (const Generatorklasse& k : linie.m_Punkte) {
         Markiere(dc, bild, k);
     }
-    const int x = bild.Links() + 40;
-    int y = bild.Oben() - 40;
-    ZeichneMuster(dc, x, y - 12, 80, kStiftBedarf);
-    SchreibeText(dc, x + 100, y, 28, kTextGeneratorbedarf);
+    std::vector<std::pair<const CPen*, const char*>> zeilen = {
+        {&kStiftBedarf, kTextGeneratorbedarf}};
     if (mitRotor) {
+        zeilen.emplace_back(&kStiftRotor, kTextRotorwelle);
+    }
+    constexpr int kSchrift = 28;
+    constexpr int kMuster = 80;
+    constexpr int kAbstand = 20;
+    int x = bild.Links() + 40;
+    int y = bild.Oben() - 40;
+    if (lage == Legendenlage::UeberDemBild) {
+        // Right-aligned above the plot, beside the axis title, where no point's label can lie
+        // under it: the lowest line on the title's row.
+        dc.SelectObject(Zeilendruckerschrift(kSchrift));
+        int breite = 0;
+        for (const auto& z : zeilen) {
+            breite = std::max(breite, dc.GetTextExtent(z.second).cx);
+        }
+        dc.SelectStockObject(SYSTEM_FONT);
+        x = bild.Rechts() - breite - kMuster - kAbstand;
+        y = bild.Oben() + kGeneratorlegendeHoehe -
+            kTabellenzeile * (static_cast<int>(zeilen.size()) - 1);
+    }
+    for (const auto& [stift, text] : zeilen) {
+        ZeichneMuster(dc, x, y - 12, kMuster, *stift);
+        SchreibeText(dc, x + kMuster + kAbstand, y, kSchrift, text);
         y += kTabellenzeile;
-        ZeichneMuster(dc, x, y - 12, 80, kStiftRotor);
-        SchreibeText(dc, x + 100, y, 28, kTextRotorwelle);
     }
 }
 
@@ -213,5 +235,5 @@ void ZeichneGeneratorertrag(CBerechneRad& rad, const Generatorseite& g) {
     CWertebild feld(dc, s.m_Links, Anteil(0.68, h), s.m_Rechts, Anteil(0.93, h), x2, y2);
     feld.ZeichneAchsen("Umdrehungen/Min", "Wellenleistung in kW", "%.0f",
                        y2.m_Schritt < 1 ? "%.2f" : "%.0f");
-    ZeichneGeneratorbedarf(dc, feld, g.m_Linie, true);
+    ZeichneGeneratorbedarf(dc, feld, g.m_Linie, true, Legendenlage::UeberDemBild);
 }

@@ -46,10 +46,18 @@ Generatorlinie BerechneGeneratorlinie(const CRotorkennlinie& rotor, const Genera
                                       double von, double bis,
                                       const std::vector<double>& winde = kKennfeldwinde);
 
+// Where the texts that say which power is which stand: inside the plot at its top left (over a
+// chart whose page has no room beside it), or above the plot at its right.
+enum class Legendenlage { ImBild, UeberDemBild };
+// The height above the plot of the lowest line of a legend above it, in page units: the axis
+// title's row.
+inline constexpr int kGeneratorlegendeHoehe = 70;
+
 // Draws into the plot of bild (on dc): the rotor's curves when mitRotor, the demand curve, the
 // operating points (a circle in operation, a cross where the rotor stands or runs away, each
-// with its wind) and the two texts that say which power is which.
-void ZeichneGeneratorbedarf(CDC& dc, CWertebild& bild, const Generatorlinie& linie, bool mitRotor);
+// with its wind) and the texts that say which power is which.
+void ZeichneGeneratorbedarf(CDC& dc, CWertebild& bild, const Generatorlinie& linie, bool mitRotor,
+                            Legendenlage lage = Legendenlage::ImBild);
 
 // Everything the generator mode of the yield page shows.
 struct Generatorseite {
