@@ -220,14 +220,13 @@ int BefehlStudie(const std::vector<std::string>& args, CliLauf& lauf) {
             std::fprintf(stderr, "\rStudie: %zu von %zu Varianten", fertig, alle);
         };
     }
-    Studie::Lauf ergebnis;
-    {
-        // Ctrl+C, SIGTERM and SIGHUP stop the threads; the rows done so far are kept.
-        const AbbruchBeobachtet beobachtet;
-        ergebnis = studie.Rechne(
-            bereich, kerne, Abbruchflagge(),
-            [&datei](const std::string& zeile) { return datei.Schreibe(zeile); }, zaehler);
-    }
+    // Ctrl+C, SIGTERM and SIGHUP stop the threads; the rows done so far are kept. The watch
+    // lasts until the file is in place, so a signal that comes while it is put there does not
+    // take the rows with it.
+    const AbbruchBeobachtet beobachtet;
+    const Studie::Lauf ergebnis = studie.Rechne(
+        bereich, kerne, Abbruchflagge(),
+        [&datei](const std::string& zeile) { return datei.Schreibe(zeile); }, zaehler);
     if (terminal) {
         std::fprintf(stderr, "\r%60s\r", "");
     }

@@ -127,12 +127,15 @@ long long Jetzt() {
 extern "C" void BeiAbbruchsignal(int signal) {
     const int gespeichert = errno;
     const long long jetzt = Jetzt();
-    bool zweites = g_Abbruch.exchange(true);
+    const bool zweites = g_Abbruch.exchange(true);
     if (!zweites) {
         g_Signal.store(signal);
         g_Erstes.store(jetzt);
     } else if (jetzt - g_Erstes.load() < kEineAnfrageNs) {
-        zweites = false; // the first one again
+        // The first one again. Had nothing watched, the first would have ended the process: the
+        // work that took it is winding down and must not be cut short now.
+        errno = gespeichert;
+        return;
     }
     BeendeKinder();
     if (g_Beobachter.load() > 0 && !zweites) {

@@ -335,8 +335,15 @@ bool CAnsichtslogik::ExportAusstehend() const {
            (m_Anzeige == kAnzeigeSchnitt || m_Anzeige == kAnzeigeFluegel);
 }
 
+bool CAnsichtslogik::ErsteGrossdruckseiteFaellig() const {
+    // The window shows the large print's first page, as a print run begins it; a run that went
+    // before leaves its continuations (finished: nothing but the grid) in the record.
+    const RadDaten& d = m_Dokument.m_Daten;
+    return m_Anzeige == kAnzeigeGrossdruck && (d.m_GrossdruckOben != 1 || d.m_GrossdruckUnten != 1);
+}
+
 bool CAnsichtslogik::BrauchtVorbereitung() const {
-    if (ExportAusstehend()) {
+    if (ExportAusstehend() || ErsteGrossdruckseiteFaellig()) {
         return true;
     }
     if (IstErtragsanzeige(m_Anzeige)) {
@@ -365,6 +372,10 @@ void CAnsichtslogik::BereiteVor(const Geraet& geraet) {
                               ? CAufzeichnungsDC::Drucker(geraet.m_BreiteMm, geraet.m_HoeheMm)
                               : CAufzeichnungsDC::Bildschirm();
     const Vorbereitungsmarke marke(m_Lauf.m_VorbereitungAktiv);
+    if (ErsteGrossdruckseiteFaellig()) {
+        m_Dokument.m_Daten.m_GrossdruckOben = 1;
+        m_Dokument.m_Daten.m_GrossdruckUnten = 1;
+    }
     if (ExportAusstehend()) {
         BereiteExportVor(dc);
     } else if (IstErtragsanzeige(m_Anzeige)) {
@@ -437,12 +448,6 @@ Malbericht CAnsichtslogik::Male(CDC& dc) {
         Malbericht bericht;
         bericht.m_Ergebnis = Malergebnis::Vorbereiten;
         return bericht;
-    }
-    if (m_Anzeige == kAnzeigeGrossdruck) {
-        // The window shows the large print's first page, as a print run begins it; a run that
-        // went before leaves its continuations (finished: nothing but the grid) in the record.
-        m_Dokument.m_Daten.m_GrossdruckOben = 1;
-        m_Dokument.m_Daten.m_GrossdruckUnten = 1;
     }
     CMeldungssammler sammler;
     // What a chart drew is kept for the read-out under the mouse (and the generator's line).

@@ -187,6 +187,9 @@ private:
     // The snapshot the current chart's curves must match.
     Rechenstand Kurvenstand() const;
     bool ExportAusstehend() const;
+    // The large print display shows its first page; due when the record holds a run's
+    // continuation.
+    bool ErsteGrossdruckseiteFaellig() const;
     // The snapshot the operating field's generator line must match.
     Rechenstand Linienstand() const;
     bool LinieFaellig() const;

@@ -306,6 +306,12 @@ TEST(Ansichtslogik, GrossdruckseiteImFensterIstDieErsteSeite) {
         SCOPED_TRACE(fortsetzung);
         f.dokument.m_Daten.m_GrossdruckOben = fortsetzung;
         f.dokument.m_Daten.m_GrossdruckUnten = fortsetzung;
+        // A paint only draws: the first page is made ready before it, as for every display.
+        auto vorher = CAufzeichnungsDC::Bildschirm();
+        EXPECT_EQ(f.Male(vorher).m_Ergebnis, Malergebnis::Vorbereiten);
+        EXPECT_EQ(f.dokument.m_Daten.m_GrossdruckOben, fortsetzung);
+        ASSERT_TRUE(f.ansicht.BrauchtVorbereitung());
+        f.BereiteVor();
         auto dc = CAufzeichnungsDC::Bildschirm();
         f.Male(dc);
         EXPECT_EQ(dc.Aufrufe().size(), erste.Aufrufe().size());
