@@ -1,5 +1,6 @@
 #include "app/Fertigungsexport.h"
 
+#include "app/Exportoptionen.h"
 #include "doc/RuvekDoc.h"
 #include "fertigung/Fertigungsdatei.h"
 #include "fertigung/Fertigungsformat.h"
@@ -77,12 +78,15 @@ bool FuehreFertigungsexport(QWidget* eltern, CRuvekDoc& dokument, Programmlauf& 
                      Knoepfe::OK);
         return false;
     }
+    Fertigungsauftrag auftrag{*format, std::nullopt, projektion, std::nullopt, false};
+    if (!FuehreExportoptionen(eltern, auftrag)) {
+        return false;
+    }
     std::string inhalt;
     std::string grund;
     // The solid takes a few seconds.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool gemacht = ErzeugeFertigungsdatei(
-        dokument, lauf, {*format, std::nullopt, projektion, std::nullopt, false}, inhalt, grund);
+    const bool gemacht = ErzeugeFertigungsdatei(dokument, lauf, auftrag, inhalt, grund);
     QApplication::restoreOverrideCursor();
     if (!gemacht) {
         ZeigeMeldung("Die Datei " + pfad + " wird nicht geschrieben.\n" + grund, Knoepfe::OK);

@@ -18,12 +18,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -43,6 +46,7 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -549,13 +553,22 @@ TEST(Hauptfenster, ExportierenSchreibtDenEntwurfDesFensters) {
     testhilfen::Arbeitsverzeichnis hier(RUVEK_BEISPIELE);
     Programm p({kBeispiel});
     QTemporaryDir ordner;
-    auto exportiere = [&p](const QString& name) {
-        BeiModal<QFileDialog>([name](QFileDialog& d) {
+    // optionen fills the options dialog of a format that has one (dxf, svg, step, stl).
+    auto exportiere = [&p](const QString& name, std::function<void(QDialog&)> optionen = nullptr) {
+        BeiModal<QFileDialog>([name, optionen](QFileDialog& d) {
             d.findChild<QLineEdit*>("fileNameEdit")->setText(name);
+            if (optionen) {
+                BeiModal<QDialog>([optionen](QDialog& o) {
+                    EXPECT_EQ(o.objectName(), QStringLiteral("CExportoptionen"));
+                    optionen(o);
+                    o.accept();
+                });
+            }
             QMetaObject::invokeMethod(&d, "accept");
         });
         p.Befehl(kFertigungsexport);
     };
+    const auto ohneOptionen = [](QDialog& /*o*/) {};
     // A change not yet saved is in the export: the section count sets the table's rows.
     CRuvekDoc& d = p.Rahmen().AktivesFenster()->Dokument();
     d.m_Daten.m_AnzahlSchnitte = 3;
@@ -567,9 +580,27 @@ TEST(Hauptfenster, ExportierenSchreibtDenEntwurfDesFensters) {
     EXPECT_EQ(zeilen.front(), "r_R,r_m,tiefe_m,tiefe_projiziert_m,einbauwinkel_grad,"
                               "reynoldszahl,schnelllaufzahl");
     EXPECT_EQ(zeilen.size(), 1 + 4); // the hub and three sections
-    exportiere(ordner.filePath("blatt.dxf"));
+    exportiere(ordner.filePath("blatt.dxf"), ohneOptionen);
     EXPECT_GT(QFileInfo(ordner.filePath("blatt.dxf")).size(), 1000);
     EXPECT_TRUE(meldungen.Texte().empty());
+    // The options the command line has: templates for the sheets, a root stub for the solids.
+    const auto lies = [](const QString& pfad) {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    EXPECT_FALSE(lies(ordner.filePath("blatt.dxf")).contains("Schablone_rR"));
+    exportiere(ordner.filePath("schablonen.svg"),
+               [](QDialog& o) { o.findChild<QCheckBox*>("Schablonen")->setChecked(true); });
+    EXPECT_TRUE(lies(ordner.filePath("schablonen.svg")).contains("Schablone_rR"));
+    exportiere(ordner.filePath("wurzel.step"), [](QDialog& o) {
+        o.findChild<QGroupBox*>("Wurzel")->setChecked(true);
+        o.findChild<QDoubleSpinBox*>("Durchmesser")->setValue(5000);
+    });
+    ASSERT_EQ(meldungen.Texte().size(), 1U);
+    EXPECT_NE(meldungen.Texte()[0].find("Durchmesser der Wurzel"), std::string::npos)
+        << meldungen.Texte()[0];
+    EXPECT_FALSE(QFileInfo::exists(ordner.filePath("wurzel.step")));
+    meldungen.Leere();
 
     const QString profil = QString(RUVEK_BEISPIELE) + "/naca4412.pro";
     const QByteArray vorher = [&] {
