@@ -7,17 +7,45 @@
 
 #include "Anzeigepruefung.h"
 
+#include "doc/RadDaten.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
+
+namespace {
+
+// About a thousand sections on the blade drawing take seconds under the sanitizers and draw what
+// a few dozen draw, only more often; the fuzzer's inputs ask for at most this many, so that its
+// time goes into other inputs. The stored regression inputs are drawn as they are.
+constexpr std::int32_t kHoechsteSchnitte = 64;
+
+std::vector<std::uint8_t> MitBegrenztenSchnitten(const std::uint8_t* daten, std::size_t n) {
+    std::vector<std::uint8_t> eingabe(daten, daten + n);
+    const std::size_t stelle = anzeigepruefung::kSteuerbytes + offsetof(RadDaten, m_AnzahlSchnitte);
+    std::int32_t schnitte = 0;
+    if (n >= stelle + sizeof schnitte) {
+        std::memcpy(&schnitte, eingabe.data() + stelle, sizeof schnitte);
+        if (schnitte > kHoechsteSchnitte) {
+            schnitte = kHoechsteSchnitte;
+            std::memcpy(eingabe.data() + stelle, &schnitte, sizeof schnitte);
+        }
+    }
+    return eingabe;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n) {
     // One scratch folder for the whole process, removed when libFuzzer exits.
     static anzeigepruefung::Anzeigepruefung pruefung;
     static const char* const nur = std::getenv("RUVEK_FUZZ_BEFUND");
-    const std::string befund = pruefung.Pruefe(daten, n);
+    const std::vector<std::uint8_t> eingabe = MitBegrenztenSchnitten(daten, n);
+    const std::string befund = pruefung.Pruefe(eingabe.data(), eingabe.size());
     if (!befund.empty() && (nur == nullptr || befund.find(nur) != std::string::npos)) {
         std::fprintf(stderr, "fuzz_anzeige: %s\n", befund.c_str());
         std::abort();
