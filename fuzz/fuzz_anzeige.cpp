@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n) 
     static anzeigepruefung::Anzeigepruefung pruefung;
     static const char* const nur = std::getenv("RUVEK_FUZZ_BEFUND");
     const std::vector<std::uint8_t> eingabe = MitBegrenztenSchnitten(daten, n);
-    const std::string befund = pruefung.Pruefe(eingabe.data(), eingabe.size());
+    // An empty vector may hand out no address at all; libFuzzer's own pointer is always one.
+    const std::string befund = pruefung.Pruefe(eingabe.empty() ? daten : eingabe.data(), n);
     if (!befund.empty() && (nur == nullptr || befund.find(nur) != std::string::npos)) {
         std::fprintf(stderr, "fuzz_anzeige: %s\n", befund.c_str());
         std::abort();
