@@ -4,7 +4,11 @@
 #include "engine/BerechneRad.h"
 #include "engine/Fluegelmethode.h"
 #include "engine/Seite.h"
+#include "ertrag/Leistungskurve.h"
 #include "platform/Text.h"
+
+#include <algorithm>
+#include <cmath>
 
 Ertragsseite ZeichneErtragsseite(CBerechneRad& rad, const std::string& titel) {
     CDC& dc = *rad.m_pDC;
@@ -77,4 +81,28 @@ int SchreibeMeldungen(CDC& dc, int x, int y, int unten, std::size_t zeichen,
         }
     }
     return y;
+}
+
+std::vector<Bildpunkt> Windpunkte(const std::optional<Windverteilung>& wind, double achseMax) {
+    std::vector<Bildpunkt> p;
+    if (!wind) {
+        return p;
+    }
+    const double h = kKlassenbreite / 2;
+    double spitze = 0;
+    // Over the whole wind axis, at half the class width.
+    const int schritte = static_cast<int>(std::lround(kLetzterWind / h));
+    for (int i = 0; i <= schritte; ++i) {
+        const double v = i * h;
+        const double unten = std::max(0.0, v - h / 2);
+        const double dichte =
+            (wind->Summenhaeufigkeit(v + h / 2) - wind->Summenhaeufigkeit(unten)) /
+            (v + h / 2 - unten);
+        p.push_back({v, dichte, true});
+        spitze = std::max(spitze, dichte);
+    }
+    for (Bildpunkt& b : p) {
+        b.y = spitze > 0 ? b.y / spitze * 0.8 * achseMax : 0;
+    }
+    return p;
 }

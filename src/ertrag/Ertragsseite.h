@@ -4,8 +4,10 @@
 // design, and the plot rectangle on the upper half of the page.
 
 #include "charts/Wertebild.h"
+#include "ertrag/Windverteilung.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,3 +38,7 @@ inline constexpr std::size_t kMeldungszeichen = 95;
 // Line step of the tables, in page units (negative: downwards).
 inline constexpr int kTabellenschrift = 32;
 inline constexpr int kTabellenzeile = -45;
+
+// The wind's density per m/s over the whole wind axis at half the class width, scaled so that
+// its peak reaches 80 % of the power axis (achseMax); nothing without a distribution.
+std::vector<Bildpunkt> Windpunkte(const std::optional<Windverteilung>& wind, double achseMax);

@@ -46,31 +46,6 @@ std::vector<Bildpunkt> Ideal(const Generatorbetrieb& b) {
     return p;
 }
 
-// The density of the wind per m/s, scaled so that its peak reaches 80 % of the power axis.
-std::vector<Bildpunkt> Windpunkte(const std::optional<Windverteilung>& wind, double achseMax) {
-    std::vector<Bildpunkt> p;
-    if (!wind) {
-        return p;
-    }
-    const double h = kKlassenbreite / 2;
-    double spitze = 0;
-    // Over the whole wind axis, at half the class width.
-    const int schritte = static_cast<int>(std::lround(kLetzterWind / h));
-    for (int i = 0; i <= schritte; ++i) {
-        const double v = i * h;
-        const double unten = std::max(0.0, v - h / 2);
-        const double dichte =
-            (wind->Summenhaeufigkeit(v + h / 2) - wind->Summenhaeufigkeit(unten)) /
-            (v + h / 2 - unten);
-        p.push_back({v, dichte, true});
-        spitze = std::max(spitze, dichte);
-    }
-    for (Bildpunkt& b : p) {
-        b.y = spitze > 0 ? b.y / spitze * 0.8 * achseMax : 0;
-    }
-    return p;
-}
-
 double Hoechste(const std::vector<Bildpunkt>& kurve) {
     double h = 0;
     for (const Bildpunkt& p : kurve) {

@@ -40,32 +40,6 @@ double HoechsteLeistung(const Ertragsuebersicht& u) {
     return hoechste;
 }
 
-// The probability density per m/s, scaled so that its peak reaches 80 % of the power axis.
-std::vector<Bildpunkt> Windpunkte(double achseMax) {
-    std::string grund;
-    const std::optional<Windverteilung> wind = Windverteilung::Rayleigh(kBildMittelwind, grund);
-    std::vector<Bildpunkt> p;
-    if (!wind) {
-        return p;
-    }
-    const double h = kKlassenbreite / 2;
-    double spitze = 0;
-    // Over the whole wind axis, at half the class width.
-    const int schritte = static_cast<int>(std::lround(kLetzterWind / h));
-    for (int i = 0; i <= schritte; ++i) {
-        const double v = i * h;
-        const double dichte = (wind->Summenhaeufigkeit(v + h / 2) -
-                               wind->Summenhaeufigkeit(std::max(0.0, v - h / 2))) /
-                              (v + h / 2 - std::max(0.0, v - h / 2));
-        p.push_back({v, dichte, true});
-        spitze = std::max(spitze, dichte);
-    }
-    for (Bildpunkt& b : p) {
-        b.y = spitze > 0 ? b.y / spitze * 0.8 * achseMax : 0;
-    }
-    return p;
-}
-
 void ZeichneLegende(CDC& dc, const Ertragsseite& s, const Ertragsuebersicht& u) {
     const std::string texte[] = {
         Formatiere("Leistung bei fester Drehzahl (%.0f 1/min)", u.m_Fest.m_Drehzahl),
@@ -114,7 +88,9 @@ void ZeichneJahresertrag(CBerechneRad& rad, const Ertragsuebersicht& u) {
     CWertebild bild(dc, s.m_Links, s.m_Oben, s.m_Rechts, s.m_Unten, {0, kLetzterWind, 5}, y);
     bild.ZeichneAchsen("Windgeschwindigkeit in m/s", "Leistung in kW", "%.0f",
                        y.m_Schritt < 1 ? "%.2f" : "%.0f");
-    bild.ZeichneKurve(Windpunkte(y.m_Max), kStiftWind);
+    std::string grund;
+    bild.ZeichneKurve(Windpunkte(Windverteilung::Rayleigh(kBildMittelwind, grund), y.m_Max),
+                      kStiftWind);
     bild.ZeichneKurve(Punkte(u.m_Fest), kStiftFest);
     bild.ZeichneKurve(Punkte(u.m_Variabel), kStiftVariabel);
     ZeichneLegende(dc, s, u);
