@@ -6,6 +6,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
@@ -231,4 +232,17 @@ void RaeumeAllesAuf() {
             EntferneBaum(AT_FDCWD, p.m_Pfad.data(), 0);
         }
     }
+}
+
+Signalsperre::Signalsperre() {
+    sigset_t menge;
+    sigemptyset(&menge);
+    for (int s : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaddset(&menge, s);
+    }
+    ::pthread_sigmask(SIG_BLOCK, &menge, &m_Vorher);
+}
+
+Signalsperre::~Signalsperre() {
+    ::pthread_sigmask(SIG_SETMASK, &m_Vorher, nullptr);
 }

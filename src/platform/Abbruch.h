@@ -10,6 +10,7 @@
 // handler may not allocate.
 
 #include <atomic>
+#include <csignal>
 #include <sys/types.h>
 
 // Installs the handlers for SIGINT, SIGTERM and SIGHUP. status: the exit status when the
@@ -33,6 +34,21 @@ public:
     ~AbbruchBeobachtet();
     AbbruchBeobachtet(const AbbruchBeobachtet&) = delete;
     AbbruchBeobachtet& operator=(const AbbruchBeobachtet&) = delete;
+};
+
+// Holds SIGINT, SIGTERM and SIGHUP back in this thread while it exists: around the moments
+// when something a signal must clean up exists but is not yet registered (a child group just
+// started, a temporary file or folder just made), and while a file is copied in place. A
+// signal sent meanwhile waits for the end of it.
+class Signalsperre {
+public:
+    Signalsperre();
+    ~Signalsperre();
+    Signalsperre(const Signalsperre&) = delete;
+    Signalsperre& operator=(const Signalsperre&) = delete;
+
+private:
+    sigset_t m_Vorher{};
 };
 
 // The registers of what a signal must clean up. Each returns a slot (-1 when the table is

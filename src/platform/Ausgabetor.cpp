@@ -5,11 +5,9 @@
 
 #include <array>
 #include <cerrno>
-#include <csignal>
 #include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
-#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,26 +19,6 @@ bool& OhneSync() {
     static bool ohne = false;
     return ohne;
 }
-
-// Holds SIGINT, SIGTERM and SIGHUP back while the temporary file exists without being
-// registered, and while a file is copied in place: a signal then waits for the end of it.
-class Signalsperre {
-public:
-    Signalsperre() {
-        sigset_t menge;
-        sigemptyset(&menge);
-        for (int s : {SIGINT, SIGTERM, SIGHUP}) {
-            sigaddset(&menge, s);
-        }
-        ::pthread_sigmask(SIG_BLOCK, &menge, &m_Vorher);
-    }
-    ~Signalsperre() { ::pthread_sigmask(SIG_SETMASK, &m_Vorher, nullptr); }
-    Signalsperre(const Signalsperre&) = delete;
-    Signalsperre& operator=(const Signalsperre&) = delete;
-
-private:
-    sigset_t m_Vorher{};
-};
 
 bool SchreibeAlles(int fd, const std::uint8_t* daten, std::size_t n, int& fehler) {
     std::size_t geschrieben = 0;

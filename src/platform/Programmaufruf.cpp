@@ -13,7 +13,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <pthread.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -164,13 +163,7 @@ Programmergebnis FuehreProgrammAus(const Programmaufruf& aufruf) {
     int fehler = 0;
     {
         // The group is registered before a signal can find it unregistered.
-        sigset_t sperre;
-        sigset_t vorher;
-        sigemptyset(&sperre);
-        for (int s : {SIGINT, SIGTERM, SIGHUP}) {
-            sigaddset(&sperre, s);
-        }
-        ::pthread_sigmask(SIG_BLOCK, &sperre, &vorher);
+        const Signalsperre sperre;
         fehler = posix_spawn(&kind, argv[0], &aktionen, &attribute, argv.data(), envp.data());
         if (fehler == 0) {
             platz = MerkeProzessgruppe(kind);
@@ -178,7 +171,6 @@ Programmergebnis FuehreProgrammAus(const Programmaufruf& aufruf) {
             const rlimit grenze{kGroessteKinddatei, kGroessteKinddatei};
             ::prlimit(kind, RLIMIT_FSIZE, &grenze, nullptr);
         }
-        ::pthread_sigmask(SIG_SETMASK, &vorher, nullptr);
     }
     posix_spawn_file_actions_destroy(&aktionen);
     posix_spawnattr_destroy(&attribute);
@@ -226,18 +218,11 @@ TemporaererOrdner::TemporaererOrdner(const std::string& praefix) {
     // after the working folder changed.
     std::error_code ec;
     muster = std::filesystem::absolute(muster, ec).string();
-    sigset_t sperre;
-    sigset_t vorher;
-    sigemptyset(&sperre);
-    for (int s : {SIGINT, SIGTERM, SIGHUP}) {
-        sigaddset(&sperre, s);
-    }
-    ::pthread_sigmask(SIG_BLOCK, &sperre, &vorher);
+    const Signalsperre sperre;
     if (::mkdtemp(muster.data()) != nullptr) {
         m_Pfad = muster;
         m_Platz = MerkeTemporaerenOrdner(m_Pfad.c_str());
     }
-    ::pthread_sigmask(SIG_SETMASK, &vorher, nullptr);
 }
 
 TemporaererOrdner::~TemporaererOrdner() {
