@@ -35,7 +35,8 @@ const char* const kHilfeKennlinie =
     "\n"
     "Berechnet eine Kennlinie wie eine frisch geöffnete Ansicht (Bereiche automatisch, mit\n"
     "--intervall wie im Dialog der Kennlinienintervalle) und gibt Kopfzeilen, Achsen und\n"
-    "Punkte als JSON aus; --format csv gibt nur die Punkte aus.\n"
+    "Punkte als JSON aus; --format csv gibt nur die Punkte aus. Kann die Kennlinie nicht\n"
+    "berechnet werden, gibt es keine Ausgabe, nur die Meldung auf stderr (Ergebnis 2).\n"
     "\n"
     "Für cp, cm und cs wählt --modell das Rechenmodell: eigen (Vorgabe) ist das Blattmodell\n"
     "des Programms; bem rechnet zum Vergleich mit der Blattelement-Impuls-Theorie\n"
@@ -116,11 +117,9 @@ std::string AlsJson(const char* art, const Ergebnis& e, Kurvenhalter& kurven,
         .ObjektEnde();
     if (e.anzeige == kAnzeigeBetrieb) {
         json.Schluessel("kurven").FeldAnfang();
-        // A run that failed at 12 m/s tried no further speed.
-        std::size_t versucht = e.diagramm == 0 ? kKennfeldwinde.size() : 1;
-        for (std::size_t i = 0; i < versucht; ++i) {
+        for (std::size_t i = 0; i < kKennfeldwinde.size(); ++i) {
             auto punkte = Kurvenpunkte(kurven.Kurve(static_cast<int>(i) + 1));
-            bool berechnet = e.diagramm == 0 && !punkte.empty();
+            bool berechnet = !punkte.empty();
             json.ObjektAnfang()
                 .Zahl("v", kKennfeldwinde[i])
                 .Ganzzahl("ergebnis", berechnet ? 1 : 0);
@@ -133,8 +132,7 @@ std::string AlsJson(const char* art, const Ergebnis& e, Kurvenhalter& kurven,
     } else if (modell.name == "bem") {
         SchreibePunkte(json, modell.bem);
     } else {
-        SchreibePunkte(json, e.diagramm == 0 ? Kurvenpunkte(kurven.Kurve(1))
-                                             : std::vector<Kurvenpunkt>{});
+        SchreibePunkte(json, Kurvenpunkte(kurven.Kurve(1)));
         if (modell.Beide()) {
             json.Schluessel("punkte_bem").FeldAnfang();
             for (const auto& p : modell.bem) {
@@ -287,7 +285,12 @@ int BefehlKennlinie(const std::vector<std::string>& args, CliLauf& lauf) {
         CTerminalfortschritt fortschritt;
         e.diagramm = rad.ZeichneKennlinie(*KennlinienartFuer(art->anzeige), &e.bericht);
     }
-    if (kennzahl && e.diagramm == 0) {
+    // A chart that was refused has no curve to give: its message is on stderr, and a script
+    // that reads the output finds none rather than a result made of zeros.
+    if (e.diagramm != 0) {
+        return kUnbrauchbar;
+    }
+    if (kennzahl) {
         SagePolarbereich(rad, lauf);
     }
     if (!modell.Eigen() || a.Hat("stationen")) {
@@ -300,15 +303,13 @@ int BefehlKennlinie(const std::vector<std::string>& args, CliLauf& lauf) {
             Bemkurve(bem, art->anzeige, Kurvenlambdas(KurvenbereichFuer(dokument.m_Daten)));
     }
     if (format == "csv") {
-        if (e.diagramm == 0) {
-            lauf.aus += KennlinieAlsCsv(art->anzeige, kurven, e.bericht,
-                                        modell.Eigen()   ? Csvmodell::Eigen
-                                        : modell.Beide() ? Csvmodell::Beide
-                                                         : Csvmodell::Bem,
-                                        modell.bem);
-        }
+        lauf.aus += KennlinieAlsCsv(art->anzeige, kurven, e.bericht,
+                                    modell.Eigen()   ? Csvmodell::Eigen
+                                    : modell.Beide() ? Csvmodell::Beide
+                                                     : Csvmodell::Bem,
+                                    modell.bem);
     } else {
         lauf.aus += AlsJson(art->name, e, kurven, lauf.meldungen, modell);
     }
-    return e.diagramm == 0 ? kErfolg : kUnbrauchbar;
+    return kErfolg;
 }

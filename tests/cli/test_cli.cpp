@@ -603,8 +603,8 @@ TEST_F(CliTest, KennlinieOhnePolareWirdAbgelehnt) {
     for (const char* art : {"cp", "cm", "cs", "betrieb", "auftrieb", "widerstand"}) {
         auto e = Cli({"kennlinie", "ohne.rvk", "--art", art});
         EXPECT_EQ(e.status, kUnbrauchbar) << art;
-        EXPECT_NE(e.aus.find("\"ergebnis\": 1"), std::string::npos) << art;
-        EXPECT_NE(e.aus.find("\"meldungen\": [\n    \""), std::string::npos) << art << e.aus;
+        EXPECT_EQ(e.aus, "") << art;
+        EXPECT_NE(e.fehler.find("keine Profilkennliniendaten"), std::string::npos) << art;
     }
     EXPECT_EQ(Cli({"zeichne", "ohne.rvk", "--anzeige", "cp", "-o", "cp.pdf"}).status, kUnbrauchbar);
     EXPECT_FALSE(fs::exists("cp.pdf"));
@@ -1421,6 +1421,10 @@ TEST_F(CliTest, UnbrauchbareAngabenWerdenAbgelehnt) {
          {"kennlinie", "windrad.rvk", "--art", "cp", "--stationen", "--format", "csv"},
          kFalscherAufruf},
         {"ohnePositivenAuftrieb", {"auslegungspunkt", "ohne-auftrieb.pro"}, kUnbrauchbar},
+        {"kennlinieAbNull",
+         {"kennlinie", "windrad.rvk", "--art", "cp", "--intervall", "0", "20", "0", "1", "10",
+          "10"},
+         kUnbrauchbar},
     };
     for (const Fall& f : faelle) {
         const auto e = Cli(f.args);
