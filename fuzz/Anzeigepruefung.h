@@ -14,6 +14,7 @@
 #include "doc/RadDaten.h"
 #include "doc/RuvekDoc.h"
 #include "drawings/Anzeige.h"
+#include "engine/Fluegelmethode.h"
 #include "engine/Programmlauf.h"
 #include "platform/AufzeichnungsDC.h"
 #include "platform/Fortschritt.h"
@@ -44,13 +45,16 @@ namespace anzeigepruefung {
 inline constexpr std::size_t kBreitesteZahl = 45;
 
 // How many pages a drawing fitted to the page may reach beyond it. At the blade scale the
-// sizing fits the rotor to the page's height and the widest chord to 0.4 of its width (W/250 cm),
-// and a usable profile stays within 100 chords of its chord, so the data sheet and the blade
-// drawn at that scale stay within some 40 page widths. The other drawings have no such bound: a
+// sizing fits the rotor to the page's height and the widest optimal chord to 0.4 of its width
+// (W/250 cm), and a usable profile stays within 100 chords of its chord, so the data sheet and
+// the blade drawn at that scale stay within some 40 page widths; the blades of methods 3 and 5
+// may be up to ten times as deep as the optimal one (beyond, the engine refuses them), and so
+// reach ten times as far. The other drawings have no such bound: a
 // true-size drawing is as large as the design, the rotor scale does not look at the chord, and
 // a chart moves to its points outside the Y range; there only the integer range holds, which
 // the drawings keep by leaving points out.
 inline constexpr long long kSeitenUmDieSeite = 100;
+inline constexpr long long kTiefereFluegel = 10;
 
 // Two steering bytes choose what one input draws, so that each run stays short while the
 // inputs together draw every combination. The first: which curve chart is computed (bits 0-2:
@@ -188,8 +192,10 @@ inline bool IstKoordinate(const std::string& name) {
            name == "TextOut";
 }
 
-// The largest distance from the page origin a display may draw at; 0 for no bound.
-inline long long Koordinatengrenze(int anzeige, int massstabsart, const Geraet& g) {
+// The largest distance from the page origin a display of a design with the stored blade
+// method may draw at; 0 for no bound.
+inline long long Koordinatengrenze(int anzeige, int massstabsart, const Geraet& g,
+                                   std::int32_t methode) {
     const bool eingepasst =
         massstabsart == kMassstabFluegel && (anzeige == kAnzeigeRad || anzeige == kAnzeigeFluegel);
     if (!eingepasst) {
@@ -197,7 +203,10 @@ inline long long Koordinatengrenze(int anzeige, int massstabsart, const Geraet& 
     }
     const long long breite = g.m_Drucker ? 10LL * g.m_BreiteMm : CAnsichtslogik::kSeiteBreite;
     const long long hoehe = g.m_Drucker ? 10LL * g.m_HoeheMm : CAnsichtslogik::kSeiteHoehe;
-    return kSeitenUmDieSeite * std::max(breite, hoehe);
+    const auto fluegel = MethodeAus(methode);
+    const bool tiefer =
+        fluegel == Fluegelmethode::Vereinfacht3 || fluegel == Fluegelmethode::Vereinfacht5;
+    return (tiefer ? kTiefereFluegel : 1) * kSeitenUmDieSeite * std::max(breite, hoehe);
 }
 
 // What is wrong with the calls a paint made on dc, with coordinates up to grenze from the page
@@ -346,7 +355,8 @@ private:
         }
         CAufzeichnungsDC dc = Flaeche(g);
         ansicht.Male(dc);
-        std::string befund = PruefeAufrufe(dc, Koordinatengrenze(anzeige, massstabsart, g));
+        std::string befund = PruefeAufrufe(
+            dc, Koordinatengrenze(anzeige, massstabsart, g, ansicht.Dokument().m_Daten.m_Methode));
         return befund.empty()
                    ? befund
                    : befund + " (" + Beschreibung(anzeige, projektion, massstabsart, g) + ")";

@@ -25,6 +25,17 @@ constexpr double kKleinsterAuftriebsanteil = 0.1;
 const char* const kGesetzeUnberechenbar =
     "Die vereinfachten Flügelgesetze lassen sich für diese Werte nicht berechnen.";
 
+// Method 3's inner line runs from the optimal chord at x1 to the method-1 line at x2. Two
+// points a hair apart make it nearly vertical: at x2 = 0.3000001 against x1 = 0.3 the 500 W
+// example got a chord of 35 million drawing units at the hub, and a power coefficient as if
+// nothing were wrong. A chord of more than ten times the widest optimal one (the rule that
+// method 5 keeps too) is no blade anyone would build.
+constexpr double kGroessteInnentiefe = 10;
+
+const char* const kInnentiefeUnbaubar =
+    "Die Stellen der Variation nach Methode 3 liegen zu dicht beieinander: Die Flügeltiefe "
+    "innen würde mehr als zehnmal so groß wie die größte optimale.";
+
 // A linearisation point as the laws use it. Adding +0 turns -0 into +0, so that 1/(x·λ) at the
 // point is +infinity and the inflow angle there the one at the axis.
 double Stelle(double wert) {
@@ -176,7 +187,24 @@ CBerechneRadEinf3::CBerechneRadEinf3(const Radumgebung& umgebung) : CBerechneRad
         Verwerfe(kGesetzeUnberechenbar);
         return;
     }
+    if (!InnentiefeBaubar()) {
+        Verwerfe(kInnentiefeUnbaubar);
+        return;
+    }
     BestimmeLeistungsbeiwert();
+}
+
+// The inner line holds from the rotor axis (the drawings show the hub zone too) to x2; a line
+// is largest at one of its ends. The widest optimal chord is taken at the sizing's radii.
+bool CBerechneRadEinf3::InnentiefeBaubar() {
+    double breiteste = 0;
+    for (double x : {0.1, 0.3, 0.5, 0.7}) {
+        breiteste = std::max(breiteste, CBerechneRad::Fluegeltiefe(x * m_Radius, 0));
+    }
+    const double x2 = Stelle(m_Daten->m_VariationM3b);
+    const double groesste =
+        std::max(std::fabs(m_InnenAchse), std::fabs(m_InnenSteigung * x2 + m_InnenAchse));
+    return groesste <= kGroessteInnentiefe * breiteste;
 }
 
 void CBerechneRadEinf3::BestimmeInnengerade() {

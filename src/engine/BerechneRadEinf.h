@@ -73,6 +73,7 @@ public:
 
 private:
     void BestimmeInnengerade();
+    bool InnentiefeBaubar();
 };
 
 // Method 4: constant chord copt(xT) and constant twist thetaopt(xW) on the whole blade.

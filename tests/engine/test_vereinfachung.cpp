@@ -498,6 +498,9 @@ const char* const kGrundW = "Die Stelle für den Einbauwinkel (r/R) muss zwische
 const char* const kGrundT = "Die Stelle für die Flügelbreite (r/R) muss zwischen 0 und 1 liegen.";
 const char* const kGrund3 =
     "Die Stellen der Variation nach Methode 3 (r/R) müssen zwischen 0 und 1 liegen.";
+const char* const kGrund3Dicht =
+    "Die Stellen der Variation nach Methode 3 liegen zu dicht beieinander: Die Flügeltiefe "
+    "innen würde mehr als zehnmal so groß wie die größte optimale.";
 
 const Verwerfung kVerwerfungen[] = {
     {"M1EinbauwinkelNaN", kMethode1, {kNaN, 0.5}, kGrundW},
@@ -507,6 +510,11 @@ const Verwerfung kVerwerfungen[] = {
     {"M3X1NaN", kMethode3, {0.5, 0.5, kNaN, 0.5}, kGrund3},
     {"M3X2KnappUeberEins", kMethode3, {0.5, 0.5, 0.2, 1.0000001}, kGrund3},
     {"M3X1MinusUnendlich", kMethode3, {0.5, 0.5, -kUnendlich, 0.5}, kGrund3},
+    // Two points a hair apart: a nearly vertical inner line, chords of millions of units at
+    // the hub. A tenth apart the blade is deep inside but still a blade.
+    {"M3StellenEinHaarAuseinander", kMethode3, {0.5, 0.5, 0.3, 0.3000001}, kGrund3Dicht},
+    {"M3StellenDichtUmgekehrt", kMethode3, {0.5, 0.5, 0.3001, 0.3}, kGrund3Dicht},
+    {"M3StellenEinZehntelAuseinander", kMethode3, {0.5, 0.5, 0.2, 0.3}, nullptr},
     {"M4EinbauwinkelUnendlich", kMethode4, {kUnendlich, 0.5}, kGrundW},
     {"M4BreiteNegativ", kMethode4, {0.5, -2}, kGrundT},
     {"M5BreiteNaN", kMethode5, {0.5, kNaN}, kGrundT},

@@ -8,6 +8,8 @@
 #include "Profilpruefung.h"
 #include "Testhilfen.h"
 
+#include "engine/Fluegelmethode.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -159,12 +161,27 @@ TEST(Regression, TextpruefungFindetUnendlicheUndUeberbreiteZahlen) {
 TEST(Regression, AufrufpruefungBegrenztDieAufDieSeiteGepasstenZeichnungen) {
     const Geraet bildschirm{false, 0, 0};
     const Geraet a4{true, 200, 287};
-    EXPECT_EQ(anzeigepruefung::Koordinatengrenze(kAnzeigeFluegel, kMassstabFluegel, bildschirm),
-              300000);
-    EXPECT_EQ(anzeigepruefung::Koordinatengrenze(kAnzeigeRad, kMassstabFluegel, a4), 287000);
-    EXPECT_EQ(anzeigepruefung::Koordinatengrenze(kAnzeigeRad, kMassstabWahreGroesse, a4), 0);
-    EXPECT_EQ(anzeigepruefung::Koordinatengrenze(kAnzeigeSchnitt, kMassstabFluegel, a4), 0);
-    EXPECT_EQ(anzeigepruefung::Koordinatengrenze(kAnzeigeBetrieb, kMassstabFluegel, a4), 0);
+    const std::int32_t optimal = Gespeichert(Fluegelmethode::Optimal);
+    EXPECT_EQ(
+        anzeigepruefung::Koordinatengrenze(kAnzeigeFluegel, kMassstabFluegel, bildschirm, optimal),
+        300000);
+    EXPECT_EQ(anzeigepruefung::Koordinatengrenze(kAnzeigeRad, kMassstabFluegel, a4, optimal),
+              287000);
+    EXPECT_EQ(anzeigepruefung::Koordinatengrenze(kAnzeigeRad, kMassstabWahreGroesse, a4, optimal),
+              0);
+    EXPECT_EQ(anzeigepruefung::Koordinatengrenze(kAnzeigeSchnitt, kMassstabFluegel, a4, optimal),
+              0);
+    EXPECT_EQ(anzeigepruefung::Koordinatengrenze(kAnzeigeBetrieb, kMassstabFluegel, a4, optimal),
+              0);
+    // Methods 3 and 5 may draw chords up to ten times the optimal one.
+    for (Fluegelmethode m : {Fluegelmethode::Vereinfacht3, Fluegelmethode::Vereinfacht5}) {
+        EXPECT_EQ(anzeigepruefung::Koordinatengrenze(kAnzeigeFluegel, kMassstabFluegel, a4,
+                                                     Gespeichert(m)),
+                  2870000);
+    }
+    EXPECT_EQ(anzeigepruefung::Koordinatengrenze(kAnzeigeFluegel, kMassstabFluegel, a4,
+                                                 Gespeichert(Fluegelmethode::Vereinfacht4)),
+              287000);
 
     CAufzeichnungsDC dc = CAufzeichnungsDC::Bildschirm();
     dc.MoveTo(0, -3000);
