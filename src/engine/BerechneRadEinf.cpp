@@ -199,7 +199,7 @@ CBerechneRadEinf3::CBerechneRadEinf3(const Radumgebung& umgebung) : CBerechneRad
 bool CBerechneRadEinf3::InnentiefeBaubar() {
     double breiteste = 0;
     for (double x : {0.1, 0.3, 0.5, 0.7}) {
-        breiteste = std::max(breiteste, CBerechneRad::Fluegeltiefe(x * m_Radius, 0));
+        breiteste = std::max(breiteste, OptimaleTiefe(x * m_Radius, 0));
     }
     const double x2 = Stelle(m_Daten->m_VariationM3b);
     const double groesste =
