@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -161,9 +162,11 @@ void CGrafik::AutomatischeGrenzen() {
 }
 
 bool CGrafik::Zeichenbar() {
-    const bool ok = std::isfinite(m_XMin) && std::isfinite(m_XMax) && std::isfinite(m_YMin) &&
-                    std::isfinite(m_YMax) && m_XMin < m_XMax && m_YMin < m_YMax &&
-                    m_AbbildungGueltig;
+    // The interval dialog holds single-precision limits; a limit beyond them comes from a file
+    // and is as unusable as an infinite one (its tick labels would be wider than the chart).
+    auto grenze = [](double w) { return std::fabs(w) <= std::numeric_limits<float>::max(); };
+    const bool ok = grenze(m_XMin) && grenze(m_XMax) && grenze(m_YMin) && grenze(m_YMax) &&
+                    m_XMin < m_XMax && m_YMin < m_YMax && m_AbbildungGueltig;
     if (!ok) {
         ZeigeMeldung(kGrenzenUnbrauchbar, Knoepfe::OK);
     }

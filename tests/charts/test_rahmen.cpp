@@ -307,7 +307,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GrenzFall{"YGleich", 1, 9, 0.5, 0.5}, GrenzFall{"YVerkehrt", 1, 9, 1, 0},
                       GrenzFall{"XVerkehrt", 9, 1, 0, 1}, GrenzFall{"YKeineZahl", 1, 9, kNaN, 1},
                       GrenzFall{"XUnendlich", 1, std::numeric_limits<double>::infinity(), 0, 1},
-                      GrenzFall{"YZuGross", 1, 9, -1.7e308, 1.7e308}),
+                      GrenzFall{"YZuGross", 1, 9, -1.7e308, 1.7e308},
+                      // Beyond what the interval dialog can hold: only from a file.
+                      GrenzFall{"XUeberEinfacherGenauigkeit", 2.4e24, 5.4e67, 0, 1},
+                      GrenzFall{"YUnterEinfacherGenauigkeit", 1, 9, -3.5e38, 1}),
     [](const ::testing::TestParamInfo<GrenzFall>& info) { return info.param.name; });
 
 TEST_F(Rahmen, FlacheUndRiesigeGespeicherteKurvenWerdenGezeichnet) {
