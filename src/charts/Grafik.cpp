@@ -11,12 +11,12 @@
 #include "engine/Fluegelmethode.h"
 #include "engine/Seite.h"
 #include "platform/CDC.h"
+#include "platform/Feldtext.h"
 #include "platform/Meldung.h"
 #include "platform/Text.h"
 
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 namespace {
 
@@ -164,8 +164,8 @@ void CGrafik::AutomatischeGrenzen() {
 bool CGrafik::Zeichenbar() {
     // The interval dialog holds single-precision limits; a limit beyond them comes from a file
     // and is as unusable as an infinite one (its tick labels would be wider than the chart).
-    auto grenze = [](double w) { return std::fabs(w) <= std::numeric_limits<float>::max(); };
-    const bool ok = grenze(m_XMin) && grenze(m_XMax) && grenze(m_YMin) && grenze(m_YMax) &&
+    const bool ok = ImEinfacherGenauigkeit(m_XMin) && ImEinfacherGenauigkeit(m_XMax) &&
+                    ImEinfacherGenauigkeit(m_YMin) && ImEinfacherGenauigkeit(m_YMax) &&
                     m_XMin < m_XMax && m_YMin < m_YMax && m_AbbildungGueltig;
     if (!ok) {
         ZeigeMeldung(kGrenzenUnbrauchbar, Knoepfe::OK);

@@ -10,11 +10,11 @@
 
 #include "doc/RadDaten.h"
 #include "engine/Elementmodell.h"
+#include "platform/Feldtext.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <limits>
 
 namespace {
 
@@ -22,20 +22,16 @@ bool Positiv(double wert) {
     return std::isfinite(wert) && wert > 0;
 }
 
+// The record's numbers and the sizing's results that the data-sheet page prints with "%7.2f".
 // The data sheet edits its numbers in single precision, so a larger magnitude comes from a file
 // or from arithmetic on such values: the page could not print it in its columns (a "%7.2f" text
 // of hundreds of digits), so a design with one is refused like one that cannot be sized.
-bool ImDatenblattBereich(double wert) {
-    return std::fabs(wert) <= std::numeric_limits<float>::max(); // false for NaN as well
-}
-
-// The record's numbers and the sizing's results that the data-sheet page prints with "%7.2f".
 bool ImDatenblattBereich(const RadDaten& d, double durchmesser, double drehzahl) {
     const std::initializer_list<double> werte = {
         d.m_Leistung,     d.m_Schnellaufzahl, d.m_Windgeschwindigkeit,
         d.m_Wirkungsgrad, d.m_Anstellwinkel,  d.m_Auftriebsbeiwert,
         d.m_Gleitzahl,    durchmesser,        drehzahl};
-    return std::ranges::all_of(werte, [](double wert) { return ImDatenblattBereich(wert); });
+    return std::ranges::all_of(werte, ImEinfacherGenauigkeit);
 }
 
 } // namespace
@@ -136,7 +132,7 @@ bool CBerechneRad::WaehleMassstaebe(int massstabsart) {
     // Every chord is at least 0, so starting from 0 gives the largest of the four.
     double breiteste = 0;
     bool endlich = true;
-    for (double x : {0.1, 0.3, 0.5, 0.7}) {
+    for (double x : Elementmodell::kTiefenstellen) {
         double t = (1 - std::cos(Elementmodell::OptimalerAnstroemwinkel(x, lambda))) *
                    (D * x * 0.5 * Elementmodell::kAchtPi) /
                    (d.m_AnzahlFluegel * d.m_Auftriebsbeiwert);

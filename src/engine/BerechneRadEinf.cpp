@@ -198,7 +198,7 @@ CBerechneRadEinf3::CBerechneRadEinf3(const Radumgebung& umgebung) : CBerechneRad
 // is largest at one of its ends. The widest optimal chord is taken at the sizing's radii.
 bool CBerechneRadEinf3::InnentiefeBaubar() {
     double breiteste = 0;
-    for (double x : {0.1, 0.3, 0.5, 0.7}) {
+    for (double x : Elementmodell::kTiefenstellen) {
         breiteste = std::max(breiteste, OptimaleTiefe(x * m_Radius, 0));
     }
     const double x2 = Stelle(m_Daten->m_VariationM3b);

@@ -12,6 +12,7 @@
 
 #include "engine/BerechneRad.h"
 
+#include <array>
 #include <cmath>
 
 namespace Elementmodell {
@@ -33,6 +34,9 @@ inline constexpr double kRestband = 0.01;
 
 // The blade sums cut the blade into this many strips of equal width.
 inline constexpr int kStreifen = 50;
+
+// The relative radii at which the sizing looks for the widest optimal chord.
+inline constexpr std::array<double, 4> kTiefenstellen = {0.1, 0.3, 0.5, 0.7};
 
 inline double Bogen(double grad) {
     return grad * kPi / 180;

@@ -107,8 +107,7 @@ std::optional<float> ZahlAusFeldtext(std::string_view text) {
     const double wert = ZahlAusText(kopie.c_str(), &ende);
     // Narrowing a double beyond the float range is undefined, and such a value would be
     // infinite in the record: refuse it like any other text that is no usable number.
-    if (ende != kopie.c_str() + kopie.size() || !std::isfinite(wert) ||
-        std::fabs(wert) > static_cast<double>(FLT_MAX)) {
+    if (ende != kopie.c_str() + kopie.size() || !ImEinfacherGenauigkeit(wert)) {
         return std::nullopt;
     }
     return static_cast<float>(wert);

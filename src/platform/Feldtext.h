@@ -5,6 +5,8 @@
 // whatever the process locale. A German user types a decimal comma: one comma with no point
 // beside it is read as the point, so "0,5" and "0.5" are the same number everywhere.
 
+#include <cfloat>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -24,6 +26,11 @@ inline constexpr const char* kMeldungZeichensatz =
 // A record's double as a dialog's float: the nearest float, infinite beyond the float range
 // (where a plain conversion would be undefined), NaN as NaN.
 float VerengeAufFloat(double wert);
+
+// Whether a dialog's float can hold the value: finite and within the float range.
+inline bool ImEinfacherGenauigkeit(double wert) {
+    return std::fabs(wert) <= static_cast<double>(FLT_MAX); // false for NaN as well
+}
 
 // "%.6g" of the value in the C locale: 0.1f -> "0.1", 1234567.f -> "1.23457e+06".
 std::string FeldtextZahl(float wert);
