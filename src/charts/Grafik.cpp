@@ -162,8 +162,9 @@ void CGrafik::AutomatischeGrenzen() {
 }
 
 bool CGrafik::Zeichenbar() {
-    // The interval dialog holds single-precision limits; a limit beyond them comes from a file
-    // and is as unusable as an infinite one (its tick labels would be wider than the chart).
+    // Opening a design turns the automatic limits on, and whatever stores manual ones (the
+    // interval dialog, kennlinie --intervall) stores single precision: a limit beyond it is a
+    // damaged record, as unusable as an infinite one (its tick labels would outgrow the chart).
     const bool ok = ImEinfacherGenauigkeit(m_XMin) && ImEinfacherGenauigkeit(m_XMax) &&
                     ImEinfacherGenauigkeit(m_YMin) && ImEinfacherGenauigkeit(m_YMax) &&
                     m_XMin < m_XMax && m_YMin < m_YMax && m_AbbildungGueltig;
